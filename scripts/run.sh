@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and shows the quiz window: on $DISPLAY when there is one,
+# otherwise on a virtual display, writing a screenshot whose path it prints.
+# QUIZMOOR_PROGRAM picks another program of the build (e.g. gallery).
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$top/scripts/install-deps.sh"
+bash "$top/scripts/build.sh"
+
+. "$top/scripts/wine-env.sh"
+quizmoor_prefix
+program="${QUIZMOOR_PROGRAM:-quizmoor}"
+exe="${QUIZMOOR_BUILD:-$top/build}/bin/$program.exe"
+
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  exec "$WINELOADER" "$exe"
+fi
+
+quizmoor_display force
+"$WINESERVER" -p
+"$WINELOADER" cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
+cleanup() { "$WINESERVER" -k 2>/dev/null || true; quizmoor_stop_display; }
+trap cleanup EXIT
+"$WINELOADER" "$exe" &
+shot="$top/build/screenshots/$program.png"
+mkdir -p "$(dirname "$shot")"
+# Wait until the window is on the display, let it paint, then photograph the screen.
+for _ in $(seq 1 150); do
+  [ "$(xwininfo -root -children 2>/dev/null | grep -c '"Quizmoor\|"gallery')" -gt 0 ] && break
+  sleep 0.2
+done
+sleep 1.5
+import -window root "$shot"
+echo "no display: the window was shown on a virtual display; screenshot written to $shot"

@@ -1,0 +1,83 @@
+// Font families: the FontFamily wrapper.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "gdiplus/font_collection.h"
+#include "gdiplus/native_wrapper.h"
+#include "runtime/byte_set.h"
+
+namespace gdip {
+
+// Rows: X(kind, flat function, parameters, arguments after the family pointer); a non-empty argument
+// list starts with a comma. Kinds: CREATE (new family into this wrapper; the arguments are the
+// function's own), INTO (a copy into the target), TEST (output BOOL as bool), GET_U16 (the output,
+// whatever the status).
+#define GDIP_FONT_FAMILY_TABLE(ROW)                                                               \
+  ROW(CREATE, GdipCreateFontFamilyFromName,                                                       \
+    (const runtime::ByteSet& name, const FontCollection& collection),                             \
+    (, WideData(name), collection))                                                               \
+  ROW(CREATE, GdipGetGenericFontFamilySansSerif, (), ())                                           \
+  ROW(CREATE, GdipGetGenericFontFamilySerif, (), ())                                               \
+  ROW(CREATE, GdipGetGenericFontFamilyMonospace, (), ())                                           \
+  ROW(INTO, GdipCloneFontFamily, (FontFamily& target), ())                                         \
+  ROW(TEST, GdipIsStyleAvailable, (int32_t style), (, style))                                      \
+  ROW(GET_U16, GdipGetEmHeight, (int32_t style), (, style))                                        \
+  ROW(GET_U16, GdipGetCellAscent, (int32_t style), (, style))                                      \
+  ROW(GET_U16, GdipGetCellDescent, (int32_t style), (, style))                                     \
+  ROW(GET_U16, GdipGetLineSpacing, (int32_t style), (, style))
+
+// Owns the family it holds and deletes it when it goes (an explicit GdipDeleteFontFamily empties it
+// first, so the family is deleted once). Move-only, so that arrays of families can hold it.
+class FontFamily : public NativeWrapper {
+ public:
+  FontFamily() = default;
+  FontFamily(FontFamily&& other) noexcept { TakeFrom(other); }
+  FontFamily& operator=(FontFamily&& other) noexcept {
+    if (this != &other) {
+      GdipDeleteFontFamily();
+      TakeFrom(other);
+    }
+    return *this;
+  }
+  ~FontFamily() override { GdipDeleteFontFamily(); }
+
+  bool GdipDeleteFontFamily() { return Delete(family_, GDIP_FLAT(GdipDeleteFontFamily)); }
+  // The family of that name in `collection` (an empty collection: the installed fonts).
+  bool GdipCreateFontFamilyFromName(std::string_view name, const FontCollection& collection);
+
+#define GDIP_ROW(kind, name, params, args) GDIP_ROW_##kind(name, params, args)
+#define GDIP_ROW_CREATE(name, params, args) \
+  bool name params { return Create(GDIP_FLAT(name) GDIP_EXPAND_ARGS args); }
+#define GDIP_ROW_INTO(name, params, args) \
+  bool name params { return Into(target, GDIP_FLAT(name), family_ GDIP_EXPAND_ARGS args); }
+#define GDIP_ROW_TEST(name, params, args) \
+  bool name params { return Test(GDIP_FLAT(name), family_ GDIP_EXPAND_ARGS args); }
+#define GDIP_ROW_GET_U16(name, params, args) \
+  uint16_t name params { return Get<uint16_t>(GDIP_FLAT(name), family_ GDIP_EXPAND_ARGS args); }
+#define GDIP_EXPAND_ARGS(...) __VA_ARGS__
+  GDIP_FONT_FAMILY_TABLE(GDIP_ROW)
+#undef GDIP_EXPAND_ARGS
+#undef GDIP_ROW_GET_U16
+#undef GDIP_ROW_TEST
+#undef GDIP_ROW_INTO
+#undef GDIP_ROW_CREATE
+#undef GDIP_ROW
+
+  // The family name (language neutral) as ANSI text; empty when it cannot be read.
+  std::string GetFamilyName() const;
+  // The family name as GDI+ gives it: 64 bytes of UTF-16, zero-padded.
+  runtime::ByteSet GetFamilyNameWide() const;
+
+ protected:
+  void StoreNative(void* pointer) override { family_ = static_cast<Gdiplus::GpFontFamily*>(pointer); }
+
+ private:
+  // 32 UTF-16 code units: the longest face name and its terminator.
+  static constexpr size_t kNameBytes = LF_FACESIZE * sizeof(WCHAR);
+
+  Gdiplus::GpFontFamily* family_ = nullptr;
+};
+
+}  // namespace gdip

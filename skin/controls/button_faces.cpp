@@ -1,0 +1,361 @@
+// The push-button face painters: each composes its face with GDI+ on a memory DC that starts as the
+// skinned background under the button, and copies the result to the target DC in one BitBlt.
+#include "skin/controls/button_faces.h"
+
+#include <cstdio>
+
+#include "gdiplus/graphics.h"
+#include "runtime/fatal_error.h"
+#include "skin/engine/registry.h"
+#include "skin/engine/settings.h"
+#include "skin/paint/compose_background.h"
+#include "skin/paint/memory_dc_table.h"
+#include "skin/paint/outlines.h"
+
+namespace skin {
+
+namespace {
+
+using gdip::REAL;
+
+// The focus glow of an ordinary push button keeps this colour whatever AccentColour is.
+constexpr COLORREF kFocusGlowColour = 0xDDCA22;
+
+// String alignments, trimming and font units of GDI+.
+constexpr int32_t kAlignNear = 0;
+constexpr int32_t kAlignCentre = 1;
+constexpr int32_t kTrimEllipsisCharacter = 3;
+constexpr int32_t kUnitWorld = 0;
+constexpr int32_t kUnitPixel = 2;
+
+// A colour with its alpha, the way every colour of a face is given.
+struct Tint {
+  COLORREF colour;
+  int alpha;
+};
+
+gdip::ARGB Argb(Tint tint) { return ToArgb(tint.colour, tint.alpha, true); }
+
+// A linear gradient running from `from` in `start` to `to` in `end`.
+struct Gradient {
+  gdip::PointF from, to;
+  Tint start, end;
+};
+
+void CreateGradient(gdip::LinearGradientBrush& brush, const Gradient& gradient) {
+  brush.GdipCreateLineBrush(gradient.from, gradient.to, Argb(gradient.start), Argb(gradient.end));
+}
+
+// A closed rounded rectangle (AddRoundedRectangle) as a path of its own.
+class RoundedShape {
+ public:
+  RoundedShape(REAL x, REAL y, REAL width, REAL height, int corner) {
+    path_.GdipCreatePath();
+    AddRoundedRectangle(path_, x, y, width, height, corner);
+  }
+
+  [[nodiscard]] const gdip::GraphicsPath& Path() const { return path_; }
+
+ private:
+  gdip::GraphicsPath path_;
+};
+
+// The fills and strokes the faces are built of, each with brushes and pens of its own.
+void Fill(gdip::Graphics& graphics, const gdip::GraphicsPath& path, const Gradient& gradient) {
+  gdip::LinearGradientBrush brush;
+  CreateGradient(brush, gradient);
+  graphics.GdipFillPath(brush, path);
+}
+
+void Fill(gdip::Graphics& graphics, const gdip::GraphicsPath& path, Tint tint) {
+  gdip::SolidBrush brush;
+  brush.GdipCreateSolidFill(Argb(tint));
+  graphics.GdipFillPath(brush, path);
+}
+
+void Stroke(gdip::Graphics& graphics, const gdip::GraphicsPath& path, Tint tint) {
+  gdip::Pen pen;
+  pen.GdipCreatePen1(Argb(tint), 1.0f);
+  graphics.GdipDrawPath(pen, path);
+}
+
+// A picture decoded from its image-file bytes. One that does not decode (or has no bytes) draws
+// nothing and measures 0 x 0.
+class Picture {
+ public:
+  explicit Picture(const runtime::ByteSet& bytes) {
+    if (bytes.Empty() || !image_.LoadFromBytes(bytes)) return;
+    width_ = static_cast<int>(image_.GdipGetImageWidth());
+    height_ = static_cast<int>(image_.GdipGetImageHeight());
+  }
+
+  [[nodiscard]] int Width() const { return width_; }
+  [[nodiscard]] int Height() const { return height_; }
+
+  void Draw(gdip::Graphics& graphics, REAL x, REAL y, REAL width, REAL height) const {
+    if (width_ > 0 && height_ > 0) graphics.DrawImageStretched(image_, x, y, width, height);
+  }
+  // At (x, y), one image pixel to one device pixel whatever resolution the file states.
+  void DrawNatural(gdip::Graphics& graphics, REAL x, REAL y) const {
+    Draw(graphics, x, y, static_cast<REAL>(width_), static_cast<REAL>(height_));
+  }
+
+ private:
+  gdip::Image image_;
+  int width_ = 0, height_ = 0;
+};
+
+// The caption of `entry` in its own font (size in `unit`) and the button's text colour, opaque.
+void DrawCaption(gdip::Graphics& graphics, const ButtonEntry& entry, int32_t unit,
+                 COLORREF textColour, const gdip::StringFormat& format, const gdip::RectF& layout) {
+  gdip::Font font;
+  font.CreateFontByName(entry.fontFamily, static_cast<REAL>(entry.fontSize), entry.fontStyle, unit);
+  gdip::SolidBrush brush;
+  brush.GdipCreateSolidFill(ToArgb(textColour, 255, false));
+  graphics.GdipDrawString(entry.caption, font, brush, layout, format);
+}
+
+// A non-zero integer property of the button, read as its index; a missing one is a fatal error.
+int RequiredIndex(HWND button, const char* name) {
+  const int value = PropertyInt(button, name);
+  if (value == 0) {
+    char message[96];
+    std::snprintf(message, sizeof message, "button has no %s property", name);
+    runtime::FatalError(message);
+  }
+  return value;
+}
+
+// The entry of the button, found through Hw_FuID (record) and Hw_lbID (position in buttonList); a
+// position outside the registry or the list is the counted arrays' fatal error.
+const ButtonEntry& FaceEntry(HWND button) {
+  const int record = RequiredIndex(button, "Hw_FuID");
+  const int position = RequiredIndex(button, "Hw_lbID");
+  return WindowRegistry[record].buttonList[position];
+}
+
+// What a face is drawn from: its entry, state bits, the rectangle's origin and size, and the text
+// colour (the button's Kj_Ztys property).
+struct FaceInput {
+  HWND button;
+  const ButtonEntry& entry;
+  UINT state;
+  REAL x, y;
+  int width, height;
+  COLORREF textColour;
+
+  // Any of `bits` is set.
+  [[nodiscard]] bool Has(UINT bits) const { return (state & bits) != 0; }
+};
+
+// The MemoryDcTable DC of ComposeBackground, handed back when it goes.
+class ComposedBackground {
+ public:
+  ComposedBackground(HWND window, const RECT& rect) : dc_(ComposeBackground(window, rect)) {}
+  ComposedBackground(const ComposedBackground&) = delete;
+  ComposedBackground& operator=(const ComposedBackground&) = delete;
+  ~ComposedBackground() { ReleaseMemoryDc(dc_); }
+
+  [[nodiscard]] HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+// The steps every painter shares: the face is drawn by `draw` on the background under `rect`, then
+// copied to the target in one BitBlt.
+template <typename DrawFace>
+void PaintFace(HWND button, HDC target, UINT state, const RECT& rect, DrawFace draw) {
+  const ButtonEntry& entry = FaceEntry(button);
+  const ComposedBackground background(button, rect);
+  if (!background.Get()) return;
+  const FaceInput face{button,
+                       entry,
+                       state,
+                       static_cast<REAL>(rect.left),
+                       static_cast<REAL>(rect.top),
+                       static_cast<int>(rect.right - rect.left),
+                       static_cast<int>(rect.bottom - rect.top),
+                       static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropA(button, "Kj_Ztys")))};
+  {
+    gdip::Graphics graphics;
+    graphics.GdipCreateFromHDC(background.Get());
+    draw(graphics, face);
+  }
+  BitBlt(target, 0, 0, face.width, face.height, background.Get(), 0, 0, SRCCOPY);
+}
+
+// Kind 0 when disabled: grey, with a three-stop gloss and a dark outline.
+void DrawDisabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
+                            const RoundedShape& body) {
+  const REAL x = face.x, y = face.y, h = static_cast<REAL>(face.height);
+  gdip::SolidBrush grey;
+  grey.GdipCreateSolidFill(Argb({0xC0C0C0, 255}));
+  graphics.GdipFillRectangle(grey, x, y, static_cast<REAL>(face.width), h);
+  gdip::LinearGradientBrush gloss;
+  CreateGradient(gloss, {{x, y}, {x, y + h}, {0xFFFFFF, 50}, {0xFFFFFF, 50}});
+  gloss.GdipSetLinePresetBlend(
+      gdip::Colours{Argb({0xFFFFFF, 50}), Argb({0x000000, 10}), Argb({0xFFFFFF, 50})},
+      gdip::Reals{0.0f, 0.6f, 1.0f});
+  graphics.GdipFillPath(gloss, body.Path());
+  Stroke(graphics, body.Path(), {0x000000, 80});
+}
+
+// Kind 0 when enabled: shaded body with a gloss over its upper half, the outline of its state and
+// the pressed inset.
+void DrawEnabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
+                           const RoundedShape& body) {
+  const REAL x = face.x, y = face.y, h = static_cast<REAL>(face.height);
+  Fill(graphics, body.Path(), Gradient{{x, y}, {x, y + h - 1}, {0xFFFFFF, 0}, {0x808080, 60}});
+  gdip::GraphicsPath upperHalf;
+  upperHalf.GdipCreatePath();
+  AddTabOutline(upperHalf, static_cast<int>(x), static_cast<int>(y), face.width - 1,
+                face.height / 2, 5);
+  Fill(graphics, upperHalf, Gradient{{x, y}, {x, y + h * 0.5f}, {0xFFFFFF, 50}, {0xFFFFFF, 10}});
+
+  if (face.Has(ODS_HOTLIGHT)) {  // hover wins over focus
+    Fill(graphics, body.Path(),
+         Gradient{{x, y}, {x, y + h - 1}, {AccentColour, 60}, {AccentColour, 10}});
+    Stroke(graphics, body.Path(), {AccentColour, 255});
+  } else if (face.Has(ODS_FOCUS)) {
+    StrokeGlow(graphics, body.Path(), 3, kFocusGlowColour, 120);
+    Stroke(graphics, body.Path(), {0x000000, 70});
+  } else {
+    Stroke(graphics, body.Path(), {0x000000, 120});
+  }
+
+  if (face.Has(ODS_SELECTED)) {
+    const RoundedShape inset(x + 2, y + 2, static_cast<REAL>(face.width - 3),
+                             static_cast<REAL>(face.height - 3), 5);
+    Fill(graphics, inset.Path(), Gradient{{2, 2}, {2, h - 2}, {AccentColour, 60}, {0xFFFFFF, 100}});
+  }
+}
+
+void DrawPushButton(gdip::Graphics& graphics, const FaceInput& face) {
+  const RoundedShape body(face.x, face.y, static_cast<REAL>(face.width - 1),
+                          static_cast<REAL>(face.height - 1), 5);
+  Fill(graphics, body.Path(), Tint{0xFFFFFF, 120});
+  if (face.Has(ODS_DISABLED)) {
+    DrawDisabledPushButton(graphics, face, body);
+  } else {
+    DrawEnabledPushButton(graphics, face, body);
+  }
+  gdip::StringFormat format;
+  format.GdipCreateStringFormat();
+  format.GdipSetStringFormatAlign(kAlignCentre);
+  format.GdipSetStringFormatLineAlign(kAlignCentre);
+  DrawCaption(graphics, face.entry, kUnitWorld, face.textColour, format,
+              {0, 2, static_cast<REAL>(face.width), static_cast<REAL>(face.height)});
+}
+
+// Kind 1 behind its picture and caption: a shade when disabled; when hovered a lighter plate with a
+// highlight line near the bottom; when focused or hovered a raised double outline.
+void DrawFlatButtonPlate(gdip::Graphics& graphics, const FaceInput& face) {
+  const REAL x = face.x, y = face.y;
+  const REAL w = static_cast<REAL>(face.width), h = static_cast<REAL>(face.height);
+  if (face.Has(ODS_DISABLED)) {
+    const RoundedShape shade(x + 2, y + 2, w - 6, h - 6, 5);
+    Fill(graphics, shade.Path(), Gradient{{1, 1}, {1, h}, {0x808080, 50}, {0xFFFFFF, 0}});
+    return;
+  }
+  if (face.Has(ODS_HOTLIGHT)) {
+    const RoundedShape plate(x + 2, y + 1, w - 5, h - 4, 2);
+    Fill(graphics, plate.Path(),
+         Gradient{{x + 1, y + 1}, {x + 1, y + h - 4}, {0xFFFFFF, 50}, {0xFFFFFF, 40}});
+    gdip::LinearGradientBrush highlight;
+    CreateGradient(highlight, {{x + 1, y + 1}, {w - 1, y + 1}, {0xFFFFFF, 10}, {0xFFFFFF, 255}});
+    highlight.GdipSetLineLinearBlend(0.5f, 0.8f);  // brightest in the middle
+    gdip::Pen pen;
+    pen.GdipCreatePen2(highlight, 2.0f);
+    graphics.GdipDrawLine(pen, x + 1, h - 4, w - 1, h - 4);
+  }
+  if (face.Has(ODS_FOCUS | ODS_HOTLIGHT)) {
+    const RoundedShape plate(x + 2, y + 2, w - 5, h - 5, 2);
+    Fill(graphics, plate.Path(), Gradient{{2, 3}, {2, h}, {0xFFFFFF, 60}, {0xFFFFFF, 50}});
+    Stroke(graphics, RoundedShape(x, y, w - 2, h - 2, 5).Path(), {0x000000, 60});
+    Stroke(graphics, RoundedShape(x + 1, y + 1, w - 4, h - 4, 5).Path(), {0xFFFFFF, 120});
+  }
+}
+
+void DrawFlatPictureButton(gdip::Graphics& graphics, const FaceInput& face) {
+  DrawFlatButtonPlate(graphics, face);
+  const ButtonEntry& entry = face.entry;
+  const REAL w = static_cast<REAL>(face.width), h = static_cast<REAL>(face.height);
+  gdip::StringFormat format;
+  format.GdipCreateStringFormat();
+  format.GdipSetStringFormatAlign(kAlignCentre);
+  const bool hasPicture = !entry.pictures[0].Empty();
+  const Picture picture(entry.pictures[0]);
+  RECT client{};
+  GetClientRect(face.button, &client);
+  gdip::RectF layout{0, 0, w, h};
+
+  if (entry.pictureBeside && hasPicture) {
+    format.GdipSetStringFormatAlign(kAlignNear);
+    format.GdipSetStringFormatLineAlign(kAlignCentre);
+    const int side = static_cast<int>(client.bottom * 0.8);
+    const REAL left = entry.caption.empty() ? (w - side) / 2 : 3;
+    picture.Draw(graphics, left, (h - side) / 2, static_cast<REAL>(side), static_cast<REAL>(side));
+    layout = {static_cast<REAL>(side + 5), 2, static_cast<REAL>(client.right - side - 7),
+              static_cast<REAL>(client.bottom)};
+  } else if (entry.pictureBeside) {
+    format.GdipSetStringFormatLineAlign(kAlignCentre);
+  } else {
+    const int side = static_cast<int>((face.height - entry.fontSize - 2) * 0.8);
+    const REAL top = h * 0.05f;
+    picture.Draw(graphics, (w - side) / 2, top, static_cast<REAL>(side), static_cast<REAL>(side));
+    format.GdipSetStringFormatTrimming(kTrimEllipsisCharacter);
+    layout = {0, side + top + 2, w, h - side};
+  }
+  DrawCaption(graphics, entry, kUnitPixel, face.textColour, format, layout);
+}
+
+// Kind 3 in a marked state: its own picture at (2, 2) when it has one, otherwise the normal picture
+// inside a rounded frame `grow` pixels larger than the picture, outlined and then shaded.
+struct PictureStateLook {
+  UINT bit;
+  int slot;  // position of the state's picture in ButtonEntry::pictures
+  REAL grow;
+  int corner;
+  Tint outline, top, bottom;
+};
+
+void DrawPictureButton(gdip::Graphics& graphics, const FaceInput& face) {
+  const ButtonEntry& entry = face.entry;
+  const Picture normal(entry.pictures[0]);
+  const REAL pw = static_cast<REAL>(normal.Width()), ph = static_cast<REAL>(normal.Height());
+  // In the order the states are tested.
+  const PictureStateLook looks[] = {
+      {ODS_DISABLED, 4, 2, 5, {0x000000, 80}, {0xFFFFFF, 60}, {0x000000, 100}},
+      {ODS_HOTLIGHT, 1, 3, 3, {AccentColour, 250}, {0xFFFFFF, 120}, {AccentColour, 100}},
+      {ODS_SELECTED, 2, 3, 3, {AccentColour, 250}, {0x000000, 60}, {0xFFFFFF, 100}},
+  };
+  for (const PictureStateLook& look : looks) {
+    if (!face.Has(look.bit)) continue;
+    if (!entry.pictures[look.slot].Empty()) {
+      Picture(entry.pictures[look.slot]).DrawNatural(graphics, 2, 2);
+      return;
+    }
+    const RoundedShape frame(0, 0, pw + look.grow, ph + look.grow, look.corner);
+    Stroke(graphics, frame.Path(), look.outline);
+    Fill(graphics, frame.Path(), Gradient{{0, 0}, {0, ph + look.grow}, look.top, look.bottom});
+    break;
+  }
+  normal.Draw(graphics, 2, 2, pw, ph);
+}
+
+}  // namespace
+
+void PaintPushButtonFace(HWND button, HDC target, UINT state, const RECT& rect) {
+  PaintFace(button, target, state, rect, DrawPushButton);
+}
+
+void PaintFlatPictureButtonFace(HWND button, HDC target, UINT state, const RECT& rect) {
+  PaintFace(button, target, state, rect, DrawFlatPictureButton);
+}
+
+void PaintPictureButtonFace(HWND button, HDC target, UINT state, const RECT& rect) {
+  PaintFace(button, target, state, rect, DrawPictureButton);
+}
+
+}  // namespace skin

@@ -56,8 +56,6 @@ LRESULT SkinEngine::FrameWindowProc(HWND window, UINT message, WPARAM wParam, LP
   return CallWindowProcA(previous, window, message, wParam, lParam);
 }
 
-void SkinEngine::TitleButtonAction(int recordIndex, int button) {}
-
 WNDPROC SkinEngine::FrameProcedure() const { return reinterpret_cast<WNDPROC>(frameCode_.Code()); }
 
 }  // namespace skin

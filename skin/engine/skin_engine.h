@@ -1,11 +1,21 @@
 // SkinEngine: the one engine object. Windows reaches it through two thunks built at construction:
 // the frame thunk (the frame window procedure) and the action thunk (the title-button action).
-// The operations of the frame, title bar, status bar and control skins are methods of this class.
+// The operations of the frame, title bar, status bar and control skins are virtual methods of this
+// class, declared in the order of its method table; each is defined in the unit of its subject.
+// `idx` is always a 1-based WindowRegistry index, title-button and pane positions are 1-based too.
+// A graphics argument passed as a pointer is optional: null means the operation opens its own on
+// the back buffer and copies what it painted to the screen.
 #pragma once
 
 #include <windows.h>
 
+#include <optional>
+
+#include "gdiplus/graphics.h"
 #include "runtime/byte_set.h"
+#include "runtime/counted_array.h"
+#include "runtime/text.h"
+#include "skin/engine/records.h"
 #include "skin/engine/thunk.h"
 
 namespace skin {
@@ -25,8 +35,59 @@ class SkinEngine {
   // now its whole work: the message goes on to the window's previous procedure (Hw_hProc).
   virtual LRESULT FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // Carries out a click on title button `button` of record `recordIndex` (method 3), reached
-  // through the action thunk. The title-bar buttons give it its work; until then it does nothing.
+  // through the action thunk: a system command for close, maximize/restore and minimize, the
+  // application's routine for the menu, help and user buttons. Positions outside the list do nothing.
   virtual void TitleButtonAction(int recordIndex, int button);
+
+  // --- Frame painting (skin/frame/frame_paint.cpp) ---
+  // Composes the whole frame into the back buffer (background, picture, gloss, border, both
+  // snapshots, caption, title buttons, status panes); with `present`, copies it to the window.
+  // `dc` is not drawn on.
+  virtual void PaintFrame(int idx, HDC dc, bool present);
+  // Copies the back buffer, the size of the window rectangle, to `dc` with the visible
+  // non-transparent children clipped out.
+  virtual void PresentFrame(int idx, HDC dc);
+  // Magenta surface, rounded clip (left set on `graphics`), background colour, picture, gloss.
+  virtual void PaintWindowBackground(gdip::Graphics& graphics, int idx);
+  // The two-tone rounded outline.
+  virtual void PaintWindowBorder(int idx, gdip::Graphics& graphics);
+  // Copies `area` (left, top, right, bottom) from the title snapshot to the same place in the back
+  // buffer.
+  virtual void RestoreTitleArea(int idx, const RECT& area);
+  // The application icon and the haloed caption: `text`, or the window's own text when not given.
+  virtual void PaintCaption(int idx, gdip::Graphics* graphics,
+                            const std::optional<runtime::Text>& text);
+
+  // --- Title-bar buttons (skin/frame/title_buttons.cpp) ---
+  // Places the strip and every button, and updates the tooltips.
+  virtual void LayoutTitleButtons(int idx);
+  // The button strictly containing the client point, or 0.
+  virtual int TitleButtonAt(int idx, int x, int y);
+  // The first button of kind 1 (maximize/restore), or 0.
+  virtual int FindMaximizeButton(int idx);
+  // Button k in its pressed look, or in its plain look with the hover layers at `hoverAlpha`.
+  virtual void PaintTitleButton(int idx, int k, gdip::Graphics* graphics, bool pressed,
+                                int hoverAlpha);
+  // Restores button k's background from the title snapshot and lays the hover layers over it.
+  virtual void PaintTitleButtonHover(gdip::Graphics& graphics, int idx, int k, int alpha);
+  // The separator lines left of button k and of button k + 1.
+  virtual void PaintButtonSeparators(int idx, int k, gdip::Graphics& graphics);
+  // The routines run by the help and main-menu buttons of `window`'s record (fatal when it has
+  // none).
+  virtual void SetHelpHandler(HWND window, TitleButtonHandler routine);
+  virtual void SetMenuHandler(HWND window, TitleButtonHandler routine);
+
+  // --- Status bar (skin/frame/status_bar.cpp) ---
+  // Sets the bar height and rectangle; with `panes`, replaces the panes by copies and lays them out.
+  virtual void SetupStatusBar(int idx, int height,
+                              const std::optional<runtime::CountedArray<StatusPane>>& panes);
+  // The bar and pane rectangles for the current client size.
+  virtual void LayoutStatusBar(int idx);
+  // Pane i on its gradient, with its picture and its plain or glowing text.
+  virtual void PaintStatusPane(gdip::Graphics* graphics, int idx, int i);
+  // Copies `area` (left, top, right, bottom; client coordinates) from the status-bar snapshot into
+  // the back buffer.
+  virtual void RestoreStatusBarArea(int idx, const RECT& area);
 
   // What SkinWindow installs as a skinned window's procedure: the frame thunk's executable code.
   [[nodiscard]] WNDPROC FrameProcedure() const;

@@ -62,6 +62,19 @@ inline int NewGdiObjectsPossible(int count) {
   return made;
 }
 
+// How many more GDI objects the process can make right now: brushes are made until the system
+// refuses one, then all deleted again. Wine's GetGuiResources always reports 0, but its GDI handle
+// table is bounded, so every object or DC leaked between two readings lowers this figure; a reading
+// takes a few tens of milliseconds.
+inline int GdiObjectCapacity() {
+  std::vector<HBRUSH> brushes;
+  for (HBRUSH brush; brushes.size() < 1000000 && (brush = CreateSolidBrush(RGB(0, 0, 0)));) {
+    brushes.push_back(brush);
+  }
+  for (HBRUSH brush : brushes) DeleteObject(brush);
+  return static_cast<int>(brushes.size());
+}
+
 // A width x height top-down 32-bit DIB in a memory DC of its own, filled from a pattern.
 class Picture {
  public:

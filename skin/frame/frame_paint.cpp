@@ -1,0 +1,356 @@
+// The composed frame of a skinned window: background colour, picture and gloss inside the rounded
+// outline, the two-tone border, the icon and haloed caption, the title and status-bar snapshots,
+// the rounded window region, and presenting the back buffer.
+#include <windows.h>
+
+#include <optional>
+
+#include "gdiplus/graphics.h"
+#include "gdiplus/image.h"
+#include "runtime/text.h"
+#include "skin/engine/registry.h"
+#include "skin/engine/settings.h"
+#include "skin/engine/skin_engine.h"
+#include "skin/paint/outlines.h"
+#include "skin/paint/window_geometry.h"
+
+namespace skin {
+
+namespace {
+
+using gdip::REAL;
+
+// Corner sizes of the rounded outlines: the background clip and the border's two lines.
+constexpr int kOutlineCorner = 4;
+constexpr int kOuterBorderCorner = 7;
+constexpr int kInnerBorderCorner = 6;
+// The caption area is this high; the icon is a square this wide, 3 pixels above the text.
+constexpr int kCaptionHeight = 32;
+constexpr int kIconSize = 17;
+constexpr int kIconRise = 3;
+// The caption text starts this far right of the icon's left edge.
+constexpr int kTextIndent = 20;
+
+RECT ClientRect(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return client;
+}
+
+// A new GDI bitmap of width x height in 32-bit ARGB, fully transparent; null for an empty size.
+// The caller owns it.
+HBITMAP NewArgbBitmap(int width, int height) {
+  gdip::Bitmap canvas;
+  canvas.CreateBitmap(width, height);
+  return canvas.GdipCreateHBITMAPFromBitmap(0);
+}
+
+// Selects a new width x height bitmap into the back buffer. The object it displaces is the DC's
+// own first bitmap the first time (kept in Ck_Ycjdx, selected back when the window goes) and the
+// previous frame's bitmap every later time (deleted). A zero-sized client area makes no bitmap:
+// the back buffer then keeps the one it has.
+void ReplaceFrameBitmap(const SkinWindowRecord& record, int width, int height) {
+  const HBITMAP bitmap = NewArgbBitmap(width, height);
+  if (!bitmap) return;
+  const HGDIOBJ displaced = SelectObject(record.backBufferDc, bitmap);
+  if (!GetPropA(record.window, "Ck_Ycjdx")) {
+    SetPropA(record.window, "Ck_Ycjdx", displaced);
+  } else if (displaced) {
+    DeleteObject(displaced);
+  }
+  SetPropA(record.window, "Ck_wtjbdx", bitmap);
+}
+
+// One of the record's snapshot DCs with the object its bitmap displaced and the bitmap.
+struct SnapshotSlot {
+  HDC& dc;
+  HGDIOBJ& displaced;
+  HBITMAP& bitmap;
+};
+
+// Releases the snapshot in `slot` and makes a new one: a width x height copy of the back buffer
+// taken at (x, y).
+void RenewSnapshot(SnapshotSlot slot, HDC backBuffer, int x, int y, int width, int height) {
+  if (slot.dc) {
+    if (slot.displaced) SelectObject(slot.dc, slot.displaced);
+    DeleteDC(slot.dc);
+  }
+  if (slot.bitmap) DeleteObject(slot.bitmap);
+  slot.dc = CreateCompatibleDC(nullptr);
+  slot.bitmap = NewArgbBitmap(width, height);
+  slot.displaced = slot.bitmap ? SelectObject(slot.dc, slot.bitmap) : nullptr;
+  BitBlt(slot.dc, 0, 0, width, height, backBuffer, x, y, SRCCOPY);
+}
+
+// Removes the window region, lets the window recompute its frame, and gives it a region rounded
+// to the client area. The system owns a region once it is set; one it refused is deleted here.
+void ApplyWindowRegion(HWND window) {
+  SetWindowRgn(window, nullptr, TRUE);
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
+  const RECT client = ClientRect(window);
+  const HRGN region = CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, 5, 5);
+  if (!SetWindowRgn(window, region, TRUE)) DeleteObject(region);
+}
+
+// Invalidates, with or without erasing, every control of `list` that sits directly on `parent`.
+template <typename List>
+void InvalidateDirectChildren(const List& list, HWND parent, BOOL erase) {
+  for (const auto& entry : list) {
+    if (entry.window && GetParent(entry.window) == parent)
+      InvalidateRect(entry.window, nullptr, erase);
+  }
+}
+
+// Makes the skinned controls that sit directly on the window repaint over the new frame; list
+// controls also get their own visible children (headers, edit boxes) repainted. Registered
+// headers, panels and colour-keyed controls are left alone.
+void InvalidateSkinnedChildren(int idx) {
+  const SkinWindowRecord& record = WindowRegistry[idx];
+  const HWND window = record.window;
+  for (const ListControlEntry& entry : record.listControlList) {
+    if (!entry.window || GetParent(entry.window) != window) continue;
+    InvalidateRect(entry.window, nullptr, TRUE);
+    InvalidateVisibleChildren(entry.window);
+  }
+  InvalidateDirectChildren(record.editList, window, TRUE);
+  InvalidateDirectChildren(record.comboList, window, TRUE);
+  InvalidateDirectChildren(record.buttonList, window, FALSE);
+  InvalidateDirectChildren(record.trackbarList, window, FALSE);
+  InvalidateDirectChildren(record.progressList, window, FALSE);
+  InvalidateDirectChildren(record.upDownList, window, FALSE);
+}
+
+// The placement mode of the picture that the window shows: its own, or the program-wide one.
+int PictureMode(const SkinWindowRecord& record) {
+  return record.picture.Empty() ? BackgroundPictureMode : record.pictureMode;
+}
+
+// Into `picture`: the window's own picture, or else BackgroundPicture, decoded; for mode 4 a strip
+// as wide as the client area and as high as the picture, holding copies of it side by side, every
+// second one mirrored left to right. Left empty when the bytes do not decode; a picture less than
+// one pixel wide (which could never fill the strip) makes no strip.
+void LoadBackgroundPicture(int idx, const RECT& client, gdip::Bitmap& picture) {
+  const SkinWindowRecord& record = WindowRegistry[idx];
+  const runtime::ByteSet& bytes = record.picture.Empty() ? BackgroundPicture : record.picture;
+  if (PictureMode(record) != 4) {
+    picture.LoadFromBytes(bytes);
+    return;
+  }
+  gdip::Bitmap tile;
+  tile.LoadFromBytes(bytes);
+  const auto tileWidth = static_cast<int>(tile.GdipGetImageWidth());
+  const auto tileHeight = static_cast<int>(tile.GdipGetImageHeight());
+  if (tileWidth < 1) return;
+  picture.CreateBitmap(client.right, tileHeight);
+  gdip::Graphics strip;
+  strip.GdipGetImageGraphicsContext(picture);
+  for (int x = 0; x < client.right; x += tileWidth) {
+    strip.DrawImageStretched(tile, x, 0, tileWidth, tileHeight);
+    tile.GdipImageRotateFlip(4);  // RotateNoneFlipX
+  }
+}
+
+// Draws the decoded picture as `mode` places it in a width x height client area. Every mode but
+// stretching keeps the picture's size in pixels, whatever resolution its file records.
+void DrawPicture(gdip::Graphics& graphics, const gdip::Bitmap& picture, int mode, REAL width,
+                 REAL height) {
+  if (!picture.GetNative()) return;
+  const auto pictureWidth = static_cast<REAL>(picture.GdipGetImageWidth());
+  const auto pictureHeight = static_cast<REAL>(picture.GdipGetImageHeight());
+  switch (mode) {
+    case 0:
+    case 4:
+      graphics.DrawImageStretched(picture, REAL{0}, REAL{0}, pictureWidth, pictureHeight);
+      break;
+    case 1:
+      graphics.DrawImageStretched(picture, width - pictureWidth, REAL{0}, pictureWidth,
+                                  pictureHeight);
+      break;
+    case 2:
+      graphics.DrawImageStretched(picture, (width - pictureWidth) / 2, (height - pictureHeight) / 2,
+                                  pictureWidth, pictureHeight);
+      break;
+    case 3:
+      graphics.DrawImageStretched(picture, REAL{0}, REAL{0}, width, height);
+      break;
+    default:
+      break;
+  }
+}
+
+// The caption text with its halo: four copies in the shadow colour one pixel right, left, below
+// and above, then the text itself in the caption colour.
+void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, std::string_view text,
+                    const gdip::RectF& layout) {
+  gdip::Font font;
+  font.CreateFontByName(record.captionFontName, static_cast<REAL>(record.captionFontSize),
+                        record.captionBold ? 1 : 0, 0);
+  gdip::StringFormat format;
+  format.GdipCreateStringFormat();
+  format.GdipSetStringFormatAlign(0);
+  format.GdipSetStringFormatLineAlign(0);
+  gdip::SolidBrush shadow;
+  shadow.GdipCreateSolidFill(ToArgb(record.captionShadowColour, 150, true));
+  const gdip::PointF offsets[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (const gdip::PointF& offset : offsets) {
+    const gdip::RectF moved{layout.X + offset.X, layout.Y + offset.Y, layout.Width, layout.Height};
+    graphics.GdipDrawString(text, font, shadow, moved, format);
+  }
+  gdip::SolidBrush ink;
+  ink.GdipCreateSolidFill(ToArgb(record.captionColour, 255, false));
+  graphics.GdipDrawString(text, font, ink, layout, format);
+}
+
+}  // namespace
+
+void SkinEngine::PaintFrame(int idx, HDC /*dc*/, bool present) {
+  ApplyWindowRegion(WindowRegistry[idx].window);
+  SkinWindowRecord& record = WindowRegistry[idx];
+  const RECT client = ClientRect(record.window);
+  const int width = client.right;
+  const int height = client.bottom;
+
+  if (!record.backBufferDc) record.backBufferDc = CreateCompatibleDC(nullptr);
+  ReplaceFrameBitmap(record, width, height);
+  {
+    gdip::Graphics graphics;
+    graphics.GdipCreateFromHDC(record.backBufferDc);
+    PaintWindowBackground(graphics, idx);
+    if (record.titleButtonsShown) {
+      PaintWindowBorder(idx, graphics);
+      RenewSnapshot(
+          {record.titleSnapshotDc, record.titleSnapshotOldObject, record.titleSnapshotBitmap},
+          record.backBufferDc, 0, 0, width, record.titleBarHeight);
+    }
+    const PaneRect bar = record.statusBarRect;
+    RenewSnapshot(
+        {record.statusSnapshotDc, record.statusSnapshotOldObject, record.statusSnapshotBitmap},
+        record.backBufferDc, bar.x, bar.y, bar.width, bar.height);
+    if (record.titleButtonsShown) {
+      if (record.captionText) PaintCaption(idx, &graphics, std::nullopt);
+      for (int k = 1; k <= record.titleButtons.Count(); ++k) {
+        PaintTitleButton(idx, k, &graphics, false, 0);
+      }
+    }
+    if (record.statusBarHeight > 0) {
+      for (int i = 1; i <= record.statusPanes.Count(); ++i) PaintStatusPane(&graphics, idx, i);
+    }
+  }
+
+  if (present) {
+    {
+      const ScopedExcludeChildWindows screen(record.window);
+      BitBlt(screen.Dc(), 0, 0, width, height, record.backBufferDc, 0, 0, SRCCOPY);
+    }
+    record.needsFullRepaint = 0;
+    if (!FirstSizePending) InvalidateSkinnedChildren(idx);
+  } else {
+    record.needsFullRepaint = 0;
+  }
+}
+
+void SkinEngine::PresentFrame(int idx, HDC dc) {
+  const SkinWindowRecord& record = WindowRegistry[idx];
+  RECT frame{};
+  GetWindowRect(record.window, &frame);
+  ExcludeChildWindows(record.window, dc);
+  BitBlt(dc, 0, 0, frame.right - frame.left, frame.bottom - frame.top, record.backBufferDc, 0, 0,
+         SRCCOPY);
+}
+
+void SkinEngine::PaintWindowBackground(gdip::Graphics& graphics, int idx) {
+  const SkinWindowRecord& record = WindowRegistry[idx];
+  const RECT client = ClientRect(record.window);
+  const auto width = static_cast<REAL>(client.right);
+  const auto height = static_cast<REAL>(client.bottom);
+
+  // Magenta outside the outline; the window region hides it.
+  graphics.GdipGraphicsClear(ToArgb(0xFF00FF, 0, false));
+  gdip::GraphicsPath outline;
+  outline.GdipCreatePath();
+  AddRoundedRectangle(outline, 0, 0, width, height, kOutlineCorner);
+  graphics.GdipSetClipPath(outline, 0);  // replace; stays for everything drawn after
+
+  const bool ownPicture = !record.picture.Empty();
+  gdip::SolidBrush fill;
+  fill.GdipCreateSolidFill(
+      ToArgb(ownPicture ? record.backgroundColour : BackgroundColour, 255, false));
+  graphics.GdipFillPath(fill, outline);
+
+  if (ownPicture || !BackgroundPicture.Empty()) {
+    gdip::Bitmap picture;
+    LoadBackgroundPicture(idx, client, picture);
+    DrawPicture(graphics, picture, PictureMode(record), width, height);
+  }
+
+  if (record.titleGloss) {
+    const auto titleHeight = static_cast<REAL>(record.titleBarHeight);
+    gdip::LinearGradientBrush gloss;
+    gloss.GdipCreateLineBrush({0, 0}, {0, titleHeight}, ToArgb(0xFFFFFF, 150, true),
+                              ToArgb(0xFFFFFF, 0, true));
+    graphics.GdipFillRectangle(gloss, 0, 0, width, titleHeight);
+  }
+}
+
+void SkinEngine::PaintWindowBorder(int idx, gdip::Graphics& graphics) {
+  const RECT client = ClientRect(WindowRegistry[idx].window);
+  const auto width = static_cast<REAL>(client.right);
+  const auto height = static_cast<REAL>(client.bottom);
+  struct Line {
+    REAL inset;
+    int corner;
+    COLORREF colour;
+  };
+  // A dark line along the edge and a light one just inside it.
+  for (const Line& line :
+       {Line{0, kOuterBorderCorner, 0x000000}, Line{1, kInnerBorderCorner, 0xFFFFFF}}) {
+    gdip::GraphicsPath path;
+    path.GdipCreatePath();
+    AddRoundedRectangle(path, line.inset, line.inset, width - 1 - 2 * line.inset,
+                        height - 1 - 2 * line.inset, line.corner);
+    gdip::Pen pen;
+    pen.GdipCreatePen1(ToArgb(line.colour, 180, true), 1.0f);
+    graphics.GdipDrawPath(pen, path);
+  }
+}
+
+void SkinEngine::RestoreTitleArea(int idx, const RECT& area) {
+  const SkinWindowRecord& record = WindowRegistry[idx];
+  BitBlt(record.backBufferDc, area.left, area.top, area.right - area.left, area.bottom - area.top,
+         record.titleSnapshotDc, area.left, area.top, SRCCOPY);
+}
+
+void SkinEngine::PaintCaption(int idx, gdip::Graphics* graphics,
+                              const std::optional<runtime::Text>& text) {
+  const SkinWindowRecord& record = WindowRegistry[idx];
+  const RECT client = ClientRect(record.window);
+  const int x0 = gripWidth + 6;
+  const int y0 = gripWidth + 5;
+  const int width = client.right - record.buttonStripWidth - 10 - 2 * gripWidth;
+  // The repainted area: from the icon's top to the caption area's bottom, up to the caption
+  // area's right end, so that neither the icon nor the text is ever drawn over itself.
+  const RECT area{x0, y0 - kIconRise, x0 + width, y0 + kCaptionHeight};
+
+  gdip::Graphics own;
+  if (!graphics) {
+    own.GdipCreateFromHDC(record.backBufferDc);
+    graphics = &own;
+    RestoreTitleArea(idx, area);
+  }
+
+  DrawIconEx(record.backBufferDc, x0, y0 - kIconRise, AppIcon, kIconSize, kIconSize, 0, nullptr,
+             DI_NORMAL);
+  const runtime::Text caption = text ? *text : runtime::WindowText(record.window);
+  DrawHaloedText(*graphics, record, caption,
+                 {static_cast<REAL>(x0 + kTextIndent), static_cast<REAL>(y0),
+                  static_cast<REAL>(width - kTextIndent), static_cast<REAL>(kCaptionHeight)});
+
+  if (graphics == &own) {
+    own.Destroy();
+    const ScopedExcludeChildWindows screen(record.window);
+    BitBlt(screen.Dc(), area.left, area.top, area.right - area.left, area.bottom - area.top,
+           record.backBufferDc, area.left, area.top, SRCCOPY);
+  }
+}
+
+}  // namespace skin

@@ -1,0 +1,312 @@
+// The title-bar buttons: their layout and tooltips, the button under a point, their plain, hover
+// and pressed looks, the separators between them, and what a click on each kind does.
+#include <windows.h>
+
+#include <cstdio>
+
+#include "gdiplus/graphics.h"
+#include "gdiplus/image.h"
+#include "runtime/fatal_error.h"
+#include "skin/engine/registry.h"
+#include "skin/engine/settings.h"
+#include "skin/engine/skin_engine.h"
+#include "skin/paint/outlines.h"
+#include "skin/paint/scoped_dc.h"
+
+namespace skin {
+
+namespace {
+
+using gdip::REAL;
+
+// Button kinds.
+constexpr int kClose = 0;
+constexpr int kMaximize = 1;
+constexpr int kMinimize = 2;
+constexpr int kMainMenu = 3;
+constexpr int kHelp = 4;
+constexpr int kUserButton = 5;
+
+// Buttons stand this far apart; the close button's hit rectangle is wider than it is painted.
+constexpr int kButtonPitch = 27;
+constexpr int kButtonHitWidth = 26;
+constexpr int kCloseHitWidth = 40;
+constexpr int kButtonHitHeight = 18;
+constexpr int kStripHeight = 22;
+// Corner of the close button's rounded top-right, and of the other buttons' tab outline.
+constexpr int kCloseCorner = 5;
+constexpr int kTabCorner = 1;
+
+// Where button k is painted: x, y, width and height.
+struct ButtonBox {
+  int x, y, width, height;
+};
+
+ButtonBox BoxOf(const SkinWindowRecord& record, const TitleButton& button) {
+  return {static_cast<int>(button.rect.X) - 1, record.buttonStripY + 1, button.width,
+          button.height};
+}
+
+// The glyph shown: the restore glyph on the maximize button of a maximized window.
+const runtime::ByteSet& GlyphOf(const SkinWindowRecord& record, const TitleButton& button) {
+  return button.kind == kMaximize && record.maximized ? button.altImage : button.image;
+}
+
+// The outline of the close button: up the left side, along the top, round the top-right corner
+// (box r x r) and down the right side; open at the bottom.
+void AddCloseButtonOutline(gdip::GraphicsPath& path, int x, int y, int width, int height, int r) {
+  path.GdipAddPathLineI(x, y + height, x, y);
+  path.GdipAddPathLineI(x, y, x + width - r, y);
+  path.GdipAddPathArcI(x + width - r, y, r, r, 270, 90);
+  path.GdipAddPathLineI(x + width, y + r, x + width, y + height);
+}
+
+// The close button's outline for the close button, the tab outline for the others.
+void AddButtonOutline(gdip::GraphicsPath& path, const TitleButton& button, int x, int y, int width,
+                      int height) {
+  if (button.kind == kClose) {
+    AddCloseButtonOutline(path, x, y, width, height, kCloseCorner);
+  } else {
+    AddTabOutline(path, x, y, width, height, kTabCorner);
+  }
+}
+
+// A vertical gradient from `top` at y to `bottom` at y + height.
+void MakeVerticalGradient(gdip::LinearGradientBrush& brush, int x, int y, int height,
+                          gdip::ARGB top, gdip::ARGB bottom) {
+  brush.GdipCreateLineBrush({static_cast<REAL>(x), static_cast<REAL>(y)},
+                            {static_cast<REAL>(x), static_cast<REAL>(y + height)}, top, bottom);
+}
+
+void FillVertical(gdip::Graphics& graphics, const gdip::GraphicsPath& path, const ButtonBox& box,
+                  gdip::ARGB top, gdip::ARGB bottom) {
+  gdip::LinearGradientBrush brush;
+  MakeVerticalGradient(brush, box.x, box.y, box.height, top, bottom);
+  graphics.GdipFillPath(brush, path);
+}
+
+// The glyph decoded from its bytes, stretched to width x height at (x, y); nothing when the bytes
+// do not decode.
+void DrawGlyph(gdip::Graphics& graphics, const runtime::ByteSet& bytes, int x, int y, int width,
+               int height) {
+  gdip::Bitmap glyph;
+  if (!glyph.LoadFromBytes(bytes)) return;
+  graphics.DrawImageStretched(glyph, x, y, width, height);
+}
+
+// Copies the box from the back buffer to the window.
+void PresentBox(const SkinWindowRecord& record, const ButtonBox& box) {
+  const ScopedWindowDc screen(record.window);
+  BitBlt(screen.Get(), box.x, box.y, box.width, box.height, record.backBufferDc, box.x, box.y,
+         SRCCOPY);
+}
+
+// Calls a routine of the application when one was set.
+void Run(TitleButtonHandler handler) {
+  if (handler) handler();
+}
+
+// The record of `window` for the handler setters; a window without one is a fatal error.
+SkinWindowRecord& RecordOf(HWND window, const char* operation) {
+  const int idx = FindRecordIndex(window);
+  if (!idx) {
+    char message[96];
+    std::snprintf(message, sizeof message, "%s: the window is not skinned", operation);
+    runtime::FatalError(message);
+  }
+  return WindowRegistry[idx];
+}
+
+}  // namespace
+
+void SkinEngine::LayoutTitleButtons(int idx) {
+  SkinWindowRecord& record = WindowRegistry[idx];
+  RECT client{};
+  GetClientRect(record.window, &client);
+  record.buttonStripX = client.right - record.buttonStripWidth + 1;
+  record.buttonStripHeight = kStripHeight;
+  const int x0 = record.buttonStripX + 2;
+  const int y0 = record.buttonStripY + 1;
+  for (int k = 1; k <= record.titleButtons.Count(); ++k) {
+    TitleButton& button = record.titleButtons[k];
+    const int hitWidth = button.kind == kClose ? kCloseHitWidth : kButtonHitWidth;
+    button.rect = {static_cast<REAL>(x0 + kButtonPitch * (k - 1)), static_cast<REAL>(y0),
+                   static_cast<REAL>(hitWidth), static_cast<REAL>(kButtonHitHeight)};
+    const gdip::RectF& r = button.rect;
+    const RECT tool{static_cast<LONG>(r.X), static_cast<LONG>(r.Y),
+                    static_cast<LONG>(r.X + r.Width), static_cast<LONG>(r.Y + r.Height)};
+    record.toolTip.SetToolRect(k, tool);
+    record.toolTip.SetToolText(k, button.tip);
+  }
+}
+
+int SkinEngine::TitleButtonAt(int idx, int x, int y) {
+  const SkinWindowRecord& record = WindowRegistry[idx];
+  if (x < record.buttonStripX || y < record.buttonStripY ||
+      y > record.buttonStripY + record.buttonStripHeight) {
+    return 0;
+  }
+  const auto px = static_cast<REAL>(x);
+  const auto py = static_cast<REAL>(y);
+  for (int k = 1; k <= record.titleButtons.Count(); ++k) {
+    const gdip::RectF& r = record.titleButtons[k].rect;
+    if (r.X < px && px < r.X + r.Width && r.Y < py && py < r.Y + r.Height) return k;
+  }
+  return 0;
+}
+
+int SkinEngine::FindMaximizeButton(int idx) {
+  const SkinWindowRecord& record = WindowRegistry[idx];
+  for (int k = 1; k <= record.titleButtons.Count(); ++k) {
+    if (record.titleButtons[k].kind == kMaximize) return k;
+  }
+  return 0;
+}
+
+void SkinEngine::PaintTitleButton(int idx, int k, gdip::Graphics* graphics, bool pressed,
+                                  int hoverAlpha) {
+  const SkinWindowRecord& record = WindowRegistry[idx];
+  const TitleButton& button = record.titleButtons[k];
+  const ButtonBox box = BoxOf(record, button);
+  const runtime::ByteSet& glyph = GlyphOf(record, button);
+
+  if (pressed) {
+    gdip::Graphics own;
+    own.GdipCreateFromHDC(record.backBufferDc);
+    RestoreTitleArea(idx, {box.x, box.y, box.x + box.width, box.y + box.height});
+    gdip::GraphicsPath shape;
+    shape.GdipCreatePath();
+    if (button.kind == kClose) {
+      AddCloseButtonOutline(shape, box.x, box.y, box.width, box.height, kCloseCorner);
+      // Red fading to a faint white.
+      FillVertical(own, shape, box, ToArgb(0x0000FF, 255, true), ToArgb(0xFFFFFF, 30, true));
+    } else {
+      shape.GdipAddPathRectangleI(box.x, box.y, box.width, box.height);
+      FillVertical(own, shape, box, ToArgb(0x000000, 80, true), ToArgb(0xFFFFFF, 5, true));
+    }
+    DrawGlyph(own, glyph, box.x, box.y, box.width - 1, box.height);
+    own.Destroy();
+    PresentBox(record, box);
+    return;
+  }
+
+  gdip::Graphics own;
+  if (!graphics) {
+    own.GdipCreateFromHDC(record.backBufferDc);
+    own.GdipSetSmoothingMode(4);  // anti-alias
+    graphics = &own;
+  }
+  PaintTitleButtonHover(*graphics, idx, k, hoverAlpha);
+  {
+    // The gloss every button carries, over the button's own columns only: the separator columns
+    // on either side are restored with the button, and the one on its right is the next button's.
+    gdip::LinearGradientBrush gloss;
+    MakeVerticalGradient(gloss, box.x, box.y, box.height, ToArgb(0xFFFFFF, 50, true),
+                         ToArgb(0x000000, 0, true));
+    graphics->GdipFillRectangleI(gloss, box.x, box.y, box.width, box.height - 1);
+  }
+  DrawGlyph(*graphics, glyph, box.x, box.y, box.width, box.height);
+  PaintButtonSeparators(idx, k, *graphics);
+  if (graphics == &own) {
+    own.Destroy();
+    PresentBox(record, box);
+  }
+}
+
+void SkinEngine::PaintTitleButtonHover(gdip::Graphics& graphics, int idx, int k, int alpha) {
+  const SkinWindowRecord& record = WindowRegistry[idx];
+  const TitleButton& button = record.titleButtons[k];
+  const ButtonBox box = BoxOf(record, button);
+  RestoreTitleArea(idx, {box.x - 1, box.y, box.x - 1 + box.width + 2, box.y + box.height + 1});
+
+  gdip::GraphicsPath tab;
+  tab.GdipCreatePath();
+  AddTabOutline(tab, box.x, box.y, box.width, box.height, kTabCorner);
+  // Tint: a darkening that fades downwards.
+  FillVertical(graphics, tab, box, ToArgb(0x000000, alpha / 5, true), ToArgb(0xFFFFFF, 0, true));
+
+  // Glow: the accent colour, or red on the close button.
+  if (button.kind == kClose) {
+    gdip::GraphicsPath outline;
+    outline.GdipCreatePath();
+    AddCloseButtonOutline(outline, box.x, box.y, box.width, box.height, kCloseCorner);
+    FillVertical(graphics, outline, box, ToArgb(0x0000FF, alpha, true), ToArgb(0xFFFFFF, 0, true));
+  } else {
+    FillVertical(graphics, tab, box, ToArgb(AccentColour, alpha, true), ToArgb(0xFFFFFF, 0, true));
+  }
+
+  // Highlight: a white edge along the upper four fifths.
+  gdip::GraphicsPath edge;
+  edge.GdipCreatePath();
+  AddButtonOutline(edge, button, box.x, box.y, box.width - 1, box.height * 4 / 5);
+  gdip::LinearGradientBrush fade;
+  MakeVerticalGradient(fade, box.x, box.y, box.height,
+                       ToArgb(0xFFFFFF, static_cast<int>(alpha * 0.8), true),
+                       ToArgb(0xFFFFFF, 0, true));
+  gdip::Pen pen;
+  pen.GdipCreatePen2(fade, 1.0f);
+  graphics.GdipDrawPath(pen, edge);
+}
+
+void SkinEngine::PaintButtonSeparators(int idx, int k, gdip::Graphics& graphics) {
+  const SkinWindowRecord& record = WindowRegistry[idx];
+  const int top = record.buttonStripY;
+  const int height = record.buttonStripHeight;
+  for (int j = k; j <= k + 1 && j <= record.titleButtons.Count(); ++j) {
+    const int x = static_cast<int>(record.titleButtons[j].rect.X) - 2;
+    // The first button's separator, at the strip's left end, is darker.
+    const int alpha = j == 1 ? 100 : 60;
+    gdip::LinearGradientBrush fade;
+    MakeVerticalGradient(fade, x, top, height - 3, ToArgb(0x000000, alpha, true),
+                         ToArgb(0x000000, 0, true));
+    gdip::Pen pen;
+    pen.GdipCreatePen2(fade, 1.0f);
+    graphics.GdipDrawLineI(pen, x, top + 1, x, top + height - 4);
+  }
+}
+
+void SkinEngine::TitleButtonAction(int recordIndex, int button) {
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
+  if (button < 1 || button > record.titleButtons.Count()) return;
+  const HWND window = record.window;
+  // The record is not touched after a command is sent or a handler runs: either may destroy the
+  // window and with it the record.
+  switch (record.titleButtons[button].kind) {
+    case kClose:
+      SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+    case kMaximize: {
+      record.needsFullRepaint = 1;
+      const bool restore = record.maximized != 0;
+      record.maximized = restore ? 0 : 1;
+      record.minimized = 0;
+      SendMessageA(window, WM_SYSCOMMAND, restore ? SC_RESTORE : SC_MAXIMIZE, 0);
+      break;
+    }
+    case kMinimize:
+      record.minimized = 1;
+      SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+      break;
+    case kMainMenu:
+      Run(record.menuHandler);
+      break;
+    case kHelp:
+      Run(record.helpHandler);
+      break;
+    case kUserButton:
+      Run(record.titleButtons[button].handler);
+      break;
+    default:
+      break;
+  }
+}
+
+void SkinEngine::SetHelpHandler(HWND window, TitleButtonHandler routine) {
+  RecordOf(window, "SetHelpHandler").helpHandler = routine;
+}
+
+void SkinEngine::SetMenuHandler(HWND window, TitleButtonHandler routine) {
+  RecordOf(window, "SetMenuHandler").menuHandler = routine;
+}
+
+}  // namespace skin

@@ -1,0 +1,268 @@
+// Shared fixture of the frame and title-button tests: the engine object, a real top-level popup
+// window registered with a record filled as skinning fills it (title buttons from the built-in
+// pictures, laid out, with their tooltips), pictures made as PNG bytes, and a live GDI object
+// count.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "gdiplus/image.h"
+#include "gdiplus/image_records.h"
+#include "resources/pictures.h"
+#include "skin/engine/registry.h"
+#include "skin/engine/settings.h"
+#include "skin/engine/skin_engine.h"
+#include "skin/paint/scoped_dc.h"
+#include "tests/gdiplus/gdiplus_fixture.h"
+#include "tests/paint/paint_fixture.h"
+
+namespace frame_test {
+
+using paint_test::Blend;
+using paint_test::Near;
+using paint_test::Pixels;
+using paint_test::Rgb;
+
+// A picture whose pixels name their position: red is x, green is y, blue 0x80.
+inline Rgb PositionPattern(int x, int y) { return (x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x80; }
+
+// PNG bytes of an opaque width x height picture drawn from `pattern`, recording `dpi` when given.
+inline runtime::ByteSet PatternPng(int width, int height, const paint_test::Pattern& pattern,
+                                   std::optional<float> dpi = std::nullopt) {
+  gdip::Bitmap bitmap;
+  bitmap.CreateBitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) bitmap.GdipBitmapSetPixel(x, y, 0xFF000000 | pattern(x, y));
+  }
+  if (dpi) bitmap.GdipBitmapSetResolution(*dpi, *dpi);
+  return bitmap.SaveToBytes(gdip::kPngFormat);
+}
+
+// A PNG of one colour; alpha 0 makes a fully transparent one.
+inline runtime::ByteSet SolidPng(int width, int height, Rgb colour, int alpha = 255) {
+  gdip::Bitmap bitmap;
+  bitmap.CreateBitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bitmap.GdipBitmapSetPixel(x, y, static_cast<gdip::ARGB>(alpha) << 24 | colour);
+    }
+  }
+  return bitmap.SaveToBytes(gdip::kPngFormat);
+}
+
+inline runtime::ByteSet BuiltIn(const unsigned char* picture) {
+  return runtime::ByteSet::FromLayout(picture);
+}
+
+// GDI objects alive in this process. GetGuiResources reports 0 under wine; there every slot of the
+// GDI handle table is asked instead (a handle whose upper word is 0 names its slot's object).
+inline int LiveGdiObjects() {
+  if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) {
+    return static_cast<int>(count);
+  }
+  int count = 0;
+  for (UINT_PTR slot = 1; slot < 0x10000; ++slot) {
+    count += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0;
+  }
+  return count;
+}
+
+// WM_SYSCOMMAND values received by the test windows, in order. The window procedure keeps them
+// from the system, so no test window is really closed, minimized or maximized.
+inline std::vector<WPARAM>& SystemCommands() {
+  static std::vector<WPARAM> commands;
+  return commands;
+}
+
+inline LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SYSCOMMAND) {
+    SystemCommands().push_back(wParam & 0xFFF0);
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+inline const char* TestWindowClass() {
+  static const ATOM atom = [] {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = TestWindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = "QuizmoorFrameTestWindow";
+    return RegisterClassA(&windowClass);
+  }();
+  return atom ? "QuizmoorFrameTestWindow" : nullptr;
+}
+
+// Title-button kinds.
+enum Kind { kClose = 0, kMaximize = 1, kMinimize = 2, kMainMenu = 3, kHelp = 4, kUser = 5 };
+
+inline skin::TitleButton MakeButton(Kind kind, runtime::ByteSet image,
+                                    runtime::ByteSet altImage = {}) {
+  skin::TitleButton button;
+  button.width = kind == kClose ? 38 : 26;
+  button.height = 18;
+  button.image = std::move(image);
+  button.altImage = std::move(altImage);
+  button.kind = kind;
+  button.tip = kind == kClose ? "close" : "button";
+  return button;
+}
+
+// Minimize, maximize/restore and close with the built-in pictures, as skinning makes them.
+inline runtime::CountedArray<skin::TitleButton> StandardButtons() {
+  return {MakeButton(kMinimize, BuiltIn(resources::MinimizeButtonImage)),
+          MakeButton(kMaximize, BuiltIn(resources::MaximizeButtonImage),
+                     BuiltIn(resources::RestoreButtonImage)),
+          MakeButton(kClose, BuiltIn(resources::CloseButtonImage))};
+}
+
+// The engine, GDI+ and a clean set of program-wide values, and one skinned window, registered as
+// record 1. Its frame is released at the end of each test as the window's destruction would.
+class FrameTest : public paint_test::WindowTest {
+ public:
+  static constexpr int kTitleHeight = 30;
+  static constexpr Rgb kBackground = 0x406080;  // as 0x00RRGGBB; BackgroundColour is its COLORREF
+
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    skin::EngineObject = &engine_;
+    engine_.gripWidth = 3;
+    skin::BackgroundColour = RGB(0x40, 0x60, 0x80);
+    skin::BackgroundPicture = {};
+    skin::BackgroundPictureMode = 0;
+    skin::AccentColour = 0xDDCA22;
+    skin::FirstSizePending = 0;
+    SystemCommands().clear();
+  }
+
+  void TearDown() override {
+    ForgetWindow();
+    skin::EngineObject = nullptr;
+    WindowTest::TearDown();
+  }
+
+  // The skinned window: a visible popup with a width x height client area at the screen's
+  // top-left, skinned by hand with record fields as skinning sets them and `buttons` on the title
+  // bar, laid out. A second call skins it afresh. The window itself lives as long as the program:
+  // hiding or destroying a visible window costs wine two seconds.
+  int MakeWindow(int width, int height,
+                 runtime::CountedArray<skin::TitleButton> buttons = StandardButtons(),
+                 bool titleButtonsShown = true) {
+    ForgetWindow();
+    static const HWND shared =
+        CreateWindowExA(0, TestWindowClass(), "", WS_POPUP | WS_VISIBLE, 0, 0, width, height,
+                        nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ = shared;
+    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowRgn(window_, nullptr, TRUE);
+    SetWindowTextA(window_, "");
+
+    skin::SkinWindowRecord record;
+    record.window = window_;
+    record.titleBarHeight = kTitleHeight;
+    record.closeButton = 1;
+    record.captionText = 1;
+    record.titleButtonsShown = titleButtonsShown;
+    record.captionColour = 0xFFFFFF;
+    record.captionShadowColour = 0x808080;
+    record.captionFontName = "宋体";
+    record.captionFontSize = 12;
+    record.captionBold = 1;
+    record.titleButtons = std::move(buttons);
+    int stripWidth = 0;
+    for (const skin::TitleButton& button : record.titleButtons) stripWidth += button.width;
+    record.buttonStripWidth = stripWidth + (record.titleButtons.Count() - 1) + 3;
+    record.buttonStripHeight = 22;
+    record.buttonStripX = width - engine_.gripWidth - record.buttonStripWidth - 2;
+    record.toolTip.Create(window_);
+    for (int k = 1; k <= record.titleButtons.Count(); ++k) {
+      record.toolTip.AddTool(RECT{}, record.titleButtons[k].tip, k);
+    }
+    record.needsFullRepaint = 1;
+    index_ = skin::AppendRecord(record);
+    SetPropA(window_, "Hw_lbID", skin::PropertyValue(index_));
+    engine_.LayoutTitleButtons(index_);
+    return index_;
+  }
+
+  skin::SkinWindowRecord& Record() { return skin::WindowRegistry[index_]; }
+
+  // Composes the frame without presenting it and reads the back buffer.
+  Pixels Compose() {
+    engine_.PaintFrame(index_, nullptr, false);
+    return Buffer();
+  }
+  Pixels Buffer() { return Pixels::Of(Record().backBufferDc); }
+
+  // What the window shows: its client area read through its own DC.
+  Pixels Screen() {
+    RECT client{};
+    GetClientRect(window_, &client);
+    paint_test::Picture copy(client.right, client.bottom, [](int, int) { return 0; });
+    {
+      const skin::ScopedWindowDc dc(window_);
+      BitBlt(copy.Dc(), 0, 0, client.right, client.bottom, dc.Get(), 0, 0, SRCCOPY);
+    }
+    return Pixels::Of(copy.Dc());
+  }
+
+  // Where button k is painted: x, y, width, height.
+  RECT ButtonBox(int k) {
+    const skin::TitleButton& button = Record().titleButtons[k];
+    const int x = static_cast<int>(button.rect.X) - 1;
+    const int y = Record().buttonStripY + 1;
+    return {x, y, x + button.width, y + button.height};
+  }
+
+  // Releases what the window's destruction would and empties the registry.
+  void ForgetWindow() {
+    for (skin::SkinWindowRecord& record : skin::WindowRegistry) {
+      ReleaseFrame(record);
+      DestroyWindow(record.toolTip.GetHandle());
+      RemovePropA(record.window, "Hw_lbID");
+    }
+    skin::WindowRegistry.Clear();
+  }
+
+  // The back buffer with the object kept in Ck_Ycjdx selected back, and both snapshots.
+  static void ReleaseFrame(skin::SkinWindowRecord& record) {
+    if (record.backBufferDc) {
+      if (const HANDLE first = GetPropA(record.window, "Ck_Ycjdx")) {
+        DeleteObject(SelectObject(record.backBufferDc, first));
+      }
+      DeleteDC(record.backBufferDc);
+      record.backBufferDc = nullptr;
+      RemovePropA(record.window, "Ck_Ycjdx");
+      RemovePropA(record.window, "Ck_wtjbdx");
+    }
+    ReleaseSnapshot(record.titleSnapshotDc, record.titleSnapshotOldObject,
+                    record.titleSnapshotBitmap);
+    ReleaseSnapshot(record.statusSnapshotDc, record.statusSnapshotOldObject,
+                    record.statusSnapshotBitmap);
+  }
+
+  skin::SkinEngine engine_;
+  HWND window_ = nullptr;
+  int index_ = 0;
+
+ private:
+  static void ReleaseSnapshot(HDC& dc, HGDIOBJ& old, HBITMAP& bitmap) {
+    if (dc) {
+      if (old) SelectObject(dc, old);
+      DeleteDC(dc);
+    }
+    if (bitmap) DeleteObject(bitmap);
+    dc = nullptr;
+    old = nullptr;
+    bitmap = nullptr;
+  }
+};
+
+}  // namespace frame_test

@@ -1,0 +1,560 @@
+// The composed frame read back from the back buffer: magenta corners, background colour, each
+// picture placement, gloss, the two-tone border, both snapshots, the haloed caption, presenting,
+// and the bitmaps and DCs each composition replaces. With QUIZMOOR_SHOTS=<folder> it also writes
+// one composed frame per picture mode as PNG files into that folder.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/frame/frame_fixture.h"
+
+namespace {
+
+using namespace frame_test;
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
+
+constexpr int kWidth = 250;
+constexpr int kHeight = 200;
+constexpr Rgb kMagenta = 0xFF00FF;
+constexpr Rgb kBlack = 0x000000;
+constexpr Rgb kWhite = 0xFFFFFF;
+
+// Where the caption starts with the engine's grip width 3: the icon's left edge and the text's top.
+constexpr int kCaptionX = 9;
+constexpr int kCaptionY = 8;
+
+// A probe of the back buffer: the pixel expected at (x, y).
+struct Probe {
+  int x, y;
+  Rgb expected;
+};
+
+// The background picture's pixel (x, y) at the picture's own position.
+Probe At(int x, int y, int pictureX, int pictureY) {
+  return {x, y, PositionPattern(pictureX, pictureY)};
+}
+Probe Background(int x, int y) { return {x, y, FrameTest::kBackground}; }
+
+class FramePaintTest : public FrameTest {
+ protected:
+  // A 250 x 200 window without title buttons: background, picture and gloss only.
+  void MakePlainWindow() { MakeWindow(kWidth, kHeight, StandardButtons(), false); }
+};
+
+TEST_F(FramePaintTest, CornersAreMagentaAndTheFillIsTheColourOfThePicturesOwner) {
+  struct Case {
+    const char* name;
+    bool ownPicture;
+    bool programPicture;
+    COLORREF ownColour;
+    Rgb expected;
+  };
+  const Case cases[] = {
+      {"no picture: BackgroundColour even with an own colour", false, false, RGB(200, 0, 0),
+       kBackground},
+      {"only the program's picture: BackgroundColour", false, true, RGB(200, 0, 0), kBackground},
+      {"own picture: its colour", true, false, RGB(0x10, 0x20, 0x30), 0x102030},
+      {"own picture with colour 0: black", true, true, 0, kBlack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakePlainWindow();
+    const runtime::ByteSet picture = PatternPng(20, 10, PositionPattern);
+    if (c.ownPicture) Record().picture = picture;
+    Record().backgroundColour = c.ownColour;
+    skin::BackgroundPicture = c.programPicture ? picture : runtime::ByteSet{};
+
+    const Pixels frame = Compose();
+    ASSERT_EQ(frame.Width(), kWidth);
+    ASSERT_EQ(frame.Height(), kHeight);
+    for (const POINT corner : {POINT{0, 0}, POINT{kWidth - 1, 0}, POINT{0, kHeight - 1},
+                               POINT{kWidth - 1, kHeight - 1}}) {
+      EXPECT_EQ(frame.At(corner.x, corner.y), kMagenta) << "corner " << corner.x << "," << corner.y;
+    }
+    EXPECT_EQ(frame.At(125, 150), c.expected);
+    if (c.ownPicture || c.programPicture) {
+      EXPECT_EQ(frame.At(5, 5), PositionPattern(5, 5)) << "the picture lies over the fill";
+    }
+  }
+}
+
+TEST_F(FramePaintTest, EachModePlacesThePicture) {
+  struct Case {
+    const char* name;
+    int mode;
+    runtime::ByteSet picture;
+    bool programWide;  // BackgroundPicture with BackgroundPictureMode instead of the window's own
+    std::vector<Probe> probes;
+    int tolerance = 0;
+  };
+  const runtime::ByteSet small = PatternPng(100, 50, PositionPattern);
+  const runtime::ByteSet lowResolution = PatternPng(100, 50, PositionPattern, 48.0f);
+  const runtime::ByteSet undecodable("not a picture", 13);
+  const Case cases[] = {
+      {"0: top-left",
+       0,
+       small,
+       false,
+       {At(5, 5, 5, 5), At(99, 49, 99, 49), Background(100, 20), Background(20, 50)}},
+      {"1: top-right",
+       1,
+       small,
+       false,
+       {At(155, 5, 5, 5), At(245, 45, 95, 45), Background(149, 20), Background(200, 50)}},
+      {"2: centred",
+       2,
+       small,
+       false,
+       {At(80, 80, 5, 5), At(174, 124, 99, 49), Background(74, 100), Background(100, 74),
+        Background(175, 100), Background(100, 125)}},
+      {"2: a larger picture centred at negative coordinates",
+       2,
+       PatternPng(300, 260, PositionPattern),
+       false,
+       {At(10, 10, 35, 40), At(200, 150, 225, 180)}},
+      {"3: stretched over the client area",
+       3,
+       small,
+       false,
+       {At(50, 40, 20, 10), At(125, 100, 50, 25), At(200, 160, 80, 40)},
+       3},
+      {"4: a row of copies, every second mirrored",
+       4,
+       small,
+       false,
+       {At(10, 10, 10, 10), At(110, 10, 89, 10), At(199, 30, 0, 30), At(210, 10, 10, 10),
+        At(249, 49, 49, 49), Background(10, 50), Background(120, 100)}},
+      {"4: copies keep their pixel size whatever resolution the file records",
+       4,
+       lowResolution,
+       false,
+       {At(99, 10, 99, 10), At(100, 10, 99, 10), At(210, 49, 10, 49), Background(10, 50)}},
+      {"0: pixel size whatever resolution the file records",
+       0,
+       lowResolution,
+       false,
+       {At(99, 49, 99, 49), Background(100, 20), Background(20, 50)}},
+      {"4: bytes that do not decode draw nothing",
+       4,
+       undecodable,
+       false,
+       {Background(10, 10), Background(110, 10)}},
+      {"0: bytes that do not decode draw nothing", 0, undecodable, false, {Background(10, 10)}},
+      {"an unknown mode draws nothing",
+       7,
+       small,
+       false,
+       {Background(10, 10), Background(125, 100)}},
+      {"the program's picture takes the program's mode",
+       1,
+       small,
+       true,
+       {At(155, 5, 5, 5), Background(20, 20)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakePlainWindow();
+    Record().backgroundColour = skin::BackgroundColour;
+    if (c.programWide) {
+      skin::BackgroundPicture = c.picture;
+      skin::BackgroundPictureMode = c.mode;
+      Record().pictureMode = 0;
+    } else {
+      Record().picture = c.picture;
+      Record().pictureMode = c.mode;
+    }
+    const Pixels frame = Compose();
+    for (const Probe& p : c.probes) {
+      EXPECT_TRUE(Near(frame.At(p.x, p.y), p.expected, c.tolerance)) << "at " << p.x << "," << p.y;
+    }
+  }
+}
+
+TEST_F(FramePaintTest, GlossLightensOnlyTheTitleArea) {
+  for (const int gloss : {0, 1}) {
+    SCOPED_TRACE(gloss ? "gloss" : "no gloss");
+    MakePlainWindow();
+    Record().titleGloss = gloss;
+    const Pixels frame = Compose();
+    // The gloss fades from alpha 150 at the top to 0 at the title bar's bottom (row 30).
+    const Rgb top = gloss ? Blend(kBackground, kWhite, 150 * 57 / 60) : kBackground;
+    const Rgb low = gloss ? Blend(kBackground, kWhite, 150 * 3 / 60) : kBackground;
+    EXPECT_TRUE(Near(frame.At(125, 1), top, 4));
+    EXPECT_TRUE(Near(frame.At(125, 28), low, 4));
+    EXPECT_EQ(frame.At(125, 30), kBackground);
+    EXPECT_EQ(frame.At(125, 100), kBackground);
+  }
+}
+
+TEST_F(FramePaintTest, BorderCaptionButtonsAndTitleSnapshotComeOnlyWithTheTitleButtons) {
+  const Rgb dark = Blend(kBackground, kBlack, 180);
+  const Rgb light = Blend(kBackground, kWhite, 180);
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "title buttons shown" : "title buttons hidden");
+    MakeWindow(kWidth, kHeight, StandardButtons(), shown);
+    SetWindowTextA(window_, "Caption");
+    const Pixels frame = Compose();
+    const Probe edges[] = {
+        {0, 100, dark},   {1, 100, light},   {2, 100, kBackground},    // left
+        {249, 100, dark}, {248, 100, light}, {247, 100, kBackground},  // right
+        {125, 199, dark}, {125, 198, light}, {125, 197, kBackground},  // bottom
+        {125, 0, dark},   {125, 1, light},   {125, 2, kBackground},    // top
+    };
+    for (const Probe& p : edges) {
+      EXPECT_TRUE(Near(frame.At(p.x, p.y), shown ? p.expected : kBackground, 2))
+          << "at " << p.x << "," << p.y;
+    }
+    const RECT close = ButtonBox(3);
+    const int cx = (close.left + close.right) / 2, cy = (close.top + close.bottom) / 2;
+    int captionInk = 0;
+    for (int x = kCaptionX; x < kCaptionX + 80; ++x) {
+      for (int y = kCaptionY; y < kCaptionY + 16; ++y) captionInk += frame.At(x, y) != kBackground;
+    }
+    if (shown) {
+      EXPECT_NE(frame.At(cx, cy), kBackground) << "no close button";
+      EXPECT_GT(captionInk, 20) << "no caption";
+      ASSERT_NE(Record().titleSnapshotDc, nullptr);
+    } else {
+      EXPECT_EQ(frame.At(cx, cy), kBackground) << "a close button";
+      EXPECT_EQ(captionInk, 0) << "a caption";
+      EXPECT_EQ(Record().titleSnapshotDc, nullptr);
+    }
+  }
+}
+
+TEST_F(FramePaintTest, SnapshotsHoldTheBackgroundBeforeCaptionButtonsAndPanes) {
+  MakeWindow(300, 200);
+  SetWindowTextA(window_, "Caption");
+  // A picture over the whole client area tells every snapshot pixel where it was taken.
+  Record().picture = PatternPng(300, 200, PositionPattern);
+  Record().statusFontName = "宋体";
+  Record().statusFontSize = 12;
+  engine_.SetupStatusBar(index_, 22, std::nullopt);
+  Record().statusPanes[1].text = "状态";
+  const Pixels frame = Compose();
+  const Pixels title = Pixels::Of(Record().titleSnapshotDc);
+  ASSERT_EQ(title.Width(), 300);
+  ASSERT_EQ(title.Height(), kTitleHeight);
+
+  // Under each button the snapshot is the clean picture; the back buffer shows the button.
+  for (int k = 1; k <= 3; ++k) {
+    const RECT box = ButtonBox(k);
+    const int x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
+    EXPECT_EQ(title.At(x, y), PositionPattern(x, y)) << "button " << k;
+    EXPECT_NE(frame.At(x, y), PositionPattern(x, y)) << "button " << k;
+  }
+  // The border is in the snapshot; the caption is not.
+  EXPECT_EQ(title.At(0, 15), frame.At(0, 15));
+  EXPECT_EQ(title.At(1, 15), frame.At(1, 15));
+  EXPECT_NE(title.At(0, 15), PositionPattern(0, 15));
+  int inked = 0;
+  for (int x = kCaptionX + 20; x < kCaptionX + 80; ++x) {
+    for (int y = kCaptionY; y < kCaptionY + 16; ++y) {
+      if (frame.At(x, y) == PositionPattern(x, y)) continue;
+      ++inked;
+      EXPECT_EQ(title.At(x, y), PositionPattern(x, y))
+          << "caption in the snapshot at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(inked, 20);
+
+  const skin::PaneRect bar = Record().statusBarRect;
+  const Pixels status = Pixels::Of(Record().statusSnapshotDc);
+  ASSERT_EQ(status.Width(), bar.width);
+  ASSERT_EQ(status.Height(), bar.height);
+  for (const POINT p : {POINT{0, 0}, POINT{10, 10}, POINT{bar.width - 1, bar.height - 1}}) {
+    EXPECT_EQ(status.At(p.x, p.y), PositionPattern(bar.x + p.x, bar.y + p.y)) << p.x << "," << p.y;
+    EXPECT_NE(frame.At(bar.x + p.x, bar.y + p.y), PositionPattern(bar.x + p.x, bar.y + p.y))
+        << "no pane at " << p.x << "," << p.y;
+  }
+}
+
+TEST_F(FramePaintTest, EachCompositionReplacesItsBitmapsAndKeepsTheFirstDisplacedObject) {
+  MakeWindow(kWidth, kHeight);
+  engine_.SetupStatusBar(index_, 22, std::nullopt);
+  Compose();
+  skin::SkinWindowRecord& record = Record();
+  const HANDLE first = GetPropA(window_, "Ck_Ycjdx");
+  const auto frameBitmap = static_cast<HBITMAP>(GetPropA(window_, "Ck_wtjbdx"));
+  ASSERT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_BITMAP));
+  BITMAP shape{};
+  GetObjectA(first, sizeof shape, &shape);
+  EXPECT_EQ(shape.bmWidth, 1) << "the DC's own first bitmap";
+  EXPECT_EQ(GetCurrentObject(record.backBufferDc, OBJ_BITMAP), frameBitmap);
+  GetObjectA(frameBitmap, sizeof shape, &shape);
+  EXPECT_EQ(shape.bmWidth, kWidth);
+  EXPECT_EQ(shape.bmHeight, kHeight);
+  EXPECT_EQ(record.needsFullRepaint, 0);
+
+  const HDC titleDc = record.titleSnapshotDc;
+  const HBITMAP titleBitmap = record.titleSnapshotBitmap;
+  const HDC statusDc = record.statusSnapshotDc;
+  const HBITMAP statusBitmap = record.statusSnapshotBitmap;
+  const HDC backBuffer = record.backBufferDc;
+  Compose();
+
+  EXPECT_EQ(record.backBufferDc, backBuffer) << "the back buffer lives on";
+  EXPECT_EQ(GetPropA(window_, "Ck_Ycjdx"), first);
+  const auto newBitmap = static_cast<HBITMAP>(GetPropA(window_, "Ck_wtjbdx"));
+  EXPECT_EQ(GetCurrentObject(record.backBufferDc, OBJ_BITMAP), newBitmap);
+  EXPECT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_BITMAP));
+  for (const HGDIOBJ gone : {static_cast<HGDIOBJ>(frameBitmap), static_cast<HGDIOBJ>(titleDc),
+                             static_cast<HGDIOBJ>(titleBitmap), static_cast<HGDIOBJ>(statusDc),
+                             static_cast<HGDIOBJ>(statusBitmap)}) {
+    EXPECT_EQ(GetObjectType(gone), 0u) << "the previous composition's object " << gone << " lives";
+  }
+  EXPECT_EQ(GetCurrentObject(record.titleSnapshotDc, OBJ_BITMAP), record.titleSnapshotBitmap);
+  EXPECT_EQ(GetCurrentObject(record.statusSnapshotDc, OBJ_BITMAP), record.statusSnapshotBitmap);
+}
+
+TEST_F(FramePaintTest, PresentingCopiesTheBackBufferToTheWindowAroundItsChildren) {
+  MakeWindow(kWidth, kHeight);
+  Record().titleGloss = 1;
+  engine_.PaintFrame(index_, nullptr, true);
+  const Pixels frame = Buffer();
+  const Pixels screen = Screen();
+  for (const POINT p :
+       {POINT{5, 5}, POINT{125, 2}, POINT{0, 100}, POINT{200, 10}, POINT{125, 150}}) {
+    EXPECT_EQ(screen.At(p.x, p.y), frame.At(p.x, p.y)) << "at " << p.x << "," << p.y;
+  }
+
+  // PresentFrame leaves the rectangle of a visible child alone.
+  Child(window_, 50, 60, 40, 30, "STATIC");
+  DibSurface target(kWidth, kHeight);
+  engine_.PresentFrame(index_, target.Dc());
+  EXPECT_EQ(target.Pixel(20, 100) & 0xFFFFFF, frame.At(20, 100));
+  EXPECT_EQ(target.Pixel(70, 75) & 0xFFFFFF, 0u) << "drawn over the child";
+  EXPECT_EQ(target.Pixel(95, 75) & 0xFFFFFF, frame.At(95, 75));
+}
+
+TEST_F(FramePaintTest, CaptionIsRingedByItsShadowColour) {
+  skin::BackgroundColour = RGB(0x80, 0x80, 0x80);
+  MakeWindow(300, 200);
+  Record().captionColour = RGB(0xFF, 0xFF, 0x00);        // yellow
+  Record().captionShadowColour = RGB(0x00, 0x00, 0xFF);  // blue
+  Compose();
+  engine_.PaintCaption(index_, nullptr, std::string("■■■"));
+  const Pixels frame = Buffer();
+
+  auto yellow = [](Rgb p) { return Near(p, 0xFFFF00, 30); };
+  auto blueish = [](Rgb p) {
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return b - r > 60 && b - g > 60;
+  };
+  int glyphPixels = 0, ringed = 0;
+  for (int y = kCaptionY - 2; y < kCaptionY + 20; ++y) {
+    for (int x = kCaptionX + 18; x < kCaptionX + 70; ++x) {
+      if (!yellow(frame.At(x, y))) continue;
+      ++glyphPixels;
+      // Where the text ends on the left, right, top or bottom, the halo lies next to it (beyond
+      // the glyph's anti-aliased edge).
+      for (const POINT step : {POINT{-1, 0}, POINT{1, 0}, POINT{0, -1}, POINT{0, 1}}) {
+        for (int d = 1; d <= 2; ++d) {
+          const Rgb next = frame.At(x + d * step.x, y + d * step.y);
+          if (yellow(next)) break;
+          if (blueish(next)) {
+            ++ringed;
+            break;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(glyphPixels, 30) << "no text in the caption colour";
+  EXPECT_GT(ringed, 20) << "no shadow-coloured halo around the text";
+  EXPECT_FALSE(blueish(frame.At(kCaptionX + 100, kCaptionY + 5))) << "halo far from the text";
+}
+
+// An icon of one colour at half opacity: drawing it twice on the same place would show.
+HICON HalfTransparentIcon() {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 17;
+  info.bmiHeader.biHeight = -17;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  uint32_t* bits = nullptr;
+  HBITMAP colour =
+      CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+  for (int i = 0; i < 17 * 17; ++i) bits[i] = 0x80FF2020;
+  HBITMAP mask = CreateBitmap(17, 17, 1, 1, nullptr);
+  ICONINFO icon{TRUE, 0, 0, mask, colour};
+  HICON made = CreateIconIndirect(&icon);
+  DeleteObject(colour);
+  DeleteObject(mask);
+  return made;
+}
+
+TEST_F(FramePaintTest, CaptionRepaintsDrawTheGivenOrTheWindowsTextOverACleanArea) {
+  skin::AppIcon = HalfTransparentIcon();
+  MakeWindow(300, 200);
+  SetWindowTextA(window_, "AAAA");
+  const Pixels composed = Compose();
+  // What a caption repaint may touch: from the icon's top to the caption area's bottom, up to
+  // the caption area's right end (client width - strip width - 10 - 2 * grip from the icon).
+  const int right = kCaptionX + 300 - Record().buttonStripWidth - 10 - 6;
+  auto sameCaption = [&](const Pixels& a, const Pixels& b) {
+    for (int y = kCaptionY - 3; y < kCaptionY + 32; ++y) {
+      for (int x = kCaptionX; x < right; ++x) {
+        if (a.At(x, y) != b.At(x, y)) return testing::AssertionFailure() << "at " << x << "," << y;
+      }
+    }
+    return testing::AssertionSuccess();
+  };
+  EXPECT_NE(composed.At(kCaptionX + 8, kCaptionY - 3),
+            Pixels::Of(Record().titleSnapshotDc).At(kCaptionX + 8, kCaptionY - 3))
+      << "no icon";
+
+  for (int round = 0; round < 3; ++round) engine_.PaintCaption(index_, nullptr, std::nullopt);
+  EXPECT_TRUE(sameCaption(Buffer(), composed)) << "the window's text, repainted three times";
+  const Pixels screen = Screen();
+  EXPECT_TRUE(sameCaption(screen, composed)) << "the repaint reached the window";
+
+  engine_.PaintCaption(index_, nullptr, std::string("BBBB"));
+  EXPECT_FALSE(sameCaption(Buffer(), composed)) << "the given text was not drawn";
+  engine_.PaintCaption(index_, nullptr, std::string("AAAA"));
+  EXPECT_TRUE(sameCaption(Buffer(), composed));
+
+  // A caption too long for its area stops at the area's end instead of reaching the buttons.
+  engine_.PaintCaption(index_, nullptr, std::string(200, 'W'));
+  const Pixels longCaption = Buffer();
+  for (int y = kCaptionY - 3; y < kCaptionY + 32; ++y) {
+    for (int x = right; x < 300; ++x) {
+      ASSERT_EQ(longCaption.At(x, y), composed.At(x, y))
+          << "drawn beyond the caption area at " << x << "," << y;
+    }
+  }
+  DestroyIcon(skin::AppIcon);
+  skin::AppIcon = nullptr;
+}
+
+TEST_F(FramePaintTest, ControlsOnTheWindowAreInvalidatedAfterTheFirstSize) {
+  MakeWindow(kWidth, kHeight);
+  const HWND button = Child(window_, 20, 60, 60, 24, "BUTTON");
+  const HWND edit = Child(window_, 20, 100, 60, 24, "EDIT");
+  const HWND panel = Child(window_, 100, 60, 120, 100, "STATIC");
+  const HWND nested = Child(panel, 10, 10, 60, 24, "BUTTON");
+  const HWND list = Child(window_, 20, 130, 60, 50, "LISTBOX");
+  const HWND inList = Child(list, 2, 2, 20, 10, "STATIC");
+  Record().buttonList[1].window = button;
+  Record().buttonList.Append({}).window = nested;
+  Record().editList[1].window = edit;
+  Record().listControlList[1].window = list;
+
+  for (const int firstSizePending : {1, 0}) {
+    SCOPED_TRACE(firstSizePending ? "before the first size" : "after the first size");
+    skin::FirstSizePending = firstSizePending;
+    engine_.PaintFrame(index_, nullptr, true);
+    for (const HWND w : {window_, button, edit, panel, nested, list, inList})
+      ValidateRect(w, nullptr);
+    engine_.PaintFrame(index_, nullptr, true);
+    for (const HWND w : {button, edit, list, inList}) {
+      EXPECT_EQ(GetUpdateRect(w, nullptr, FALSE) != 0, firstSizePending == 0) << w;
+    }
+    EXPECT_FALSE(GetUpdateRect(nested, nullptr, FALSE)) << "a control inside a panel";
+  }
+}
+
+TEST_F(FramePaintTest, RepeatedCompositionsLeaveNoGdiObjectsBehind) {
+  MakeWindow(320, 240);
+  SetWindowTextA(window_, "Caption");
+  Record().titleGloss = 1;
+  Record().picture = PatternPng(60, 40, PositionPattern);
+  Record().pictureMode = 4;
+  Record().statusFontName = "宋体";
+  Record().statusFontSize = 12;
+  engine_.SetupStatusBar(index_, 22, std::nullopt);
+  for (int round = 0; round < 3; ++round) engine_.PaintFrame(index_, nullptr, true);
+
+  const int live = LiveGdiObjects();
+  ASSERT_GT(live, 0);
+  {
+    HBRUSH brush = CreateSolidBrush(0);
+    EXPECT_EQ(LiveGdiObjects(), live + 1) << "the count does not see a new object";
+    DeleteObject(brush);
+  }
+  for (int round = 0; round < 1000; ++round) {
+    engine_.PaintFrame(index_, nullptr, round % 2 == 0);
+    engine_.PaintCaption(index_, nullptr, std::nullopt);
+    engine_.PresentFrame(index_, skin::ScopedWindowDc(window_).Get());
+  }
+  EXPECT_EQ(LiveGdiObjects(), live);
+  EXPECT_EQ(paint_test::NewGdiObjectsPossible(1000), 1000);
+  const skin::ScopedWindowDc dc(window_);
+  EXPECT_NE(dc.Get(), nullptr) << "window DCs ran out";
+}
+
+// Screenshots to look at: QUIZMOOR_SHOTS=<folder> writes frame-mode<m>.png for each picture mode,
+// with every title button, a caption and (in mode 3) the gloss; frame-hover-pressed.png with the
+// help and close buttons hovered and minimize pressed; frame-window.png, what the window shows.
+class FrameShots : public FrameTest {
+ protected:
+  std::string Folder() {
+    const char* folder = std::getenv("QUIZMOOR_SHOTS");
+    if (!folder || !*folder) return {};
+    std::string path = folder;
+    if (path.front() == '/') path = "Z:" + path;  // a Unix path as wine's drive Z sees it
+    CreateDirectoryA(path.c_str(), nullptr);
+    return path;
+  }
+  // The bitmap selected into `dc` as a PNG file.
+  static void Save(HDC dc, const std::string& file) {
+    gdip::Bitmap shot;
+    shot.GdipCreateBitmapFromHBITMAP(static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP)),
+                                     nullptr);
+    EXPECT_TRUE(shot.SaveToFile(file, gdip::kPngFormat)) << file;
+  }
+};
+
+// A picture with some shape to it: diagonal bands over a gradient, a marker at its top-left.
+Rgb ShotPattern(int x, int y) {
+  const int band = ((x + y) / 12) % 2;
+  const int r = 60 + x * 120 / 160, g = 90 + y * 100 / 100, b = band ? 200 : 150;
+  if (x < 12 && y < 12) return 0xE0E020;
+  return static_cast<Rgb>(r) << 16 | static_cast<Rgb>(g) << 8 | static_cast<Rgb>(b);
+}
+
+TEST_F(FrameShots, WritesOneFramePerPictureMode) {
+  const std::string folder = Folder();
+  if (folder.empty()) GTEST_SKIP() << "QUIZMOOR_SHOTS not set";
+  runtime::CountedArray<skin::TitleButton> all{
+      MakeButton(kHelp, BuiltIn(resources::HelpButtonImage)),
+      MakeButton(kMainMenu, BuiltIn(resources::MenuButtonImage))};
+  for (const skin::TitleButton& button : StandardButtons()) all.Append(button);
+  skin::BackgroundColour = RGB(0x3A, 0x5F, 0x7A);
+  skin::AppIcon = CopyIcon(LoadIcon(nullptr, IDI_APPLICATION));  // the engine destroys it
+  for (int mode = 0; mode <= 4; ++mode) {
+    MakeWindow(480, 320, all);
+    SetWindowTextA(window_, "测试窗口 Quizmoor");
+    Record().picture = PatternPng(160, 100, ShotPattern);
+    Record().pictureMode = mode;
+    Record().backgroundColour = RGB(0x30, 0x40, 0x50);
+    Record().titleGloss = mode == 3;
+    Record().statusFontName = "宋体";
+    Record().statusFontSize = 12;
+    runtime::CountedArray<skin::StatusPane> panes{{.width = 160, .text = "就绪", .picture = {}},
+                                                  {.width = -1, .text = "第 1 题", .picture = {}}};
+    engine_.SetupStatusBar(index_, 22, panes);
+    engine_.PaintFrame(index_, nullptr, true);
+    Save(Record().backBufferDc, folder + "/frame-mode" + std::to_string(mode) + ".png");
+    if (mode == 0) {
+      engine_.PaintTitleButton(index_, 1, nullptr, false, 255);  // help: hover, accent glow
+      engine_.PaintTitleButton(index_, 5, nullptr, false, 255);  // close: hover, red glow
+      engine_.PaintTitleButton(index_, 3, nullptr, true, 0);     // minimize: pressed
+      Save(Record().backBufferDc, folder + "/frame-hover-pressed.png");
+    }
+  }
+  paint_test::Picture window(480, 320, [](int, int) { return 0; });
+  {
+    const skin::ScopedWindowDc dc(window_);
+    BitBlt(window.Dc(), 0, 0, 480, 320, dc.Get(), 0, 0, SRCCOPY);
+  }
+  Save(window.Dc(), folder + "/frame-window.png");
+}
+
+}  // namespace

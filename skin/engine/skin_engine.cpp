@@ -4,10 +4,14 @@
 #include "gdiplus/native_wrapper.h"
 #include "runtime/system_values.h"
 #include "skin/engine/settings.h"
+#include "skin/trim/memory_trim.h"
 
 namespace skin {
 
 namespace {
+
+// How long the engine waits at its end for trimmings still running.
+constexpr DWORD kTrimmingWait = 5000;
 
 // Method-table entries: what the thunks call, with the address of the cell holding the engine.
 LRESULT CALLBACK FrameWindowProcEntry(SkinEngine* const* engine, HWND window, UINT message,
@@ -44,16 +48,11 @@ SkinEngine::SkinEngine(const SkinEngine& other)
 }
 
 SkinEngine::~SkinEngine() {
+  WaitForTrimmings(kTrimmingWait);
   if (AppIcon) DestroyIcon(AppIcon);
   AppIcon = nullptr;
   gdip::StopGdiplus(GdiplusToken);
   GdiplusToken = 0;
-}
-
-LRESULT SkinEngine::FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, "Hw_hProc"));
-  if (!previous) return DefWindowProcA(window, message, wParam, lParam);
-  return CallWindowProcA(previous, window, message, wParam, lParam);
 }
 
 WNDPROC SkinEngine::FrameProcedure() const { return reinterpret_cast<WNDPROC>(frameCode_.Code()); }

@@ -20,6 +20,25 @@
 
 namespace skin {
 
+// The choices SkinWindow takes; what is not given takes its default (see SkinWindow).
+struct SkinWindowOptions {
+  std::optional<int> titleBarHeight;      // at least 25
+  std::optional<bool> titleButtonsShown;  // default true
+  std::optional<bool> sizable;            // default true
+  std::optional<bool> helpButton;         // default false
+  std::optional<bool> menuButton;         // default false
+  std::optional<bool> captionText;        // default true
+  std::optional<bool> titleGloss;         // default false
+  std::optional<int> statusBarHeight;     // below 1: no status bar
+  // Without panes the status bar is one pane that fills it.
+  std::optional<runtime::CountedArray<StatusPane>> statusPanes;
+  std::optional<runtime::ByteSet> picture;  // the window's own background picture (image-file bytes)
+  std::optional<int> pictureMode;           // default BackgroundPictureMode
+};
+
+// SetSkinBackground's accent colour that means "the background colour".
+inline constexpr COLORREF kAccentFromBackground = 0xFFFFFFFF;
+
 class SkinEngine {
  public:
   // Builds both thunks for this object and sets BackgroundColour to the runtime's default window
@@ -28,16 +47,50 @@ class SkinEngine {
   // Same field values, fresh copies of both thunks; the copied thunks still call `other`.
   SkinEngine(const SkinEngine& other);
   SkinEngine& operator=(const SkinEngine&) = delete;
-  // Destroys AppIcon and shuts GDI+ down with GdiplusToken (both then read null), frees the thunks.
+  // Waits (a few seconds at most) for the memory trimmings still running, destroys AppIcon and
+  // shuts GDI+ down with GdiplusToken (both then read null), frees the thunks.
   virtual ~SkinEngine();
 
-  // The frame window procedure (method 2), reached through the frame thunk. Its default, and for
-  // now its whole work: the message goes on to the window's previous procedure (Hw_hProc).
+  // The frame window procedure (method 2, skin/frame/frame_proc.cpp), reached through the frame
+  // thunk: keeps the drawn frame painted, sizes and drags the window by it, fades and clicks the
+  // title buttons, answers the child controls' colour messages and forgets the window when it is
+  // destroyed. Nearly every message then goes on to the window's previous procedure (Hw_hProc),
+  // and every message of a window without a record does.
   virtual LRESULT FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // Carries out a click on title button `button` of record `recordIndex` (method 3), reached
   // through the action thunk: a system command for close, maximize/restore and minimize, the
   // application's routine for the menu, help and user buttons. Positions outside the list do nothing.
   virtual void TitleButtonAction(int recordIndex, int button);
+
+  // --- Skinning a window (skin/engine/skin_window.cpp) ---
+  // Takes over `window` once: its record, title buttons, status bar, skinned child controls, and
+  // the frame window procedure in place of its own. A window skinned already is left as it is.
+  virtual void SkinWindow(HWND window, const SkinWindowOptions& options = {});
+
+  // --- Appearance settings (skin/engine/appearance_settings.cpp) ---
+  // The operations on a window return 0, changing nothing, when the window is not skinned.
+  // A user button left of the others, running `routine` when clicked. 1 when done.
+  virtual int AddTitleButton(HWND window, const runtime::ByteSet& picture, const runtime::Text& tip,
+                             TitleButtonHandler routine);
+  // Writes the given caption values and repaints the caption. 1 when done.
+  virtual int SetCaptionStyle(HWND window, const std::optional<runtime::Text>& fontName,
+                              std::optional<int> fontSize, std::optional<COLORREF> textColour,
+                              std::optional<COLORREF> shadowColour, std::optional<bool> bold);
+  // The window's own background picture and mode, recomposed at the next paint. 1 when done; 0
+  // also for an empty picture.
+  virtual int SetWindowPicture(HWND window, const runtime::ByteSet& picture,
+                               std::optional<int> mode);
+  // The program-wide background picture (a file wins over bytes), background and accent colours
+  // (kAccentFromBackground: the background colour) and mode (default 4); repaints every visible
+  // skinned window.
+  virtual void SetSkinBackground(const std::optional<runtime::Text>& fileName,
+                                 const std::optional<runtime::ByteSet>& bytes,
+                                 std::optional<COLORREF> backgroundColour,
+                                 std::optional<COLORREF> accentColour, std::optional<int> mode);
+  // Whether child controls are skinned, the control veil's alpha (default 160) and the trackbar
+  // option (default 1).
+  virtual void SetControlOptions(bool skinControls, std::optional<int> veilAlpha,
+                                 std::optional<int> trackbarOption);
 
   // --- Frame painting (skin/frame/frame_paint.cpp) ---
   // Composes the whole frame into the back buffer (background, picture, gloss, border, both
@@ -88,6 +141,27 @@ class SkinEngine {
   // Copies `area` (left, top, right, bottom; client coordinates) from the status-bar snapshot into
   // the back buffer.
   virtual void RestoreStatusBarArea(int idx, const RECT& area);
+
+  // --- Pointer services of the frame window procedure (skin/frame/frame_proc.cpp) ---
+  // A press at `point` (client coordinates; `client` the client rectangle): sizing from the drawn
+  // edges and corners, or dragging by the drawn title bar.
+  virtual void FrameMouseDown(int idx, POINT point, const RECT& client);
+  // The sizing cursor of the zone under `point`, if any.
+  virtual void FrameSetCursor(int idx, POINT point, const RECT& client);
+
+  // --- Status-bar settings (skin/engine/appearance_settings.cpp) ---
+  // Pane `position`'s text (none: empty), picture and colour (not given: unchanged); repaints the
+  // pane. 1 when done; 0 when the window has no record or the position is outside the panes.
+  virtual int SetStatusPane(HWND window, int position, const std::optional<runtime::Text>& text,
+                            const std::optional<runtime::ByteSet>& picture,
+                            std::optional<COLORREF> textColour);
+  // Inverted text (default true), halo (default false), text colour (default 0), halo colour
+  // (default white), font name and size (not given: unchanged). 1 when done.
+  virtual int SetStatusBarStyle(HWND window, std::optional<bool> invertText,
+                                std::optional<bool> halo, std::optional<COLORREF> textColour,
+                                std::optional<COLORREF> haloColour,
+                                const std::optional<runtime::Text>& fontName,
+                                std::optional<int> fontSize);
 
   // What SkinWindow installs as a skinned window's procedure: the frame thunk's executable code.
   [[nodiscard]] WNDPROC FrameProcedure() const;

@@ -83,12 +83,20 @@ void RenewSnapshot(SnapshotSlot slot, HDC backBuffer, int x, int y, int width, i
 }
 
 // Removes the window region, lets the window recompute its frame, and gives it a region rounded
-// to the client area. The system owns a region once it is set; one it refused is deleted here.
+// to the client area. A region is in window coordinates: it is laid over the client area, so that
+// a window that kept a system frame shows the drawn frame whole and nothing of the system one (for
+// a window without a frame the offset is 0). The system owns a region once it is set; one it
+// refused is deleted here.
 void ApplyWindowRegion(HWND window) {
   SetWindowRgn(window, nullptr, TRUE);
   SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
   const RECT client = ClientRect(window);
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
   const HRGN region = CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, 5, 5);
+  OffsetRgn(region, origin.x - frame.left, origin.y - frame.top);
   if (!SetWindowRgn(window, region, TRUE)) DeleteObject(region);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "resources/trim_tool.h"
 #include "runtime/byte_set.h"
@@ -75,6 +76,37 @@ void TrimMemory() {
 DWORD WINAPI TrimMemoryThread(void*) {
   TrimMemory();
   return 0;
+}
+
+namespace {
+
+// The threads of the trimmings started by StartTrimming and not yet seen to end. Used from the
+// user-interface thread only.
+std::vector<UniqueHandle>& RunningTrimmings() {
+  static std::vector<UniqueHandle> threads;
+  return threads;
+}
+
+}  // namespace
+
+void StartTrimming() {
+  auto& threads = RunningTrimmings();
+  std::erase_if(threads, [](const UniqueHandle& thread) {
+    return WaitForSingleObject(thread.Get(), 0) == WAIT_OBJECT_0;
+  });
+  if (UniqueHandle thread{CreateThread(nullptr, 0, TrimMemoryThread, nullptr, 0, nullptr)}) {
+    threads.push_back(std::move(thread));
+  }
+}
+
+void WaitForTrimmings(DWORD milliseconds) {
+  auto& threads = RunningTrimmings();
+  const ULONGLONG deadline = GetTickCount64() + milliseconds;
+  for (const UniqueHandle& thread : threads) {
+    const ULONGLONG now = GetTickCount64();
+    WaitForSingleObject(thread.Get(), now < deadline ? static_cast<DWORD>(deadline - now) : 0);
+  }
+  threads.clear();
 }
 
 }  // namespace skin

@@ -24,4 +24,13 @@ void TrimMemory();
 // Thread procedure for SHCreateThread (no data): runs TrimMemory.
 DWORD WINAPI TrimMemoryThread(void* unused);
 
+// Runs TrimMemory on a thread of its own, as a deactivation does, and keeps the thread so that the
+// program can wait for it before it ends.
+void StartTrimming();
+
+// Waits, at most `milliseconds` in all, for the trimmings started so far to end. A program that
+// ends while its tool is still being started leaves, on some systems, a tool that never finishes
+// starting; so the engine waits here before it goes.
+void WaitForTrimmings(DWORD milliseconds);
+
 }  // namespace skin

@@ -425,15 +425,21 @@ TEST_F(FaceTest, PaintingLeaksNoGdiHandles) {
   const Picture target(60, 24, [](int, int) { return kSentinel; });
   const RECT rect{0, 0, 60, 24}, pictureRect{0, 0, 30, 22};
   const UINT states[] = {0, kHover, kFocus, kPressed | kHover, kDisabled};
+  auto paint = [&](int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+      const UINT state = states[round % 5];
+      skin::PaintPushButtonFace(push, target.Dc(), state, rect);
+      skin::PaintFlatPictureButtonFace(flat, target.Dc(), state, rect);
+      skin::PaintPictureButtonFace(picture, target.Dc(), state, pictureRect);
+    }
+  };
+  paint(10);  // first-use caches
   const int tableBefore = skin::MemoryDcTable.Count();
-  for (int round = 0; round < 12000; ++round) {
-    const UINT state = states[round % 5];
-    skin::PaintPushButtonFace(push, target.Dc(), state, rect);
-    skin::PaintFlatPictureButtonFace(flat, target.Dc(), state, rect);
-    skin::PaintPictureButtonFace(picture, target.Dc(), state, pictureRect);
-  }
+  const int capacityBefore = paint_test::GdiObjectCapacity();
+  paint(1000);
   EXPECT_EQ(skin::MemoryDcTable.Count(), tableBefore);
-  EXPECT_EQ(NewGdiObjectsPossible(100), 100);
+  // Every DC, bitmap or brush left behind lowers what can still be made.
+  EXPECT_GE(paint_test::GdiObjectCapacity(), capacityBefore - 10);
 }
 
 // ---- buttons the painters cannot find ----

@@ -460,6 +460,38 @@ TEST_F(FramePaintTest, ControlsOnTheWindowAreInvalidatedAfterTheFirstSize) {
   }
 }
 
+TEST_F(FramePaintTest, TheWindowRegionLiesOverTheClientArea) {
+  // A window without a system frame: the region starts at the window's corner.
+  MakePlainWindow();
+  Compose();
+  RECT box{};
+  ASSERT_NE(GetWindowRgnBox(window_, &box), ERROR);
+  EXPECT_EQ(box.left, 0);
+  EXPECT_EQ(box.top, 0);
+  EXPECT_EQ(box.right, kWidth);
+  EXPECT_EQ(box.bottom, kHeight);
+
+  // A window that kept its system frame (hidden: a visible one costs wine seconds to destroy):
+  // the region covers its client area, so the drawn frame shows whole and the system one not at all.
+  const HWND framed = Window(TestWindowClass(), WS_OVERLAPPEDWINDOW, 0, 0, 300, 220);
+  skin::SkinWindowRecord record;
+  record.window = framed;
+  const int framedIndex = skin::AppendRecord(record);
+  SetPropA(framed, "Hw_lbID", skin::PropertyValue(framedIndex));
+  engine_.PaintFrame(framedIndex, nullptr, false);
+  RECT frame{}, client{};
+  GetWindowRect(framed, &frame);
+  GetClientRect(framed, &client);
+  POINT origin{0, 0};
+  ClientToScreen(framed, &origin);
+  ASSERT_GT(origin.y - frame.top, 0) << "the test window has no caption";
+  ASSERT_NE(GetWindowRgnBox(framed, &box), ERROR);
+  EXPECT_EQ(box.left, origin.x - frame.left);
+  EXPECT_EQ(box.top, origin.y - frame.top);
+  EXPECT_EQ(box.right - box.left, client.right);
+  EXPECT_EQ(box.bottom - box.top, client.bottom);
+}
+
 TEST_F(FramePaintTest, RepeatedCompositionsLeaveNoGdiObjectsBehind) {
   MakeWindow(320, 240);
   SetWindowTextA(window_, "Caption");

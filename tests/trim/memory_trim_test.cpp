@@ -178,4 +178,24 @@ TEST_F(MemoryTrim, ThreadProcedureTrimsAndEnds) {
   EXPECT_EQ(Names(children), std::vector<std::string>{"empty.exe"});
 }
 
+TEST_F(MemoryTrim, StartedTrimmingsAreWaitedForBeforeTheProgramGoes) {
+  ChildWatcher watcher;
+  skin::StartTrimming();
+  skin::StartTrimming();  // a second deactivation while the first still runs
+  skin::WaitForTrimmings(60000);
+  // Both ran to the end: no tool of this program is still running, and both were seen.
+  int running = 0;
+  const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot.Get(), &entry); more;
+       more = Process32Next(snapshot.Get(), &entry)) {
+    running += entry.th32ParentProcessID == GetCurrentProcessId();
+  }
+  EXPECT_EQ(running, 0);
+  const auto& children = watcher.Stop();
+  EXPECT_EQ(Names(children), (std::vector<std::string>{"empty.exe", "empty.exe"}));
+  skin::WaitForTrimmings(0);  // nothing left to wait for
+}
+
 }  // namespace

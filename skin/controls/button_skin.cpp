@@ -1,0 +1,458 @@
+// The skin of push buttons, check boxes and automatic radio buttons: installing them into a
+// record's buttonList, ButtonSkinProc with the hover protocol, and the radio button and check box
+// painters.
+#include "skin/controls/button_skin.h"
+
+#include <utility>
+
+#include "gdiplus/graphics.h"
+#include "resources/pictures.h"
+#include "runtime/scoped_gdi.h"
+#include "skin/controls/button_faces.h"
+#include "skin/engine/registry.h"
+#include "skin/engine/settings.h"
+#include "skin/paint/compose_background.h"
+#include "skin/paint/memory_dc_table.h"
+#include "skin/paint/outlines.h"
+#include "skin/paint/scoped_dc.h"
+#include "skin/paint/window_geometry.h"
+
+namespace skin {
+
+namespace {
+
+using gdip::REAL;
+
+// Identifies this skin's entries in the record's hover fields (hotEntry, hotFamily).
+constexpr int kButtonFamily = 0;
+
+// ButtonEntry kinds.
+constexpr int kPushButton = 0;
+constexpr int kFlatPictureButton = 1;
+constexpr int kPictureButton = 3;
+constexpr int kRadioButton = 4;
+constexpr int kCheckBox = 5;
+
+// Push buttons whose font cannot be read take this one: 宋体, 12 pixels (the text is GBK).
+constexpr const char* kDefaultFontFamily = "\xCB\xCE\xCC\xE5";
+constexpr int kDefaultFontSize = 12;
+
+// The glow of a hovered radio button or check box keeps this colour whatever AccentColour is.
+constexpr COLORREF kGlowColour = 0xDDCA22;
+
+// GDI+ values used here.
+constexpr int32_t kSmoothingAntiAlias = 4;
+constexpr int32_t kAlignNear = 0;
+constexpr int32_t kAlignCentre = 1;
+constexpr int32_t kUnitPixel = 2;
+
+// ---- finding a button's entry ----
+
+// The record of the window the button lies in, from its Hw_FuID; 0 when that property no longer
+// names such a record (the record was removed, and the position may now hold another window's).
+int LiveRecordIndex(HWND button) {
+  const int index = PropertyInt(button, "Hw_FuID");
+  if (index < 1 || index > WindowRegistry.Count()) return 0;
+  return IsChild(WindowRegistry[index].window, button) ? index : 0;
+}
+
+// The entry of a registered button: Hw_FuID names its record, Hw_lbID its buttonList position; a
+// position outside the registry or the list is the counted arrays' fatal error.
+ButtonEntry& EntryOf(HWND button) {
+  return WindowRegistry[PropertyInt(button, "Hw_FuID")].buttonList[PropertyInt(button, "Hw_lbID")];
+}
+
+COLORREF TextColour(HWND button) {
+  return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropA(button, "Kj_Ztys")));
+}
+
+WNDPROC PreviousProc(HWND button) { return reinterpret_cast<WNDPROC>(GetPropA(button, "Hw_hProc")); }
+
+LRESULT PassOn(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcA(PreviousProc(button), button, message, wParam, lParam);
+}
+
+// ---- installing ----
+
+// Registered in this record already, or subclassed by some skin (its previous procedure would
+// then be a skin procedure, ButtonSkinProc itself included).
+bool AlreadySkinned(int recordIndex, HWND button) {
+  return FindButtonEntry(recordIndex, button) != 0 || GetPropA(button, "Hw_hProc") != nullptr;
+}
+
+// Fills the list's blank entry, or appends one, for `button` of `kind` with its caption; sets
+// Hw_lbID and Hw_FuID and subclasses it with ButtonSkinProc. Returns the entry's position.
+int RegisterButton(int recordIndex, HWND button, int kind) {
+  runtime::Text caption = runtime::WindowText(button);
+  auto& list = WindowRegistry[recordIndex].buttonList;
+  const bool blank = list.Count() == 1 && list[1].window == nullptr;
+  ButtonEntry& entry = blank ? list[1] : list.Append(ButtonEntry{});
+  const int position = list.Count();
+  entry.window = button;
+  entry.kind = kind;
+  entry.caption = std::move(caption);
+  SetPropA(button, "Hw_lbID", PropertyValue(position));
+  SetPropA(button, "Hw_FuID", PropertyValue(recordIndex));
+  const auto previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonSkinProc)));
+  entry.previousProc = previous;
+  SetPropA(button, "Hw_hProc", reinterpret_cast<HANDLE>(previous));
+  return position;
+}
+
+// Calls `take(button, style)` for every direct BUTTON child of `window`, in z-order.
+template <typename Take>
+void ForEachButtonChild(HWND window, Take take) {
+  for (HWND child = FindWindowExA(window, nullptr, "BUTTON", nullptr); child;
+       child = FindWindowExA(window, child, "BUTTON", nullptr)) {
+    take(child, GetWindowLongPtrA(child, GWL_STYLE));
+  }
+}
+
+// ---- the hover protocol and the messages ----
+
+// A move over the button: ask for the leave notification, note the entry under the mouse, and
+// draw the hover look when this entry of this family is not the one drawn hot last.
+void TrackHover(HWND button, int recordIndex, int position) {
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, button, 0};
+  TrackMouseEvent(&track);
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
+  record.entryUnderMouse = position;
+  if (record.hotEntry == record.entryUnderMouse && record.hotFamily == kButtonFamily) return;
+  record.hotEntry = record.entryUnderMouse;
+  record.hotFamily = kButtonFamily;
+  RepaintButtonState(button, 0, true);
+}
+
+// The mouse has left: the next move draws the hover look again; the button shows its plain or
+// focused look.
+void EndHover(HWND button, int recordIndex, const ButtonEntry& entry) {
+  WindowRegistry[recordIndex].hotEntry = 0;
+  RepaintButtonState(button, entry.focused == 1 ? ODS_FOCUS : 0, false);
+}
+
+// The painter of a radio button or check box kind; null for the other kinds.
+using ChoicePainter = void (*)(HWND, UINT);
+ChoicePainter ChoicePainterOf(int kind) {
+  if (kind == kRadioButton) return PaintRadioButton;
+  if (kind == kCheckBox) return PaintCheckBox;
+  return nullptr;
+}
+
+// A press, BM_SETCHECK or space key: a radio button or check box is repainted over whatever the
+// system drew for it.
+LRESULT ChangeChoice(HWND button, UINT message, WPARAM wParam, LPARAM lParam, int kind) {
+  const ChoicePainter paint = ChoicePainterOf(kind);
+  if (!paint) return PassOn(button, message, wParam, lParam);
+  PassOn(button, message, wParam, lParam);
+  paint(button, 0);
+  return DefWindowProcA(button, message, wParam, lParam);
+}
+
+LRESULT Paint(HWND button, UINT message, WPARAM wParam, LPARAM lParam, int kind) {
+  const ChoicePainter paint = ChoicePainterOf(kind);
+  if (!paint) return PassOn(button, message, wParam, lParam);  // owner-drawn: WM_DRAWITEM
+  {
+    const runtime::ScopedPaint scope(button);
+    paint(button, 0);
+  }
+  return DefWindowProcA(button, message, wParam, lParam);
+}
+
+// Nothing is erased: the painters cover the whole control. The DC gets the button's text colour.
+LRESULT EraseBackground(HWND button, WPARAM wParam) {
+  const auto dc = reinterpret_cast<HDC>(wParam);
+  SetBkMode(dc, TRANSPARENT);
+  return static_cast<LRESULT>(SetTextColor(dc, TextColour(button)));
+}
+
+// ---- painting ----
+
+// The MemoryDcTable DC of ComposeBackground, handed back when it goes.
+class ComposedBackground {
+ public:
+  ComposedBackground(HWND window, const RECT& rect) : dc_(ComposeBackground(window, rect)) {}
+  ComposedBackground(const ComposedBackground&) = delete;
+  ComposedBackground& operator=(const ComposedBackground&) = delete;
+  ~ComposedBackground() { ReleaseMemoryDc(dc_); }
+
+  [[nodiscard]] HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+struct Tint {
+  COLORREF colour;
+  int alpha;
+};
+
+gdip::ARGB Argb(Tint tint) { return ToArgb(tint.colour, tint.alpha, true); }
+
+// A linear gradient brush from `from` in `start` to `to` in `end`.
+class Gradient : public gdip::LinearGradientBrush {
+ public:
+  Gradient(gdip::PointF from, gdip::PointF to, Tint start, Tint end) {
+    GdipCreateLineBrush(from, to, Argb(start), Argb(end));
+  }
+};
+
+class Solid : public gdip::SolidBrush {
+ public:
+  explicit Solid(Tint tint) { GdipCreateSolidFill(Argb(tint)); }
+};
+
+class OnePixelPen : public gdip::Pen {
+ public:
+  explicit OnePixelPen(Tint tint) { GdipCreatePen1(Argb(tint), 1.0f); }
+};
+
+// A box (x, y, width, height) in back-buffer coordinates.
+struct Box {
+  REAL x, y, width, height;
+};
+
+class EllipsePath : public gdip::GraphicsPath {
+ public:
+  explicit EllipsePath(Box box) {
+    GdipCreatePath();
+    GdipAddPathEllipse(box.x, box.y, box.width, box.height);
+  }
+};
+
+class RectanglePath : public gdip::GraphicsPath {
+ public:
+  explicit RectanglePath(Box box) {
+    GdipCreatePath();
+    GdipAddPathRectangle(box.x, box.y, box.width, box.height);
+  }
+};
+
+bool IsChecked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// A compiled-in picture, decoded afresh, drawn at (x, y) one image pixel to one device pixel.
+void DrawBuiltInPicture(gdip::Graphics& graphics, const unsigned char* picture, REAL x, REAL y) {
+  gdip::Image image;
+  if (!image.LoadFromBytes(runtime::ByteSet::FromLayout(picture))) return;
+  graphics.DrawImageStretched(image, x, y, static_cast<REAL>(image.GdipGetImageWidth()),
+                              static_cast<REAL>(image.GdipGetImageHeight()));
+}
+
+// The hover tint of a radio button's disc or a check box's square: an accent wash fading to the
+// bottom right, and a faint glow round the edge.
+void DrawHoverTint(gdip::Graphics& graphics, const gdip::GraphicsPath& shape, REAL y0) {
+  const Gradient wash({3, y0 + 1}, {11, y0 + 12}, {AccentColour, 100}, {0x000000, 0});
+  graphics.GdipFillPath(wash, shape);
+  StrokeGlow(graphics, shape, 2, kGlowColour, 30);
+}
+
+// A ring with a shaded white disc, the hover tint on the disc, and a teal dot when checked.
+void DrawRadioLook(gdip::Graphics& graphics, HWND button, REAL height, bool hot) {
+  graphics.GdipSetSmoothingMode(kSmoothingAntiAlias);
+  const REAL y0 = (height - 12) / 2;
+  graphics.GdipDrawEllipse(OnePixelPen({0x000000, 200}), 2, y0, 12, 12);
+
+  const EllipsePath disc({3, (height - 11) / 2 + 1, 9, 9});
+  graphics.GdipDrawPath(OnePixelPen({0xFFFFFF, 255}), disc);
+  graphics.GdipFillPath(Solid({0xFFFFFF, 255}), disc);
+  graphics.GdipFillPath(Gradient({3, y0 + 1}, {10, y0 + 11}, {0x000000, 100}, {0x000000, 0}), disc);
+  if (hot) DrawHoverTint(graphics, disc, y0);
+
+  if (!IsChecked(button)) return;
+  const EllipsePath dot({5, y0 + 3, 6, 6});
+  graphics.GdipDrawPath(OnePixelPen({0x000000, 200}), dot);
+  gdip::PathGradientBrush shading;
+  shading.GdipCreatePathGradientFromPath(dot);
+  shading.GdipSetPathGradientCenterColor(Argb({0xFFFFFF, 100}));
+  shading.GdipSetPathGradientSurroundColorsWithCount(gdip::Colours{Argb({0x808000, 255})});
+  graphics.GdipFillPath(shading, dot);
+}
+
+// The check box picture, checked or not, with the hover tint over it.
+void DrawCheckBoxLook(gdip::Graphics& graphics, HWND button, REAL height, bool hot) {
+  const REAL y1 = (height - 13) / 2;
+  DrawBuiltInPicture(graphics, resources::CheckBoxImage, 0, y1);
+  if (IsChecked(button)) DrawBuiltInPicture(graphics, resources::CheckBoxCheckedImage, 0, y1);
+  if (hot) DrawHoverTint(graphics, RectanglePath({0, y1, 13, 13}), (height - 12) / 2);
+}
+
+using DrawLook = void (*)(gdip::Graphics&, HWND, REAL height, bool hot);
+
+// The frame both painters share: the look and the caption (left edge `captionLeft`, width W minus
+// `captionTrim`) on the background under the client area, copied to the control in one BitBlt.
+void PaintChoice(HWND button, UINT state, DrawLook drawLook, REAL captionLeft, int captionTrim) {
+  RECT client{};
+  GetClientRect(button, &client);
+  const ComposedBackground background(button, client);
+  if (!background.Get()) return;
+  const int width = client.right, height = client.bottom;
+  {
+    gdip::Graphics graphics;
+    graphics.GdipCreateFromHDC(background.Get());
+    drawLook(graphics, button, static_cast<REAL>(height), (state & ODS_HOTLIGHT) != 0);
+
+    const ButtonEntry& entry = EntryOf(button);
+    gdip::Font font;
+    font.CreateFontByName(entry.fontFamily, static_cast<REAL>(entry.fontSize), entry.fontStyle,
+                          kUnitPixel);
+    gdip::StringFormat format;
+    format.GdipCreateStringFormat();
+    format.GdipSetStringFormatAlign(kAlignNear);
+    format.GdipSetStringFormatLineAlign(kAlignCentre);
+    gdip::SolidBrush brush;
+    brush.GdipCreateSolidFill(ToArgb(TextColour(button), 255, false));
+    graphics.GdipDrawString(entry.caption, font, brush,
+                            {captionLeft, 2, static_cast<REAL>(width - captionTrim),
+                             static_cast<REAL>(height)},
+                            format);
+  }
+  const ScopedWindowDc target(button);
+  BitBlt(target.Get(), 0, 0, width, height, background.Get(), 0, 0, SRCCOPY);
+}
+
+// A push-button face painter on the button's own DC, over its client rectangle.
+void RepaintFace(HWND button, UINT state, void (*paint)(HWND, HDC, UINT, const RECT&)) {
+  RECT client{};
+  GetClientRect(button, &client);
+  const ScopedWindowDc dc(button);
+  paint(button, dc.Get(), state, client);
+}
+
+}  // namespace
+
+void SkinPushButtons(int recordIndex, HWND window) {
+  if (!SkinControls) return;
+  ForEachButtonChild(window, [recordIndex](HWND button, LONG_PTR style) {
+    if (!IsPushButtonStyle(style) || AlreadySkinned(recordIndex, button)) return;
+    const int position = RegisterButton(recordIndex, button, kPushButton);
+    SetWindowLongPtrA(button, GWL_STYLE, style | BS_OWNERDRAW);
+    ControlFont font = ReadControlFont(button);
+    ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
+    entry.fontFamily = font.family.empty() ? kDefaultFontFamily : std::move(font.family);
+    entry.fontSize = font.size != 0 ? font.size : kDefaultFontSize;
+    entry.fontStyle = font.style;
+  });
+}
+
+void SkinCheckBoxesAndRadios(int recordIndex, HWND window) {
+  if (!SkinControls) return;
+  ForEachButtonChild(window, [recordIndex](HWND button, LONG_PTR style) {
+    const bool checkBox = IsCheckBoxStyle(style);
+    // Owner-drawn buttons (also those just made so by SkinPushButtons) stay untouched.
+    if (!(checkBox || IsAutoRadioButton(button)) || (style | BS_OWNERDRAW) == style) return;
+    if (AlreadySkinned(recordIndex, button)) return;
+    const int position = RegisterButton(recordIndex, button, checkBox ? kCheckBox : kRadioButton);
+    ControlFont font = ReadControlFont(button);
+    ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
+    entry.fontFamily = std::move(font.family);
+    entry.fontSize = font.size;
+    entry.fontStyle = font.style;
+  });
+}
+
+LRESULT CALLBACK ButtonSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const int recordIndex = LiveRecordIndex(window);
+  if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
+  const int position = PropertyInt(window, "Hw_lbID");
+  ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
+
+  switch (message) {
+    case WM_MOUSEMOVE:
+      TrackHover(window, recordIndex, position);
+      break;
+    case WM_MOUSELEAVE:
+      EndHover(window, recordIndex, entry);
+      break;
+    case WM_LBUTTONUP:
+      WindowRegistry[recordIndex].hotEntry = 0;  // the next move draws the hover look again
+      break;
+    case WM_LBUTTONDBLCLK:
+      return 0;  // a double click reaches the button only as its first click
+    case WM_LBUTTONDOWN:
+    case BM_SETCHECK:
+      return ChangeChoice(window, message, wParam, lParam, entry.kind);
+    case WM_KEYDOWN:
+      if (wParam == VK_SPACE) return ChangeChoice(window, message, wParam, lParam, entry.kind);
+      break;
+    case WM_PAINT:
+      return Paint(window, message, wParam, lParam, entry.kind);
+    case WM_ERASEBKGND:
+      return EraseBackground(window, wParam);
+    case WM_NCPAINT:
+      return 1;
+    case WM_SETFOCUS:
+      entry.focused = 1;
+      break;
+    case WM_KILLFOCUS:
+      entry.focused = 0;
+      break;
+    case WM_SETTEXT:
+      // A null text clears the caption.
+      entry.caption = lParam ? reinterpret_cast<const char*>(lParam) : "";
+      break;
+    case WM_MOVE:
+      InvalidateRect(window, nullptr, TRUE);
+      break;
+    default:
+      break;
+  }
+  return PassOn(window, message, wParam, lParam);
+}
+
+void RepaintButtonState(HWND window, UINT state, bool hot) {
+  if (hot) state |= ODS_HOTLIGHT;
+  switch (EntryOf(window).kind) {
+    case kPushButton:
+      RepaintFace(window, state, PaintPushButtonFace);
+      break;
+    case kFlatPictureButton:
+      RepaintFace(window, state, PaintFlatPictureButtonFace);
+      break;
+    case kPictureButton:
+      RepaintFace(window, state, PaintPictureButtonFace);
+      break;
+    case kRadioButton:
+      PaintRadioButton(window, state);
+      break;
+    case kCheckBox:
+      PaintCheckBox(window, state);
+      break;
+    default:
+      break;
+  }
+}
+
+void PaintRadioButton(HWND window, UINT state) { PaintChoice(window, state, DrawRadioLook, 18, 0); }
+
+void PaintCheckBox(HWND window, UINT state) { PaintChoice(window, state, DrawCheckBoxLook, 17, 19); }
+
+ControlFont ReadControlFont(HWND window) {
+  // The font belongs to whoever gave it to the control (WM_SETFONT) and stays selected for it, so
+  // it is only read here, never deleted.
+  const auto handle = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+  const ScopedWindowDc dc(window);
+  ControlFont result;
+  gdip::Font font;
+  if (!font.CreateFontFromHandle(dc.Get(), handle)) return result;
+  result.size = static_cast<int>(font.GdipGetFontSize());
+  result.style = font.GdipGetFontStyle();
+  gdip::FontFamily family;
+  if (font.GdipGetFamily(family)) result.family = family.GetFamilyName();
+  return result;
+}
+
+bool IsPushButtonStyle(LONG_PTR style) {
+  return (style & 2) != 2 && (style & 9) != 9 && (style & 4) != 4;
+}
+
+bool IsCheckBoxStyle(LONG_PTR style) { return (style & 2) == 2 && (style & 4) == 0; }
+
+int FindButtonEntry(int recordIndex, HWND window) {
+  const auto& list = WindowRegistry[recordIndex].buttonList;
+  for (int position = 1; position <= list.Count(); ++position) {
+    if (list[position].window == window) return position;
+  }
+  return 0;
+}
+
+}  // namespace skin

@@ -1,0 +1,54 @@
+// The skin of push buttons, check boxes and automatic radio buttons: the installers that register
+// and subclass them, their shared window procedure with the hover protocol, and their painters.
+#pragma once
+
+#include <windows.h>
+
+#include "runtime/text.h"
+
+namespace skin {
+
+// Registers in record `recordIndex` and subclasses every push button among the direct children of
+// `window` that is not registered yet, switching it to owner-draw. Does nothing while SkinControls
+// is 0.
+void SkinPushButtons(int recordIndex, HWND window);
+
+// The same for the check boxes and automatic radio buttons among the direct children of `window`;
+// their style is kept. A control is never subclassed twice.
+void SkinCheckBoxesAndRadios(int recordIndex, HWND window);
+
+// The window procedure of every buttonList entry. The entry is found through the button's Hw_FuID
+// (record) and Hw_lbID (list position); a button whose Hw_FuID no longer names the record of a
+// window it lies in (the record has gone) is passed straight to its previous procedure (Hw_hProc).
+LRESULT CALLBACK ButtonSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Repaints the button at once on its own DC with owner-draw `state` bits, adding ODS_HOTLIGHT when
+// `hot`: the face painter of its kind, or the radio button or check box painter.
+void RepaintButtonState(HWND window, UINT state, bool hot);
+
+// Paint the whole client area of an automatic radio button or check box, over the skinned background
+// behind it, with its caption; of `state` only ODS_HOTLIGHT (the hover look) counts. The control
+// must be registered (Hw_FuID, Hw_lbID); one without a skinned owner is not painted.
+void PaintRadioButton(HWND window, UINT state);
+void PaintCheckBox(HWND window, UINT state);
+
+// The font a control draws its text with, as GDI+ reads it.
+struct ControlFont {
+  runtime::Text family;  // empty when GDI+ cannot make a font of it
+  int size = 0;          // em size, truncated toward zero
+  int style = 0;         // GDI+ font style bits
+};
+
+// The control's own font (WM_GETFONT), or its DC's font when it has none. The font handle stays
+// the control's owner's.
+ControlFont ReadControlFont(HWND window);
+
+// Tests on a button's GWL_STYLE value. Push button: BS_PUSHBUTTON, BS_DEFPUSHBUTTON, BS_USERBUTTON.
+// Check box: BS_CHECKBOX, BS_AUTOCHECKBOX, BS_PUSHBOX and also BS_OWNERDRAW.
+bool IsPushButtonStyle(LONG_PTR style);
+bool IsCheckBoxStyle(LONG_PTR style);
+
+// 1-based position of `window` in record `recordIndex`'s buttonList, or 0.
+int FindButtonEntry(int recordIndex, HWND window);
+
+}  // namespace skin

@@ -1,0 +1,167 @@
+// SkinWindow: taking over a top-level window. Its record with the title buttons and their
+// tooltips, its own background picture, the title-bar and status-bar layout, the control skins of
+// its children, and the frame window procedure in place of its own.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "resources/pictures.h"
+#include "runtime/system_values.h"
+#include "skin/controls/button_skin.h"
+#include "skin/engine/pictures.h"
+#include "skin/engine/registry.h"
+#include "skin/engine/settings.h"
+#include "skin/engine/skin_engine.h"
+
+namespace skin {
+
+namespace {
+
+// The smallest title bar.
+constexpr int kMinTitleBarHeight = 25;
+constexpr int kGripWidth = 3;
+constexpr int kMinTrackWidth = 200;
+constexpr int kMinTrackHeight = 150;
+constexpr int kStripHeight = 22;
+// Every title button is this high; all but the close button are this wide.
+constexpr int kButtonHeight = 18;
+constexpr int kButtonWidth = 26;
+constexpr int kCloseButtonWidth = 38;
+
+// The caption and status-bar looks a window starts with.
+constexpr COLORREF kCaptionColour = 0xFFFFFF;
+constexpr COLORREF kCaptionShadowColour = 0x808080;
+constexpr char kFontName[] = "宋体";
+constexpr int kFontSize = 12;
+constexpr COLORREF kStatusHaloColour = 0xFFFFFF;
+
+// The control-skin installers, in the order they run on a newly skinned window. Each registers and
+// subclasses the direct children of its classes that it has not taken yet.
+constexpr void (*kControlInstallers[])(int recordIndex, HWND window) = {
+    SkinPushButtons,
+    SkinCheckBoxesAndRadios,
+};
+
+TitleButton MakeTitleButton(int kind, int width, const unsigned char* image, const char* tip,
+                            const unsigned char* altImage = nullptr) {
+  TitleButton button;
+  button.width = width;
+  button.height = kButtonHeight;
+  button.image = runtime::ByteSet::FromLayout(image);
+  if (altImage) button.altImage = runtime::ByteSet::FromLayout(altImage);
+  button.kind = kind;
+  button.tip = tip;
+  return button;
+}
+
+// The title buttons the record asks for, left to right; the close button always comes last.
+runtime::CountedArray<TitleButton> StandardTitleButtons(const SkinWindowRecord& record) {
+  runtime::CountedArray<TitleButton> buttons;
+  if (record.helpButton) {
+    buttons.Append(MakeTitleButton(4, kButtonWidth, resources::HelpButtonImage, "帮助"));
+  }
+  if (record.menuButton) {
+    buttons.Append(MakeTitleButton(3, kButtonWidth, resources::MenuButtonImage, "主菜单"));
+  }
+  if (record.minimizeButton) {
+    buttons.Append(MakeTitleButton(2, kButtonWidth, resources::MinimizeButtonImage, "最小化"));
+  }
+  if (record.maximizeButton) {
+    buttons.Append(MakeTitleButton(1, kButtonWidth, resources::MaximizeButtonImage, "最大化",
+                                   resources::RestoreButtonImage));
+  }
+  buttons.Append(MakeTitleButton(0, kCloseButtonWidth, resources::CloseButtonImage, "关闭"));
+  return buttons;
+}
+
+// The buttons' widths, one pixel between neighbours and 3 more.
+int StripWidth(const runtime::CountedArray<TitleButton>& buttons) {
+  int width = 0;
+  for (const TitleButton& button : buttons) width += button.width;
+  return width + (buttons.Count() - 1) + 3;
+}
+
+}  // namespace
+
+void SkinEngine::SkinWindow(HWND window, const SkinWindowOptions& options) {
+  if (FindRecordIndex(window)) return;  // skinned once only
+  const LONG style = GetWindowLongA(window, GWL_STYLE);
+  RECT client{};
+  GetClientRect(window, &client);
+  gripWidth = kGripWidth;
+
+  SkinWindowRecord record;
+  record.window = window;
+  record.titleBarHeight = std::max(options.titleBarHeight.value_or(0), kMinTitleBarHeight);
+  record.helpButton = options.helpButton.value_or(false);
+  record.menuButton = options.menuButton.value_or(false);
+  record.minimizeButton = (style & WS_MINIMIZEBOX) != 0;
+  record.maximizeButton = (style & WS_MAXIMIZEBOX) != 0;
+  record.titleButtonsShown = options.titleButtonsShown.value_or(true);
+  record.closeButton = 1;
+  record.sizable = options.sizable.value_or(true);
+  record.captionText = options.captionText.value_or(true);
+  record.titleGloss = options.titleGloss.value_or(false);
+  record.pictureMode = options.pictureMode.value_or(BackgroundPictureMode);
+  record.minTrackWidth = kMinTrackWidth;
+  record.minTrackHeight = kMinTrackHeight;
+  const SIZE screen = runtime::ScreenSize();
+  record.maxTrackWidth = screen.cx;
+  record.maxTrackHeight = screen.cy;
+
+  if (options.picture && !options.picture->Empty()) {
+    record.backgroundColour = MeanPictureColour(*options.picture, {}, kMeanColourSamples);
+    record.picture = PictureForMode(*options.picture, {}, record.pictureMode,
+                                    record.backgroundColour);
+  }
+
+  record.captionColour = kCaptionColour;
+  record.captionShadowColour = kCaptionShadowColour;
+  record.captionFontName = kFontName;
+  record.captionFontSize = kFontSize;
+  record.captionBold = 1;
+
+  record.titleButtons = StandardTitleButtons(record);
+  record.buttonStripWidth = StripWidth(record.titleButtons);
+  record.buttonStripHeight = kStripHeight;
+  record.buttonStripX = client.right - gripWidth - record.buttonStripWidth - 2;
+  record.buttonStripY = 0;
+
+  SetWindowLongA(window, GWL_STYLE, style | WS_SYSMENU);
+
+  const int idx = AppendRecord(record);
+  {
+    // One tooltip tool per title button, id k for button k; the layout gives them their places.
+    SkinWindowRecord& added = WindowRegistry[idx];
+    added.toolTip.Create(window);
+    for (int k = 1; k <= added.titleButtons.Count(); ++k) {
+      const gdip::RectF& r = added.titleButtons[k].rect;
+      const RECT tool{static_cast<LONG>(r.X), static_cast<LONG>(r.Y),
+                      static_cast<LONG>(r.X + r.Width), static_cast<LONG>(r.Y + r.Height)};
+      added.toolTip.AddTool(tool, added.titleButtons[k].tip, k);
+    }
+  }
+  LayoutTitleButtons(idx);
+
+  if (const int height = options.statusBarHeight.value_or(0); height >= 1) {
+    SetupStatusBar(idx, height, options.statusPanes);
+    SkinWindowRecord& added = WindowRegistry[idx];
+    added.statusTextColour = 0;
+    added.statusHaloColour = kStatusHaloColour;
+    added.statusFontName = kFontName;
+    added.statusFontSize = kFontSize;
+  }
+  LayoutStatusBar(idx);
+
+  for (const auto install : kControlInstallers) install(idx, window);
+
+  WindowRegistry[idx].needsFullRepaint = 1;
+  // Pointer-sized: the procedure is an address in both the 32- and the 64-bit build.
+  const auto previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameProcedure())));
+  WindowRegistry[idx].previousProc = previous;
+  SetPropA(window, "Hw_hProc", reinterpret_cast<HANDLE>(previous));
+  SetPropA(window, "Hw_lbID", PropertyValue(idx));
+}
+
+}  // namespace skin

@@ -1,0 +1,672 @@
+// The frame window procedure of a skinned top-level window: one small handler per message, in the
+// order the messages are tested; the sizing and dragging zones of the drawn frame; the title-button
+// hover fades; the control-colour answers; and forgetting the window when it is destroyed.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <optional>
+
+#include "runtime/scoped_gdi.h"
+#include "runtime/text.h"
+#include "skin/controls/button_faces.h"
+#include "skin/engine/registry.h"
+#include "skin/engine/settings.h"
+#include "skin/engine/skin_engine.h"
+#include "skin/paint/compose_background.h"
+#include "skin/paint/window_geometry.h"
+#include "skin/trim/memory_trim.h"
+
+namespace skin {
+
+namespace {
+
+// A fade runs this many ticks of FadeTimer, 20 ms apart; each step changes the hover alpha by 30.
+constexpr UINT kFadeInterval = 20;
+constexpr int kFadeSteps = 8;
+constexpr int kFadeAlphaStep = 30;
+// The sizing corners are squares this wide; the edge strips stop this far short of the corners.
+constexpr int kCornerSize = 10;
+
+// One message for a registered window, as its handler sees it.
+struct FrameMessage {
+  SkinEngine& engine;
+  HWND window;
+  int idx;  // the window's record
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+
+  [[nodiscard]] SkinWindowRecord& Record() const { return WindowRegistry[idx]; }
+  [[nodiscard]] POINT Point() const {
+    return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  }
+};
+
+// What a handler decides: a result that ends the message here, or nothing, and the message goes on
+// to the window's previous procedure.
+using Answer = std::optional<LRESULT>;
+constexpr Answer kPassOn = std::nullopt;
+
+// The record index of `window`: its Hw_lbID when that names this window's record, else 0. A window
+// forgotten at WM_NCDESTROY has none, so its last messages go straight to its previous procedure.
+int RecordIndexOf(HWND window) {
+  const int idx = RecordIndexFromProperty(window);
+  return idx && WindowRegistry[idx].window == window ? idx : 0;
+}
+
+RECT ClientRect(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return client;
+}
+
+// FadeTimer: the window's own handle is its identifier.
+UINT_PTR FadeTimerId(HWND window) { return reinterpret_cast<UINT_PTR>(window); }
+
+// --- Sizing and dragging by the drawn frame ---
+
+// A zone of the drawn frame, the cursor it shows and the sizing command it sends.
+struct SizingZone {
+  bool (*contains)(int x, int y, const RECT& client, int grip);
+  WORD cursor;     // a system cursor (IDC_SIZE...)
+  WPARAM command;  // SC_SIZE plus the edge (WMSZ_...)
+};
+
+// Along an edge, the strips leave the corner squares out.
+bool AlongSide(int y, const RECT& client) {
+  return y >= kCornerSize + 1 && y < client.bottom - kCornerSize;
+}
+bool AlongTopOrBottom(int x, const RECT& client) {
+  return x >= kCornerSize + 1 && x < client.right - kCornerSize;
+}
+
+// Tested in this order; the first that holds wins.
+const SizingZone kSizingZones[] = {
+    {[](int x, int y, const RECT& r, int g) { return x <= g && AlongSide(y, r); },
+     LOWORD(IDC_SIZEWE), SC_SIZE + WMSZ_LEFT},
+    {[](int x, int y, const RECT& r, int g) { return x >= r.right - g && AlongSide(y, r); },
+     LOWORD(IDC_SIZEWE), SC_SIZE + WMSZ_RIGHT},
+    {[](int x, int y, const RECT& r, int g) { return AlongTopOrBottom(x, r) && y <= g; },
+     LOWORD(IDC_SIZENS), SC_SIZE + WMSZ_TOP},
+    {[](int x, int y, const RECT& r, int g) { return AlongTopOrBottom(x, r) && y >= r.bottom - g; },
+     LOWORD(IDC_SIZENS), SC_SIZE + WMSZ_BOTTOM},
+    {[](int x, int y, const RECT&, int) { return x <= kCornerSize && y <= kCornerSize; },
+     LOWORD(IDC_SIZENWSE), SC_SIZE + WMSZ_TOPLEFT},
+    {[](int x, int y, const RECT& r, int) {
+       return x >= r.right - kCornerSize && y <= kCornerSize;
+     },
+     LOWORD(IDC_SIZENESW), SC_SIZE + WMSZ_TOPRIGHT},
+    {[](int x, int y, const RECT& r, int) {
+       return x <= kCornerSize && y >= r.bottom - kCornerSize;
+     },
+     LOWORD(IDC_SIZENESW), SC_SIZE + WMSZ_BOTTOMLEFT},
+    {[](int x, int y, const RECT& r, int) {
+       return x >= r.right - kCornerSize && y >= r.bottom - kCornerSize;
+     },
+     LOWORD(IDC_SIZENWSE), SC_SIZE + WMSZ_BOTTOMRIGHT},
+};
+
+const SizingZone* SizingZoneAt(POINT point, const RECT& client, int grip) {
+  for (const SizingZone& zone : kSizingZones) {
+    if (zone.contains(point.x, point.y, client, grip)) return &zone;
+  }
+  return nullptr;
+}
+
+void ShowCursorOf(const SizingZone& zone) {
+  SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(zone.cursor)));
+}
+
+// Lets the system move the window as if its caption were pressed.
+void StartDrag(HWND window) { SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0); }
+
+// --- The monitor holding the window ---
+
+// The full rectangle (rcMonitor) and the work area (rcWork) of the monitor the window is on.
+MONITORINFO MonitorOf(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+  return info;
+}
+
+// --- Title-button hover fades ---
+
+// Paints the fade's button at `alpha`; a fade that names no button (position 0, as before the first
+// hover) paints nothing.
+void PaintFadeButton(const FrameMessage& m, Fade fade, int alpha) {
+  if (fade.button >= 1 && fade.button <= m.Record().titleButtons.Count()) {
+    m.engine.PaintTitleButton(m.idx, fade.button, nullptr, false, alpha);
+  }
+}
+
+// Whether the point lies on the button strip, two pixels of slack on its left included.
+bool OnButtonStrip(const SkinWindowRecord& record, POINT point) {
+  return point.x >= record.buttonStripX - 2 &&
+         point.x <= record.buttonStripX + record.buttonStripWidth && point.y >= 0 &&
+         point.y <= record.buttonStripHeight;
+}
+
+// --- Control colours ---
+
+COLORREF TextColourOf(HWND control) {
+  return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropA(control, "Kj_Ztys")));
+}
+
+// Deletes the brush last handed to the control (Kj_dxjb) and the bitmap behind it (Kj_wtjb), and
+// removes both properties, so that no later release deletes them again. A stock brush is left
+// alone by DeleteObject.
+void ReleaseControlBrush(HWND control) {
+  if (const HANDLE brush = RemovePropA(control, "Kj_dxjb")) DeleteObject(brush);
+  if (const HANDLE bitmap = RemovePropA(control, "Kj_wtjb")) DeleteObject(bitmap);
+}
+
+void PrepareControlDc(HDC dc, HWND control) {
+  SetTextColor(dc, TextColourOf(control));
+  SetBkMode(dc, TRANSPARENT);
+}
+
+// The control's background as a pattern brush: the veiled skinned background under it. The control
+// keeps the brush and its bitmap until the next answer or the window's destruction. When no
+// background can be made the message goes on.
+Answer BackgroundBrush(const FrameMessage& m) {
+  const auto control = reinterpret_cast<HWND>(m.lParam);
+  PrepareControlDc(reinterpret_cast<HDC>(m.wParam), control);
+  ReleaseControlBrush(control);
+  const HBITMAP background = ControlBackgroundBitmap(control);
+  const HBRUSH brush = background ? CreatePatternBrush(background) : nullptr;
+  if (!brush) {
+    if (background) DeleteObject(background);
+    return kPassOn;
+  }
+  SetPropA(control, "Kj_dxjb", brush);
+  SetPropA(control, "Kj_wtjb", background);
+  return reinterpret_cast<LRESULT>(brush);
+}
+
+// The stock hollow brush: the control paints no background of its own over the skin.
+Answer HollowBrush(const FrameMessage& m) {
+  const auto control = reinterpret_cast<HWND>(m.lParam);
+  PrepareControlDc(reinterpret_cast<HDC>(m.wParam), control);
+  ReleaseControlBrush(control);
+  const HGDIOBJ hollow = GetStockObject(NULL_BRUSH);
+  SetPropA(control, "Kj_dxjb", hollow);
+  return reinterpret_cast<LRESULT>(hollow);
+}
+
+bool ControlVeilOn() { return SkinControls && ControlVeilGiven; }
+
+// --- Forgetting a destroyed window ---
+
+// The back buffer with the bitmap it was created with selected back; the frame bitmap this
+// deselects is deleted with it.
+void ReleaseBackBuffer(const SkinWindowRecord& record) {
+  if (!record.backBufferDc) return;
+  if (const HANDLE first = RemovePropA(record.window, "Ck_Ycjdx")) {
+    DeleteObject(SelectObject(record.backBufferDc, first));
+  }
+  RemovePropA(record.window, "Ck_wtjbdx");
+  DeleteDC(record.backBufferDc);
+}
+
+void ReleaseSnapshot(HDC dc, HGDIOBJ displaced, HBITMAP bitmap) {
+  if (dc) {
+    if (displaced) SelectObject(dc, displaced);
+    DeleteDC(dc);
+  }
+  if (bitmap) DeleteObject(bitmap);
+}
+
+// --- The handlers, in the order the messages are tested ---
+
+BOOL CALLBACK ReleaseDescendantBrush(HWND control, LPARAM) {
+  ReleaseControlBrush(control);
+  return TRUE;
+}
+
+// The controls' background brushes are released while the controls still live: by WM_NCDESTROY
+// every child window, and its properties, are gone.
+Answer OnDestroy(const FrameMessage& m) {
+  EnumChildWindows(m.window, ReleaseDescendantBrush, 0);
+  return kPassOn;
+}
+
+// The window is forgotten: its DCs and bitmaps are released, its record is removed (the later
+// records are renumbered) and its Hw_lbID goes, so that nothing takes it for a skinned window
+// again. Its timer stops.
+Answer OnNcDestroy(const FrameMessage& m) {
+  const SkinWindowRecord& record = m.Record();
+  ReleaseBackBuffer(record);
+  ReleaseSnapshot(record.titleSnapshotDc, record.titleSnapshotOldObject,
+                  record.titleSnapshotBitmap);
+  ReleaseSnapshot(record.statusSnapshotDc, record.statusSnapshotOldObject,
+                  record.statusSnapshotBitmap);
+  RemovePropA(m.window, "Hw_lbID");
+  RemoveRecord(m.idx);
+  KillTimer(m.window, FadeTimerId(m.window));
+  return kPassOn;
+}
+
+Answer OnShowWindow(const FrameMessage& m) {
+  if (m.wParam != TRUE) return kPassOn;
+  if (m.Record().minimized) {
+    m.Record().minimized = 0;
+  } else {
+    const runtime::ScopedPaint paint(m.window);
+    m.engine.PaintFrame(m.idx, paint.Dc(), true);
+  }
+  return kPassOn;
+}
+
+Answer OnEraseBackground(const FrameMessage& m) {
+  SetBkMode(reinterpret_cast<HDC>(m.wParam), TRANSPARENT);
+  return 1;
+}
+
+// A window not composed yet has no back buffer to present: it is composed instead.
+Answer OnPaint(const FrameMessage& m) {
+  {
+    const runtime::ScopedPaint paint(m.window);
+    const SkinWindowRecord& record = m.Record();
+    if (!record.minimized) {
+      if (record.needsFullRepaint || !record.backBufferDc) {
+        m.engine.PaintFrame(m.idx, paint.Dc(), true);
+        m.Record().needsFullRepaint = 0;
+      } else {
+        m.engine.PresentFrame(m.idx, paint.Dc());
+      }
+    }
+  }
+  return DefWindowProcA(m.window, m.message, m.wParam, m.lParam);
+}
+
+// A double-click on the title bar of a sizable window works the maximize/restore button.
+Answer OnDoubleClick(const FrameMessage& m) {
+  const SkinWindowRecord& record = m.Record();
+  if (m.Point().y <= record.titleBarHeight && record.sizable) {
+    const int k = m.engine.FindMaximizeButton(m.idx);
+    if (k > 0) m.engine.TitleButtonAction(m.idx, k);
+  }
+  return kPassOn;
+}
+
+// Arms hover and leave tracking, runs FadeTimer while the pointer is on the button strip, starts
+// the fade-out of the button left and the fade-in of the button entered, and shows the sizing
+// cursor.
+Answer OnMouseMove(const FrameMessage& m) {
+  const POINT point = m.Point();
+  if (!m.Record().pointerInside) {
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof track;
+    track.dwFlags = TME_HOVER | TME_LEAVE;
+    track.hwndTrack = m.window;
+    track.dwHoverTime = 1;
+    TrackMouseEvent(&track);
+  }
+  if (!m.Record().titleButtonsShown) return kPassOn;
+
+  if (OnButtonStrip(m.Record(), point)) {
+    if (!m.Record().fadeTimerRunning) {
+      SetTimer(m.window, FadeTimerId(m.window), kFadeInterval, nullptr);
+      m.Record().fadeTimerRunning = 1;
+    }
+  } else {
+    m.Record().fadeTimerRunning = 0;  // the timer itself runs on until the fades end
+  }
+
+  const int h = m.engine.TitleButtonAt(m.idx, point.x, point.y);
+  m.engine.hoveredButton = h;
+  const int p = m.Record().hoveredTitleButton;
+  if (p > 0 && p != h) {
+    // A fade-out still running ends at once: the new one takes its place.
+    if (m.Record().fadeOut.step < kFadeSteps) PaintFadeButton(m, m.Record().fadeOut, 0);
+    m.Record().fadeOut = {p, 0};
+  }
+  if (h > 0 && h != p) m.Record().fadeIn = {h, 0};
+  m.Record().hoveredTitleButton = h;
+
+  if (!m.Record().maximized) m.engine.FrameSetCursor(m.idx, point, ClientRect(m.window));
+  return kPassOn;
+}
+
+Answer OnMouseHover(const FrameMessage& m) {
+  m.Record().pointerInside = 1;
+  return kPassOn;
+}
+
+// The pointer left the window: the highlighted button fades out.
+Answer OnMouseLeave(const FrameMessage& m) {
+  SkinWindowRecord& record = m.Record();
+  record.pointerInside = 0;
+  const int p = record.hoveredTitleButton;
+  if (p > 0 && record.titleButtonsShown) {
+    if (record.fadeOut.step < kFadeSteps && record.fadeIn.step < kFadeSteps) {
+      PaintFadeButton(m, record.fadeOut, 0);
+      m.Record().fadeIn = {};
+    }
+    m.Record().fadeOut = {p, 0};
+    m.Record().hoveredTitleButton = 0;
+  }
+  return kPassOn;
+}
+
+// One FadeTimer tick: each running fade goes one step further. Once the fade-out has ended and the
+// pointer has left the strip or the window, the timer stops and the hover state is cleared.
+Answer OnTimer(const FrameMessage& m) {
+  if (m.wParam != FadeTimerId(m.window)) return kPassOn;
+  if (Fade& in = m.Record().fadeIn; in.button > 0 && in.step < kFadeSteps) {
+    ++in.step;
+    PaintFadeButton(m, in, in.step * kFadeAlphaStep);
+  }
+  if (Fade& out = m.Record().fadeOut; out.button > 0 && out.step < kFadeSteps) {
+    ++out.step;
+    PaintFadeButton(m, out, (kFadeSteps - out.step) * kFadeAlphaStep);
+  }
+  SkinWindowRecord& record = m.Record();
+  if (record.pointerInside && record.fadeTimerRunning) return kPassOn;
+  if (record.fadeOut.step >= kFadeSteps || record.fadeOut.button == 0) {
+    record.fadeTimerRunning = 0;
+    KillTimer(m.window, FadeTimerId(m.window));
+    record.hoveredTitleButton = 0;
+    record.fadeIn = {};
+    record.fadeOut = {};
+  }
+  return kPassOn;
+}
+
+// Tracking sizes; a maximized window may grow to the work area of its monitor.
+Answer OnGetMinMaxInfo(const FrameMessage& m) {
+  auto& info = *reinterpret_cast<MINMAXINFO*>(m.lParam);
+  const SkinWindowRecord& record = m.Record();
+  info.ptMinTrackSize = {record.minTrackWidth, record.minTrackHeight};
+  if (record.maximized) {
+    const RECT work = MonitorOf(m.window).rcWork;
+    info.ptMaxTrackSize = {work.right - work.left, work.bottom - work.top};
+  } else {
+    info.ptMaxTrackSize = {record.maxTrackWidth, record.maxTrackHeight};
+  }
+  return kPassOn;
+}
+
+// A maximizable window whose client area has become exactly its monitor's size is fitted to the
+// monitor's work area, which leaves the taskbar visible, and marked maximized. A window that covers
+// the work area already (one as large as the monitor) is not moved again. Then the title buttons
+// and the status bar are laid out for the new size.
+Answer OnWindowPosChanged(const FrameMessage& m) {
+  if (m.Record().maximizeButton == 1) {
+    const RECT client = ClientRect(m.window);
+    const MONITORINFO monitor = MonitorOf(m.window);
+    const RECT& screen = monitor.rcMonitor;
+    if (client.right == screen.right - screen.left && client.bottom == screen.bottom - screen.top) {
+      m.Record().maximized = 1;
+      const RECT& work = monitor.rcWork;
+      RECT now{};
+      GetWindowRect(m.window, &now);
+      if (!EqualRect(&now, &work)) {
+        SetWindowPos(m.window, nullptr, work.left, work.top, work.right - work.left,
+                     work.bottom - work.top, SWP_NOZORDER | SWP_NOOWNERZORDER);
+      }
+    }
+  }
+  // The fitting sends messages of its own; the window must still be registered here.
+  const int idx = RecordIndexOf(m.window);
+  if (!idx) return kPassOn;
+  m.engine.LayoutTitleButtons(idx);
+  if (WindowRegistry[idx].statusBarHeight > 0) m.engine.LayoutStatusBar(idx);
+  return kPassOn;
+}
+
+// The first WM_SIZE any skinned window sees follows the composition made when it was shown; every
+// later one recomposes.
+Answer OnSize(const FrameMessage& m) {
+  SkinWindowRecord& record = m.Record();
+  record.hoveredTitleButton = 0;
+  if (FirstSizePending) {
+    record.needsFullRepaint = 0;
+    FirstSizePending = 0;
+  } else {
+    record.needsFullRepaint = 1;
+  }
+  return kPassOn;
+}
+
+// A press sizes or drags the window by its drawn frame (not while maximized or minimized) and shows
+// the title button under it pressed.
+Answer OnButtonDown(const FrameMessage& m) {
+  m.Record().fadeIn.button = 0;
+  if (!m.Record().titleButtonsShown) return kPassOn;
+  const POINT point = m.Point();
+  int idx = m.idx;
+  if (!m.Record().maximized && !m.Record().minimized) {
+    m.engine.FrameMouseDown(idx, point, ClientRect(m.window));
+    // Sizing and dragging run their own message loop; the window may be gone after it.
+    idx = RecordIndexOf(m.window);
+    if (!idx) return kPassOn;
+  }
+  const int h = m.engine.TitleButtonAt(idx, point.x, point.y);
+  m.engine.hoveredButton = h;
+  if (h > 0) m.engine.PaintTitleButton(idx, h, nullptr, true, 0);
+  return kPassOn;
+}
+
+// A release clicks the title button last found under the pointer.
+Answer OnButtonUp(const FrameMessage& m) {
+  const SkinWindowRecord& record = m.Record();
+  const int h = m.engine.hoveredButton;
+  if (m.engine.actionThunkAddress && h > 0 && h <= record.titleButtons.Count() &&
+      record.titleButtonsShown) {
+    m.engine.TitleButtonAction(m.idx, h);
+  }
+  return kPassOn;
+}
+
+Answer OnSystemCommand(const FrameMessage& m) {
+  SkinWindowRecord& record = m.Record();
+  // The low four bits are the system's own (a caption double-click sends SC_MAXIMIZE + 2).
+  switch (m.wParam & 0xFFF0) {
+    case SC_MAXIMIZE:
+      record.maximized = 1;
+      record.needsFullRepaint = 1;
+      break;
+    case SC_RESTORE:
+      record.needsFullRepaint = 1;
+      record.minimized = 0;
+      break;
+    case SC_MINIMIZE:
+      record.needsFullRepaint = 1;
+      record.minimized = 1;
+      break;
+    default:
+      break;
+  }
+  return kPassOn;
+}
+
+Answer OnQueryOpen(const FrameMessage& m) {
+  m.Record().minimized = 0;
+  return kPassOn;
+}
+
+// The caption is repainted with the new text before the window stores it. A null text clears the
+// caption. Before the first composition there is nothing to repaint: it draws the text itself.
+Answer OnSetText(const FrameMessage& m) {
+  const SkinWindowRecord& record = m.Record();
+  if (record.captionText && record.titleButtonsShown && record.backBufferDc) {
+    const auto* text = reinterpret_cast<const char*>(m.lParam);
+    m.engine.PaintCaption(m.idx, nullptr, runtime::Text(text ? text : ""));
+  }
+  return kPassOn;
+}
+
+// Owner-drawn push buttons that the button skin installed get their face painter. Any other
+// owner-drawn item (the application's own, or one of another record) is left to the application.
+Answer OnDrawItem(const FrameMessage& m) {
+  const DRAWITEMSTRUCT item = *reinterpret_cast<const DRAWITEMSTRUCT*>(m.lParam);
+  if (item.CtlType != ODT_BUTTON) return kPassOn;
+  const auto& buttons = m.Record().buttonList;
+  const int position = PropertyInt(item.hwndItem, "Hw_lbID");
+  if (PropertyInt(item.hwndItem, "Hw_FuID") != m.idx || position < 1 ||
+      position > buttons.Count() || buttons[position].window != item.hwndItem) {
+    return kPassOn;
+  }
+  switch (buttons[position].kind) {
+    case 0:
+      PaintPushButtonFace(item.hwndItem, item.hDC, item.itemState, item.rcItem);
+      break;
+    case 1:
+      PaintFlatPictureButtonFace(item.hwndItem, item.hDC, item.itemState, item.rcItem);
+      break;
+    case 3:
+      PaintPictureButtonFace(item.hwndItem, item.hDC, item.itemState, item.rcItem);
+      break;
+    default:  // check boxes and radio buttons paint themselves
+      break;
+  }
+  return kPassOn;
+}
+
+// An edit of a combo box is left to the combo box's own skin.
+Answer OnControlColourEdit(const FrameMessage& m) {
+  const auto control = reinterpret_cast<HWND>(m.lParam);
+  if (WindowClassName(GetParent(control)) == "ComboBox" || !ControlVeilOn()) return kPassOn;
+  return BackgroundBrush(m);
+}
+
+Answer OnControlColourStatic(const FrameMessage& m) {
+  return ControlVeilOn() ? BackgroundBrush(m) : kPassOn;
+}
+
+Answer OnControlColourListBox(const FrameMessage& m) {
+  const auto control = reinterpret_cast<HWND>(m.lParam);
+  if (!ControlVeilOn() || WindowClassName(control) != "ListBox" || IsOwnerDrawListBox(control)) {
+    return kPassOn;
+  }
+  return HollowBrush(m);
+}
+
+Answer OnControlColourButton(const FrameMessage& m) {
+  return ControlVeilOn() ? HollowBrush(m) : kPassOn;
+}
+
+// Losing activation trims the process's memory on a thread of its own. A window that is hidden
+// already is being closed (the system hides it before the activation moves on): the process is
+// about to end, and a tool started now would be cut off while it starts. The engine waits for the
+// trimmings it started before it goes.
+Answer OnActivateApp(const FrameMessage& m) {
+  if (m.wParam == 0 && IsWindowVisible(m.window)) StartTrimming();
+  return kPassOn;
+}
+
+// Notifications after which a veiled control must repaint its background.
+struct RepaintingNotification {
+  const char* className;
+  WORD code;
+};
+constexpr RepaintingNotification kRepaintingNotifications[] = {
+    {"Edit", EN_VSCROLL},        {"Edit", EN_HSCROLL},         {"Edit", EN_CHANGE},
+    {"Edit", EN_UPDATE},         {"ListBox", LBN_SELCHANGE},   {"ListBox", LBN_SELCANCEL},
+    {"ComboBox", CBN_KILLFOCUS}, {"ComboBox", CBN_SELCHANGE},
+};
+
+Answer OnCommand(const FrameMessage& m) {
+  const auto control = reinterpret_cast<HWND>(m.lParam);
+  if (!ControlVeilOn() || !control) return kPassOn;
+  const WORD code = HIWORD(m.wParam);
+  const runtime::Text className = WindowClassName(control);
+  for (const RepaintingNotification& n : kRepaintingNotifications) {
+    if (n.code == code && className == n.className) {
+      InvalidateRect(control, nullptr, TRUE);
+      break;
+    }
+  }
+  return kPassOn;
+}
+
+// A tree view repaints its background when an item expands or collapses.
+Answer OnNotify(const FrameMessage& m) {
+  const NMHDR header = *reinterpret_cast<const NMHDR*>(m.lParam);
+  if (header.code == TVN_ITEMEXPANDEDA || header.code == TVN_ITEMEXPANDINGA) {
+    InvalidateRect(header.hwndFrom, nullptr, TRUE);
+  }
+  return kPassOn;
+}
+
+struct Route {
+  UINT message;
+  Answer (*handler)(const FrameMessage&);
+};
+
+// Every message not listed (WM_QUIT, WM_MOVE, the non-client and scrolling messages, ...) goes on
+// to the previous procedure untouched.
+constexpr Route kRoutes[] = {
+    {WM_DESTROY, OnDestroy},
+    {WM_NCDESTROY, OnNcDestroy},
+    {WM_SHOWWINDOW, OnShowWindow},
+    {WM_ERASEBKGND, OnEraseBackground},
+    {WM_PAINT, OnPaint},
+    {WM_LBUTTONDBLCLK, OnDoubleClick},
+    {WM_MOUSEMOVE, OnMouseMove},
+    {WM_MOUSEHOVER, OnMouseHover},
+    {WM_MOUSELEAVE, OnMouseLeave},
+    {WM_TIMER, OnTimer},
+    {WM_GETMINMAXINFO, OnGetMinMaxInfo},
+    {WM_WINDOWPOSCHANGED, OnWindowPosChanged},
+    {WM_SIZE, OnSize},
+    {WM_LBUTTONDOWN, OnButtonDown},
+    {WM_LBUTTONUP, OnButtonUp},
+    {WM_SYSCOMMAND, OnSystemCommand},
+    {WM_QUERYOPEN, OnQueryOpen},
+    {WM_SETTEXT, OnSetText},
+    {WM_DRAWITEM, OnDrawItem},
+    {WM_CTLCOLOREDIT, OnControlColourEdit},
+    {WM_CTLCOLORSTATIC, OnControlColourStatic},
+    {WM_CTLCOLORLISTBOX, OnControlColourListBox},
+    {WM_CTLCOLORBTN, OnControlColourButton},
+    {WM_ACTIVATEAPP, OnActivateApp},
+    {WM_COMMAND, OnCommand},
+    {WM_NOTIFY, OnNotify},
+};
+
+}  // namespace
+
+LRESULT SkinEngine::FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Read first: WM_NCDESTROY forgets the window before the message goes on.
+  const auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, "Hw_hProc"));
+  if (const int idx = RecordIndexOf(window)) {
+    for (const Route& route : kRoutes) {
+      if (route.message != message) continue;
+      if (const Answer answer = route.handler({*this, window, idx, message, wParam, lParam})) {
+        return *answer;
+      }
+      break;
+    }
+  }
+  if (!previous) return DefWindowProcA(window, message, wParam, lParam);
+  return CallWindowProcA(previous, window, message, wParam, lParam);
+}
+
+void SkinEngine::FrameMouseDown(int idx, POINT point, const RECT& client) {
+  SkinWindowRecord& record = WindowRegistry[idx];
+  const bool onStrip = point.x >= record.buttonStripX &&
+                       point.x <= record.buttonStripX + record.buttonStripWidth && point.y > 2 &&
+                       point.y <= record.buttonStripHeight;
+  if (onStrip || !record.titleButtonsShown) return;  // the title buttons take the press
+  const bool inTitleBar = point.y <= record.titleBarHeight;
+  if (record.sizable) {
+    if (const SizingZone* zone = SizingZoneAt(point, client, gripWidth)) {
+      record.needsFullRepaint = 1;
+      ShowCursorOf(*zone);
+      SendMessageA(record.window, WM_SYSCOMMAND, zone->command, 0);
+      return;
+    }
+  }
+  if (inTitleBar) StartDrag(record.window);
+}
+
+void SkinEngine::FrameSetCursor(int idx, POINT point, const RECT& client) {
+  if (!WindowRegistry[idx].sizable) return;
+  if (const SizingZone* zone = SizingZoneAt(point, client, gripWidth)) ShowCursorOf(*zone);
+}
+
+}  // namespace skin

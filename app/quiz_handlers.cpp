@@ -2,6 +2,7 @@
 #include "app/quiz_handlers.h"
 
 #include "app/quiz_window.h"
+#include "app/skin_setup.h"
 #include "runtime/message_box.h"
 
 namespace quiz {
@@ -18,8 +19,9 @@ constexpr int32_t kLastDodge = 4;  // dodges before the button gives up
 
 }  // namespace
 
-// Shows the opening screen and starts the dodge state afresh.
+// Dresses the window in the skin, shows the opening screen and starts the dodge state afresh.
 void OnCreated(runtime::Form& form) {
+  DressQuizWindow(form.Handle());
   DodgeUp = 1;
   form.SetVisible(kReadyLabel, true);
   form.SetVisible(kStartButton, true);

@@ -12,6 +12,8 @@ Pictures:
   title_help/menu/minimize/maximize/restore.png   26 x 18 title-button glyphs, translucent white
   title_close.png                         38 x 18
   background.jpg                          1600 x 900, the quiz window's picture
+  quizmoor.ico                            the program's icon: a white question mark on a rounded
+                                           slate-to-teal square, 16 to 256 pixels
 """
 import os
 import random
@@ -247,6 +249,52 @@ def save_background(image, name, target=122_000):
             return
 
 
+# ---- program icon ------------------------------------------------------------------------------
+
+def program_icon(size=256):
+    """A white question mark on a rounded square shaded from slate blue to teal, drawn 4x larger
+    and scaled down for smooth edges."""
+    big = size * 4
+    u = big / 64.0  # drawing unit: the icon is laid out on a 64 x 64 grid
+    shade = Image.new("RGB", (1, big))
+    for y in range(big):
+        t = y / (big - 1)
+        shade.putpixel((0, y), (round(40 - 6 * t), round(70 + 110 * t), round(120 + 70 * t)))
+    square = shade.resize((big, big))
+    mask = Image.new("L", (big, big), 0)
+    ImageDraw.Draw(mask).rounded_rectangle([2 * u, 2 * u, 62 * u, 62 * u], radius=12 * u, fill=255)
+    icon = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    icon.paste(square, (0, 0), mask)
+
+    # A thin light rim along the top half of the square.
+    rim = Image.new("L", (big, big), 0)
+    ImageDraw.Draw(rim).rounded_rectangle([3 * u, 3 * u, 61 * u, 61 * u], radius=11 * u,
+                                          outline=70, width=round(1.2 * u))
+    fade = Image.new("L", (1, big))
+    for y in range(big):
+        fade.putpixel((0, y), max(0, round(255 * (1 - y / (big * 0.6)))))
+    rim = ImageChops.multiply(rim, fade.resize((big, big)))
+    icon = Image.alpha_composite(icon, Image.merge("RGBA", [rim.point(lambda v: 255)] * 3 + [rim]))
+
+    # The question mark: a hook (thick arc), a short stem and a dot, with a soft shadow below.
+    mark = Image.new("L", (big, big), 0)
+    draw = ImageDraw.Draw(mark)
+    stroke = round(7.5 * u)
+    draw.arc([19 * u, 11 * u, 45 * u, 37 * u], start=180, end=90, fill=255, width=stroke)
+    draw.line([(32 * u, 36 * u), (32 * u, 42 * u)], fill=255, width=stroke)
+    draw.ellipse([28 * u, 46 * u, 36 * u, 54 * u], fill=255)
+    shadow = mark.filter(ImageFilter.GaussianBlur(2 * u)).point(lambda v: v * 90 // 255)
+    shadow = ImageChops.offset(shadow, 0, round(1.5 * u))
+    icon = Image.alpha_composite(icon, Image.merge("RGBA", [shadow.point(lambda v: 0)] * 3 + [shadow]))
+    icon = Image.alpha_composite(icon, Image.merge("RGBA", [mark.point(lambda v: 255)] * 3 + [mark]))
+    return icon.resize((size, size), Image.LANCZOS)
+
+
+def save_icon(image, name):
+    image.save(os.path.join(HERE, name), "ICO", sizes=[(16, 16), (24, 24), (32, 32), (48, 48),
+                                                        (256, 256)])
+
+
 def main():
     save_png(check_box((3, 3, 3, 230)), "check_box.png")
     save_png(check_box((24, 81, 132, 255), (36, 110, 117, 255)), "check_box_checked.png")
@@ -264,6 +312,7 @@ def main():
     save_png(title_button(small, restore_shape, top_left_lines(small)), "title_restore.png")
     save_png(title_button(wide, close_shape, top_and_side_lines(wide)), "title_close.png")
     save_background(background(), "background.jpg")
+    save_icon(program_icon(), "quizmoor.ico")
 
 
 if __name__ == "__main__":

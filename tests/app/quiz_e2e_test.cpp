@@ -3,13 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <tlhelp32.h>
 
+#include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "gdiplus/graphics.h"
+#include "gdiplus/image.h"
+#include "gdiplus/image_records.h"
+#include "resources/pictures.h"
+#include "runtime/environment.h"
 #include "runtime/text.h"
 #include "runtime/unique_handle.h"
+#include "skin/trim/memory_trim.h"
+#include "tests/gdiplus/gdiplus_fixture.h"
 
 namespace {
 
@@ -77,12 +87,70 @@ Text MessageBoxText(HWND box) {
   return text;
 }
 
+// The screen's pixels (0x00RRGGBB) over the whole client area of a window, as shown right now.
+class ClientShot {
+ public:
+  explicit ClientShot(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    width_ = client.right;
+    height_ = client.bottom;
+    DibSurface surface(width_, height_);
+    HDC screen = GetDC(nullptr);
+    BitBlt(surface.Dc(), 0, 0, width_, height_, screen, origin.x, origin.y, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) pixels_.push_back(surface.Pixel(x, y) & 0xFFFFFF);
+    }
+  }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  // How many pixels of the rectangle differ from those of `other`.
+  int Differences(const ClientShot& other, const RECT& area) const {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) count += At(x, y) != other.At(x, y);
+    }
+    return count;
+  }
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<uint32_t> pixels_;
+};
+
+int Channel(uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+  for (int shift : {16, 8, 0}) {
+    if (std::abs(Channel(a, shift) - Channel(b, shift)) > tolerance) return false;
+  }
+  return true;
+}
+
 void SendMouseButton(DWORD down, DWORD up) {
   INPUT inputs[2]{};
   inputs[0].type = inputs[1].type = INPUT_MOUSE;
   inputs[0].mi.dwFlags = down;
   inputs[1].mi.dwFlags = up;
   SendInput(2, inputs, sizeof(INPUT));
+}
+
+// Ids of the running trimming tools started by process `parent`.
+std::set<DWORD> TrimToolsOf(DWORD parent) {
+  std::set<DWORD> found;
+  const runtime::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot.Get(), &entry); more;
+       more = Process32Next(snapshot.Get(), &entry)) {
+    if (entry.th32ParentProcessID == parent && lstrcmpiA(entry.szExeFile, "empty.exe") == 0) {
+      found.insert(entry.th32ProcessID);
+    }
+  }
+  return found;
 }
 
 // One running quiz program.
@@ -110,6 +178,9 @@ class Quiz : public ::testing::Test {
   }
 
   void TearDown() override {
+    // A trimming tool whose starter is killed half-way through its start may never finish
+    // starting (so under wine): let running ones end first.
+    WaitFor([&] { return TrimToolsOf(pid_).empty(); }, 5000);
     if (Running()) {
       TerminateProcess(process_.Get(), 1);
       WaitForSingleObject(process_.Get(), 10000);
@@ -163,6 +234,46 @@ class Quiz : public ::testing::Test {
 
   bool Captions(const char* left, const char* right) {
     return WindowText(yes_) == left && WindowText(no_) == right;
+  }
+
+  // Moves the pointer to a point of the quiz window's client area.
+  void PointAtClient(int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window_, &point);
+    SetCursorPos(point.x, point.y);
+  }
+
+  // After a closing request: the closing message comes once, then the program ends with 0.
+  void ExpectClosingMessageOnceThenExitCodeZero() {
+    EXPECT_EQ(TakeMessage(), "关闭窗口也掩盖不了你是的事实");
+    int later = 0;  // boxes after the first one, until the program has ended
+    ASSERT_TRUE(WaitFor([&] {
+      if (MessageBoxShown() != nullptr) {
+        ++later;
+        TakeMessage();
+      }
+      return !Running();
+    }, 20000));
+    EXPECT_EQ(later, 0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process_.Get(), &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+  }
+
+  // The drawn title-bar buttons of the quiz (main menu, minimize, close), left to right, as the
+  // skin lays them out: a strip 26 + 26 + 38 pixels plus a pixel between buttons and 3 more wide,
+  // ending at the client area's right edge; buttons 27 pixels apart, one pixel below the top.
+  std::vector<RECT> TitleButtons() {
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int stripWidth = 26 + 26 + 38 + 2 + 3;
+    const int first = client.right - stripWidth + 1 + 2;
+    std::vector<RECT> buttons;
+    for (int k = 0; k < 3; ++k) {
+      const int width = k == 2 ? 38 : 26;
+      buttons.push_back({first + 27 * k - 1, 1, first + 27 * k - 1 + width, 1 + 18});
+    }
+    return buttons;
   }
 
   runtime::UniqueHandle process_;
@@ -222,25 +333,194 @@ class QuizClosing : public Quiz, public ::testing::WithParamInterface<CloseCase>
 
 TEST_P(QuizClosing, ShowsTheClosingMessageOnceThenEndsWithExitCodeZero) {
   PostMessageA(window_, GetParam().message, GetParam().wParam, 0);
-  EXPECT_EQ(TakeMessage(), "关闭窗口也掩盖不了你是的事实");
-
-  int later = 0;  // boxes after the first one, until the program has ended
-  ASSERT_TRUE(WaitFor([&] {
-    if (MessageBoxShown() != nullptr) {
-      ++later;
-      TakeMessage();
-    }
-    return !Running();
-  }, 20000));
-  EXPECT_EQ(later, 0);
-  DWORD exitCode = 1;
-  GetExitCodeProcess(process_.Get(), &exitCode);
-  EXPECT_EQ(exitCode, 0u);
+  ExpectClosingMessageOnceThenExitCodeZero();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, QuizClosing,
                          ::testing::Values(CloseCase{"WM_CLOSE", WM_CLOSE, 0},
                                            CloseCase{"SystemClose", WM_SYSCOMMAND, SC_CLOSE}),
                          [](const auto& info) { return std::string(info.param.how); });
+
+// ---- the skin on the running quiz -------------------------------------------------------------
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
+
+TEST_F(Quiz, TheSkinDrawsThePictureCaptionStatusTextAndButtons) {
+  RECT client{};
+  GetClientRect(window_, &client);
+  ASSERT_GT(client.right, 300);
+
+  // The background picture stretched over the whole client area, as GDI+ stretches it.
+  DibSurface expected(client.right, client.bottom);
+  {
+    gdip::Bitmap picture;
+    ASSERT_TRUE(picture.LoadFromBytes(runtime::ByteSet::FromLayout(resources::QuizBackgroundImage)));
+    gdip::Graphics graphics;
+    graphics.GdipCreateFromHDC(expected.Dc());
+    graphics.DrawImageStretched(picture, 0, 0, client.right, client.bottom);
+  }
+  // Sample points away from the caption, the controls, the title buttons and the status bar. The
+  // first paint may still be on its way.
+  const POINT samples[] = {{20, 130}, {340, 130}, {190, 140}, {60, 40}};
+  auto showsPicture = [&](const ClientShot& shot) {
+    for (const POINT point : samples) {
+      if (!Near(shot.At(point.x, point.y), expected.Pixel(point.x, point.y) & 0xFFFFFF, 24)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(WaitFor([&] { return showsPicture(ClientShot(window_)); }, 5000))
+      << "the client area does not show the stretched picture";
+  const ClientShot shot(window_);
+
+  // Silver caption glyphs on a black halo, in the caption area left of the title buttons.
+  int silver = 0, black = 0;
+  for (int y = 5; y < 30; ++y) {
+    for (int x = 29; x < 200; ++x) {
+      silver += Near(shot.At(x, y), 0xC0C0C0, 24);
+      black += Near(shot.At(x, y), 0x000000, 24);
+    }
+  }
+  EXPECT_GT(silver, 30) << "no silver caption";
+  EXPECT_GT(black, 30) << "no black halo";
+
+  // The status text haloed in black: dark pixels in the 25-pixel bar at the bottom.
+  int dark = 0;
+  for (int y = shot.Height() - 28; y < shot.Height() - 4; ++y) {
+    for (int x = 6; x < 150; ++x) dark += Near(shot.At(x, y), 0x000000, 30);
+  }
+  EXPECT_GT(dark, 20) << "no haloed status text";
+
+  // The start button is painted by the skin: no system button face at its corners, which show the
+  // picture through the rounded outline.
+  RECT start{};
+  GetWindowRect(start_, &start);
+  POINT corner{start.left, start.top};
+  ScreenToClient(window_, &corner);
+  const uint32_t face = GetSysColor(COLOR_BTNFACE);
+  const uint32_t systemFace = (face & 0xFF) << 16 | (face & 0xFF00) | (face >> 16 & 0xFF);
+  EXPECT_FALSE(Near(shot.At(corner.x, corner.y), systemFace, 6)) << "a system-drawn button";
+}
+
+TEST_F(Quiz, TitleButtonsLightUpUnderThePointerAndFadeBack) {
+  PointAtClient(190, 140);
+  Sleep(400);
+  const ClientShot before(window_);
+  for (const RECT& button : TitleButtons()) {
+    SCOPED_TRACE(button.left);
+    PointAtClient((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    bool lit = WaitFor([&] { return ClientShot(window_).Differences(before, button) > 20; }, 400);
+    EXPECT_TRUE(lit) << "the button did not light up";
+    const ClientShot hovered(window_);
+    RECT outside = button;
+    OffsetRect(&outside, 0, 30);
+    EXPECT_EQ(hovered.Differences(before, outside), 0) << "something below the strip changed";
+
+    PointAtClient(190, 140);
+    EXPECT_TRUE(WaitFor([&] { return ClientShot(window_).Differences(before, button) == 0; }, 1000))
+        << "the button did not fade back to its plain look";
+  }
+}
+
+TEST_F(Quiz, TheDrawnCloseButtonClosesLikeTheSystemOne) {
+  const RECT close = TitleButtons().back();
+  PointAtClient((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+  Sleep(100);
+  SendMouseButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  ExpectClosingMessageOnceThenExitCodeZero();
+}
+
+TEST_F(Quiz, DraggingTheDrawnTitleBarMovesTheWindow) {
+  RECT before{};
+  GetWindowRect(window_, &before);
+  PointAtClient(40, 30);
+  Sleep(100);
+  INPUT press{};
+  press.type = INPUT_MOUSE;
+  press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  SendInput(1, &press, sizeof press);
+  Sleep(100);
+  for (int step = 1; step <= 10; ++step) {
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dwFlags = MOUSEEVENTF_MOVE;
+    move.mi.dx = 6;
+    move.mi.dy = 4;
+    SendInput(1, &move, sizeof move);
+    Sleep(30);
+  }
+  INPUT release{};
+  release.type = INPUT_MOUSE;
+  release.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(1, &release, sizeof release);
+
+  RECT after{};
+  EXPECT_TRUE(WaitFor([&] {
+    GetWindowRect(window_, &after);
+    return after.left == before.left + 60 && after.top == before.top + 40;
+  }, 3000)) << "moved by " << after.left - before.left << "," << after.top - before.top;
+}
+
+// Pictures of the quiz in its three states, frame and all, for the README: written as PNG files
+// to the folder named by QUIZMOOR_SHOTS (skipped without it).
+TEST_F(Quiz, Screenshots) {
+  const runtime::Text folder = runtime::EnvironmentVariable("QUIZMOOR_SHOTS");
+  if (folder.empty()) GTEST_SKIP() << "QUIZMOOR_SHOTS names no folder";
+  auto shoot = [&](const char* name) {
+    PointAtClient(190, 140);
+    Sleep(800);
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(memory, picture);
+    BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    gdip::Bitmap bitmap;
+    bitmap.GdipCreateBitmapFromHBITMAP(picture, nullptr);
+    EXPECT_TRUE(bitmap.SaveToFile(folder + "\\quizmoor-" + name + ".png", gdip::kPngFormat)) << name;
+    DeleteObject(picture);
+  };
+  shoot("opening");
+  Click(start_);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(no_); }));
+  shoot("question");
+  for (int move = 0; move < 5; ++move) {
+    PointAt(no_);
+    Sleep(300);
+    PointAtClient(190, 140);
+    Sleep(100);
+  }
+  ASSERT_TRUE(WaitFor([&] { return Captions("是", "不是") || Captions("不是", "是"); }));
+  PointAt(no_);
+  ASSERT_TRUE(WaitFor([&] { return Captions("不是", "是"); }));
+  shoot("caught");
+}
+
+TEST_F(Quiz, SwitchingToAnotherProgramStartsTheTrimmingToolOnce) {
+  SetForegroundWindow(window_);
+  Sleep(300);
+  // Another program's window takes the activation: this test's own.
+  const HWND other = CreateWindowExA(0, "STATIC", "elsewhere", WS_POPUP | WS_VISIBLE, 600, 400,
+                                     80, 40, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(other, nullptr);
+  SetForegroundWindow(other);
+  std::set<DWORD> started;
+  const ULONGLONG until = GetTickCount64() + 4000;
+  while (GetTickCount64() < until) {
+    for (DWORD id : TrimToolsOf(pid_)) started.insert(id);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    Sleep(2);
+  }
+  DestroyWindow(other);
+  EXPECT_EQ(started.size(), 1u) << "trimming tools started";
+  EXPECT_EQ(GetFileAttributesA(skin::TrimToolPath().c_str()) != INVALID_FILE_ATTRIBUTES, true);
+}
 
 }  // namespace

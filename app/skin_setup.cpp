@@ -1,0 +1,66 @@
+// The quiz's use of the skin engine.
+#include "app/skin_setup.h"
+
+#include <utility>
+
+#include "gdiplus/native_wrapper.h"
+#include "resources/pictures.h"
+#include "skin/engine/registry.h"
+#include "skin/engine/settings.h"
+#include "skin/engine/skin_engine.h"
+#include "skin/paint/memory_dc_table.h"
+
+namespace quiz {
+
+namespace {
+
+constexpr int kProgramIcon = 129;
+constexpr char kFallbackIcon[] = "DEFAULT_ICON";
+constexpr char kStatusText[] = "MOXU28专用测试系统.";
+
+// Ends the skin when the message loop is over: the engine (which destroys the icon and shuts GDI+
+// down), the records left with everything they own, the memory DC list, the background picture.
+void StopSkin() {
+  delete std::exchange(skin::EngineObject, nullptr);
+  skin::WindowRegistry.Clear();
+  skin::MemoryDcTable.Clear();
+  skin::BackgroundPicture = {};
+}
+
+HICON LoadProgramIcon() {
+  const HINSTANCE module = GetModuleHandleA(nullptr);
+  HICON icon = LoadIconA(module, MAKEINTRESOURCEA(kProgramIcon));
+  if (!icon) icon = LoadIconA(module, kFallbackIcon);
+  return icon;
+}
+
+}  // namespace
+
+void StartSkin(runtime::Program& program) {
+  skin::EngineObject = new skin::SkinEngine();
+  program.SetExitRoutine(&StopSkin);
+  skin::GdiplusToken = gdip::StartGdiplus();
+  skin::AppIcon = LoadProgramIcon();
+  skin::WriteEngineDefaults();
+}
+
+void DressQuizWindow(HWND window) {
+  skin::SkinEngine& engine = *skin::EngineObject;
+  engine.SetSkinBackground(std::nullopt,
+                           runtime::ByteSet::FromLayout(resources::QuizBackgroundImage),
+                           std::nullopt, std::nullopt, 3);
+  engine.SetControlOptions(true, 0, std::nullopt);
+  engine.SkinWindow(window, {.titleBarHeight = 110,
+                             .titleButtonsShown = true,
+                             .sizable = false,
+                             .helpButton = false,
+                             .menuButton = true,
+                             .captionText = true,
+                             .titleGloss = false,
+                             .statusBarHeight = 25});
+  engine.SetStatusBarStyle(window, false, true, std::nullopt, 0x000000, std::nullopt, std::nullopt);
+  engine.SetCaptionStyle(window, std::nullopt, std::nullopt, 0xC0C0C0, 0x000000, false);
+  engine.SetStatusPane(window, 1, kStatusText, std::nullopt, std::nullopt);
+}
+
+}  // namespace quiz

@@ -148,20 +148,6 @@ struct FaceInput {
   [[nodiscard]] bool Has(UINT bits) const { return (state & bits) != 0; }
 };
 
-// The MemoryDcTable DC of ComposeBackground, handed back when it goes.
-class ComposedBackground {
- public:
-  ComposedBackground(HWND window, const RECT& rect) : dc_(ComposeBackground(window, rect)) {}
-  ComposedBackground(const ComposedBackground&) = delete;
-  ComposedBackground& operator=(const ComposedBackground&) = delete;
-  ~ComposedBackground() { ReleaseMemoryDc(dc_); }
-
-  [[nodiscard]] HDC Get() const { return dc_; }
-
- private:
-  HDC dc_;
-};
-
 // The steps every painter shares: the face is drawn by `draw` on the background under `rect`, then
 // copied to the target in one BitBlt.
 template <typename DrawFace>

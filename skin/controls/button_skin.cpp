@@ -168,20 +168,6 @@ LRESULT EraseBackground(HWND button, WPARAM wParam) {
 
 // ---- painting ----
 
-// The MemoryDcTable DC of ComposeBackground, handed back when it goes.
-class ComposedBackground {
- public:
-  ComposedBackground(HWND window, const RECT& rect) : dc_(ComposeBackground(window, rect)) {}
-  ComposedBackground(const ComposedBackground&) = delete;
-  ComposedBackground& operator=(const ComposedBackground&) = delete;
-  ~ComposedBackground() { ReleaseMemoryDc(dc_); }
-
-  [[nodiscard]] HDC Get() const { return dc_; }
-
- private:
-  HDC dc_;
-};
-
 struct Tint {
   COLORREF colour;
   int alpha;

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "skin/paint/memory_dc_table.h"
+
 namespace skin {
 
 // A MemoryDcTable DC whose 32-bit ARGB bitmap is the rectangle's size and holds what lies under
@@ -13,6 +15,20 @@ namespace skin {
 // applies. Null when no owner is found. The caller hands the DC back with ReleaseMemoryDc or turns
 // it into a bitmap with CopyDcToBitmap.
 HDC ComposeBackground(HWND window, const RECT& rect);
+
+// ComposeBackground's DC, handed back to MemoryDcTable when it goes; null when no owner was found.
+class ComposedBackground {
+ public:
+  ComposedBackground(HWND window, const RECT& rect) : dc_(ComposeBackground(window, rect)) {}
+  ComposedBackground(const ComposedBackground&) = delete;
+  ComposedBackground& operator=(const ComposedBackground&) = delete;
+  ~ComposedBackground() { ReleaseMemoryDc(dc_); }
+
+  [[nodiscard]] HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
 
 // The background under the window's client area covered by white at ControlVeilAlpha, as a
 // MemoryDcTable DC the size of the client area; the caller releases it with ReleaseMemoryDc.

@@ -503,21 +503,30 @@ TEST_F(Quiz, Screenshots) {
 }
 
 TEST_F(Quiz, SwitchingToAnotherProgramStartsTheTrimmingToolOnce) {
-  SetForegroundWindow(window_);
-  Sleep(300);
-  // Another program's window takes the activation: this test's own.
+  // The quiz is made active by a click on an empty spot of it...
+  PointAtClient(190, 140);
+  Sleep(100);
+  SendMouseButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window_; }, 3000));
+  // ...then another program's window takes the activation by a click: this test's own.
   const HWND other = CreateWindowExA(0, "STATIC", "elsewhere", WS_POPUP | WS_VISIBLE, 600, 400,
                                      80, 40, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(other, nullptr);
-  SetForegroundWindow(other);
   std::set<DWORD> started;
-  const ULONGLONG until = GetTickCount64() + 4000;
-  while (GetTickCount64() < until) {
+  auto watch = [&] {
     for (DWORD id : TrimToolsOf(pid_)) started.insert(id);
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    Sleep(2);
+  };
+  SetCursorPos(640, 420);
+  watch();
+  SendMouseButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  const ULONGLONG until = GetTickCount64() + 4000;
+  while (GetTickCount64() < until) {
+    watch();
+    Sleep(1);
   }
+  EXPECT_EQ(GetForegroundWindow(), other) << "the activation did not move";
   DestroyWindow(other);
   EXPECT_EQ(started.size(), 1u) << "trimming tools started";
   EXPECT_EQ(GetFileAttributesA(skin::TrimToolPath().c_str()) != INVALID_FILE_ATTRIBUTES, true);

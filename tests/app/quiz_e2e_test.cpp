@@ -503,6 +503,8 @@ TEST_F(Quiz, Screenshots) {
 }
 
 TEST_F(Quiz, SwitchingToAnotherProgramStartsTheTrimmingToolOnce) {
+  // A tool left by another build is not this program's and is never run: start without one.
+  DeleteFileA(skin::TrimToolPath().c_str());
   // The quiz is made active by a click on an empty spot of it...
   PointAtClient(190, 140);
   Sleep(100);

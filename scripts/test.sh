@@ -17,4 +17,7 @@ cleanup() { "$WINESERVER" -k 2>/dev/null || true; quizmoor_stop_display; }
 trap cleanup EXIT
 
 cd "${QUIZMOOR_BUILD:-$top/build}"
-ctest --output-on-failure "$@"
+# Wine on a virtual display has, rarely, ended a test process without a word (once in some fifty
+# runs of the whole suite, never reproduced). A failing test is therefore run once more; both runs
+# stay in the log, and a test that fails twice fails the run.
+ctest --output-on-failure --repeat until-pass:2 "$@"

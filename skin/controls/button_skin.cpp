@@ -9,6 +9,7 @@
 #include "resources/pictures.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/button_faces.h"
+#include "skin/controls/control_common.h"
 #include "skin/engine/registry.h"
 #include "skin/engine/settings.h"
 #include "skin/paint/compose_background.h"
@@ -48,14 +49,6 @@ constexpr int32_t kUnitPixel = 2;
 
 // ---- finding a button's entry ----
 
-// The record of the window the button lies in, from its Hw_FuID; 0 when that property no longer
-// names such a record (the record was removed, and the position may now hold another window's).
-int LiveRecordIndex(HWND button) {
-  const int index = PropertyInt(button, "Hw_FuID");
-  if (index < 1 || index > WindowRegistry.Count()) return 0;
-  return IsChild(WindowRegistry[index].window, button) ? index : 0;
-}
-
 // The entry of a registered button: Hw_FuID names its record, Hw_lbID its buttonList position; a
 // position outside the registry or the list is the counted arrays' fatal error.
 ButtonEntry& EntryOf(HWND button) {
@@ -66,37 +59,23 @@ COLORREF TextColour(HWND button) {
   return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropA(button, "Kj_Ztys")));
 }
 
-WNDPROC PreviousProc(HWND button) { return reinterpret_cast<WNDPROC>(GetPropA(button, "Hw_hProc")); }
-
-LRESULT PassOn(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
-  return CallWindowProcA(PreviousProc(button), button, message, wParam, lParam);
-}
-
 // ---- installing ----
 
 // Registered in this record already, or subclassed by some skin (its previous procedure would
 // then be a skin procedure, ButtonSkinProc itself included).
 bool AlreadySkinned(int recordIndex, HWND button) {
-  return FindButtonEntry(recordIndex, button) != 0 || GetPropA(button, "Hw_hProc") != nullptr;
+  return FindButtonEntry(recordIndex, button) != 0 || IsSkinnedControl(button);
 }
 
-// Fills the list's blank entry, or appends one, for `button` of `kind` with its caption; sets
-// Hw_lbID and Hw_FuID and subclasses it with ButtonSkinProc. Returns the entry's position.
+// Registers and subclasses `button` as an entry of `kind` with its caption. Returns the entry's
+// position.
 int RegisterButton(int recordIndex, HWND button, int kind) {
   runtime::Text caption = runtime::WindowText(button);
-  auto& list = WindowRegistry[recordIndex].buttonList;
-  const bool blank = list.Count() == 1 && list[1].window == nullptr;
-  ButtonEntry& entry = blank ? list[1] : list.Append(ButtonEntry{});
-  const int position = list.Count();
-  entry.window = button;
+  const int position =
+      RegisterControl(recordIndex, &SkinWindowRecord::buttonList, button, ButtonSkinProc);
+  ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
   entry.kind = kind;
   entry.caption = std::move(caption);
-  SetPropA(button, "Hw_lbID", PropertyValue(position));
-  SetPropA(button, "Hw_FuID", PropertyValue(recordIndex));
-  const auto previous = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonSkinProc)));
-  entry.previousProc = previous;
-  SetPropA(button, "Hw_hProc", reinterpret_cast<HANDLE>(previous));
   return position;
 }
 
@@ -111,16 +90,12 @@ void ForEachButtonChild(HWND window, Take take) {
 
 // ---- the hover protocol and the messages ----
 
-// A move over the button: ask for the leave notification, note the entry under the mouse, and
-// draw the hover look when this entry of this family is not the one drawn hot last.
+// A move over the button: the hover look when this entry of this family is not the one drawn hot
+// last.
 void TrackHover(HWND button, int recordIndex, int position) {
-  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, button, 0};
-  TrackMouseEvent(&track);
   SkinWindowRecord& record = WindowRegistry[recordIndex];
-  record.entryUnderMouse = position;
-  if (record.hotEntry == record.entryUnderMouse && record.hotFamily == kButtonFamily) return;
-  record.hotEntry = record.entryUnderMouse;
-  record.hotFamily = kButtonFamily;
+  if (!HoverMove(button, record, position, kButtonFamily)) return;
+  MarkHot(record, kButtonFamily);
   RepaintButtonState(button, 0, true);
 }
 

@@ -1,4 +1,5 @@
-// Scoped device contexts of the painting primitives: a memory DC of our own, and a window's DC.
+// Scoped device contexts of the painting primitives: a memory DC of our own, a window's client DC
+// and its whole-window DC.
 #pragma once
 
 #include <windows.h>
@@ -28,6 +29,23 @@ class ScopedWindowDc {
   ScopedWindowDc(const ScopedWindowDc&) = delete;
   ScopedWindowDc& operator=(const ScopedWindowDc&) = delete;
   ~ScopedWindowDc() {
+    if (dc_) ReleaseDC(window_, dc_);
+  }
+
+  [[nodiscard]] HDC Get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// GetWindowDC on construction (the whole window, frame included), ReleaseDC on destruction.
+class ScopedWholeWindowDc {
+ public:
+  explicit ScopedWholeWindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
+  ScopedWholeWindowDc(const ScopedWholeWindowDc&) = delete;
+  ScopedWholeWindowDc& operator=(const ScopedWholeWindowDc&) = delete;
+  ~ScopedWholeWindowDc() {
     if (dc_) ReleaseDC(window_, dc_);
   }
 

@@ -1,0 +1,93 @@
+// What every control skin shares: finding a control's entry through the properties the installers
+// set, registering and subclassing a control, walking a window's children of one class, the hover
+// protocol, and the scroll-bar and veil helpers of the framed controls.
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+#include "runtime/counted_array.h"
+#include "skin/engine/records.h"
+#include "skin/engine/registry.h"
+
+namespace skin {
+
+// ---- entries ----
+
+// The record of the window a registered control lies in, from its Hw_FuID; 0 when that property no
+// longer names such a record (the record was removed, and the position may now hold another
+// window's).
+int LiveRecordIndex(HWND control);
+
+// The control's previous window procedure (Hw_hProc), and a message handed to it.
+WNDPROC PreviousProc(HWND control);
+LRESULT PassOn(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+
+// True when some skin has subclassed the control already: it carries a previous procedure. A
+// control is never subclassed twice, so installers skip it.
+bool IsSkinnedControl(HWND control);
+
+// Fills the list's blank first entry, or appends one, for `control`; sets Hw_lbID (the entry's
+// position) and Hw_FuID (`recordIndex`) and subclasses the control with `procedure`, keeping the
+// old procedure in the entry and in Hw_hProc. Returns the position. The entry type needs `window`
+// and `previousProc` fields.
+template <typename Entry>
+int RegisterControl(int recordIndex, runtime::CountedArray<Entry> SkinWindowRecord::*list,
+                    HWND control, WNDPROC procedure) {
+  auto& entries = WindowRegistry[recordIndex].*list;
+  const bool blank = entries.Count() == 1 && entries[1].window == nullptr;
+  Entry& entry = blank ? entries[1] : entries.Append(Entry{});
+  const int position = entries.Count();
+  entry.window = control;
+  SetPropA(control, "Hw_lbID", PropertyValue(position));
+  SetPropA(control, "Hw_FuID", PropertyValue(recordIndex));
+  const auto previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+  entries[position].previousProc = previous;
+  SetPropA(control, "Hw_hProc", reinterpret_cast<HANDLE>(previous));
+  return position;
+}
+
+// Calls `take(child)` for every direct child of `window` of class `className`, in z-order.
+template <typename Take>
+void ForEachChildOfClass(HWND window, const char* className, Take take) {
+  for (HWND child = FindWindowExA(window, nullptr, className, nullptr); child;
+       child = FindWindowExA(window, child, className, nullptr)) {
+    take(child);
+  }
+}
+
+// ---- the hover protocol ----
+
+// A mouse move over a control of family `family` at list position `position` in `record`: asks for
+// the leave notification and notes the entry under the mouse. Returns true when the hover look is
+// to be drawn (another entry or another family drew it last); the caller draws it and then calls
+// MarkHot.
+bool HoverMove(HWND control, SkinWindowRecord& record, int position, int family);
+
+// After drawing the hover look: this entry of this family is the hot one.
+inline void MarkHot(SkinWindowRecord& record, int family) {
+  record.hotEntry = record.entryUnderMouse;
+  record.hotFamily = family;
+}
+
+// ---- scroll bars and veils ----
+
+// The style has WS_HSCROLL or WS_VSCROLL.
+bool HasScrollBarStyle(HWND window);
+
+// A region in screen coordinates over the control's scroll bars (the vertical one reaching over the
+// corner box when both are there); null without scroll bars. The caller deletes it.
+[[nodiscard]] HRGN ScrollBarRegion(HWND window);
+
+// The window rectangle relative to its parent's window rectangle; empty for the window of a
+// registry record.
+RECT RectInParent(HWND window);
+
+// Paints the skinned background of the control's client area under a white veil at
+// ControlVeilAlpha: into `dc` at (0, 0) when `intoDc`, else into the window's own whole-window DC at
+// the client area's place.
+void VeilClientArea(HWND window, HDC dc, bool intoDc);
+
+}  // namespace skin

@@ -11,6 +11,8 @@
 #include "skin/paint/compose_background.h"
 #include "skin/paint/memory_dc_table.h"
 #include "skin/paint/outlines.h"
+#include "skin/paint/tinted_shapes.h"
+#include "skin/paint/window_geometry.h"
 
 namespace skin {
 
@@ -28,55 +30,17 @@ constexpr int32_t kTrimEllipsisCharacter = 3;
 constexpr int32_t kUnitWorld = 0;
 constexpr int32_t kUnitPixel = 2;
 
-// A colour with its alpha, the way every colour of a face is given.
-struct Tint {
-  COLORREF colour;
-  int alpha;
-};
-
-gdip::ARGB Argb(Tint tint) { return ToArgb(tint.colour, tint.alpha, true); }
-
-// A linear gradient running from `from` in `start` to `to` in `end`.
-struct Gradient {
-  gdip::PointF from, to;
-  Tint start, end;
-};
-
-void CreateGradient(gdip::LinearGradientBrush& brush, const Gradient& gradient) {
-  brush.GdipCreateLineBrush(gradient.from, gradient.to, Argb(gradient.start), Argb(gradient.end));
-}
-
-// A closed rounded rectangle (AddRoundedRectangle) as a path of its own.
-class RoundedShape {
- public:
-  RoundedShape(REAL x, REAL y, REAL width, REAL height, int corner) {
-    path_.GdipCreatePath();
-    AddRoundedRectangle(path_, x, y, width, height, corner);
-  }
-
-  [[nodiscard]] const gdip::GraphicsPath& Path() const { return path_; }
-
- private:
-  gdip::GraphicsPath path_;
-};
-
 // The fills and strokes the faces are built of, each with brushes and pens of its own.
 void Fill(gdip::Graphics& graphics, const gdip::GraphicsPath& path, const Gradient& gradient) {
-  gdip::LinearGradientBrush brush;
-  CreateGradient(brush, gradient);
-  graphics.GdipFillPath(brush, path);
+  graphics.GdipFillPath(gradient, path);
 }
 
 void Fill(gdip::Graphics& graphics, const gdip::GraphicsPath& path, Tint tint) {
-  gdip::SolidBrush brush;
-  brush.GdipCreateSolidFill(Argb(tint));
-  graphics.GdipFillPath(brush, path);
+  graphics.GdipFillPath(Solid(tint), path);
 }
 
 void Stroke(gdip::Graphics& graphics, const gdip::GraphicsPath& path, Tint tint) {
-  gdip::Pen pen;
-  pen.GdipCreatePen1(Argb(tint), 1.0f);
-  graphics.GdipDrawPath(pen, path);
+  graphics.GdipDrawPath(Pen(tint), path);
 }
 
 // A picture decoded from its image-file bytes. One that does not decode (or has no bytes) draws
@@ -162,7 +126,7 @@ void PaintFace(HWND button, HDC target, UINT state, const RECT& rect, DrawFace d
                        static_cast<REAL>(rect.top),
                        static_cast<int>(rect.right - rect.left),
                        static_cast<int>(rect.bottom - rect.top),
-                       static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropA(button, "Kj_Ztys")))};
+                       ControlTextColour(button)};
   {
     gdip::Graphics graphics;
     graphics.GdipCreateFromHDC(background.Get());
@@ -173,26 +137,25 @@ void PaintFace(HWND button, HDC target, UINT state, const RECT& rect, DrawFace d
 
 // Kind 0 when disabled: grey, with a three-stop gloss and a dark outline.
 void DrawDisabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
-                            const RoundedShape& body) {
+                            const RoundedPath& body) {
   const REAL x = face.x, y = face.y, h = static_cast<REAL>(face.height);
   gdip::SolidBrush grey;
   grey.GdipCreateSolidFill(Argb({0xC0C0C0, 255}));
   graphics.GdipFillRectangle(grey, x, y, static_cast<REAL>(face.width), h);
-  gdip::LinearGradientBrush gloss;
-  CreateGradient(gloss, {{x, y}, {x, y + h}, {0xFFFFFF, 50}, {0xFFFFFF, 50}});
+  Gradient gloss({x, y}, {x, y + h}, {0xFFFFFF, 50}, {0xFFFFFF, 50});
   gloss.GdipSetLinePresetBlend(
       gdip::Colours{Argb({0xFFFFFF, 50}), Argb({0x000000, 10}), Argb({0xFFFFFF, 50})},
       gdip::Reals{0.0f, 0.6f, 1.0f});
-  graphics.GdipFillPath(gloss, body.Path());
-  Stroke(graphics, body.Path(), {0x000000, 80});
+  graphics.GdipFillPath(gloss, body);
+  Stroke(graphics, body, {0x000000, 80});
 }
 
 // Kind 0 when enabled: shaded body with a gloss over its upper half, the outline of its state and
 // the pressed inset.
 void DrawEnabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
-                           const RoundedShape& body) {
+                           const RoundedPath& body) {
   const REAL x = face.x, y = face.y, h = static_cast<REAL>(face.height);
-  Fill(graphics, body.Path(), Gradient{{x, y}, {x, y + h - 1}, {0xFFFFFF, 0}, {0x808080, 60}});
+  Fill(graphics, body, Gradient{{x, y}, {x, y + h - 1}, {0xFFFFFF, 0}, {0x808080, 60}});
   gdip::GraphicsPath upperHalf;
   upperHalf.GdipCreatePath();
   AddTabOutline(upperHalf, static_cast<int>(x), static_cast<int>(y), face.width - 1,
@@ -200,27 +163,26 @@ void DrawEnabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
   Fill(graphics, upperHalf, Gradient{{x, y}, {x, y + h * 0.5f}, {0xFFFFFF, 50}, {0xFFFFFF, 10}});
 
   if (face.Has(ODS_HOTLIGHT)) {  // hover wins over focus
-    Fill(graphics, body.Path(),
-         Gradient{{x, y}, {x, y + h - 1}, {AccentColour, 60}, {AccentColour, 10}});
-    Stroke(graphics, body.Path(), {AccentColour, 255});
+    Fill(graphics, body, Gradient{{x, y}, {x, y + h - 1}, {AccentColour, 60}, {AccentColour, 10}});
+    Stroke(graphics, body, {AccentColour, 255});
   } else if (face.Has(ODS_FOCUS)) {
-    StrokeGlow(graphics, body.Path(), 3, kFocusGlowColour, 120);
-    Stroke(graphics, body.Path(), {0x000000, 70});
+    StrokeGlow(graphics, body, 3, kFocusGlowColour, 120);
+    Stroke(graphics, body, {0x000000, 70});
   } else {
-    Stroke(graphics, body.Path(), {0x000000, 120});
+    Stroke(graphics, body, {0x000000, 120});
   }
 
   if (face.Has(ODS_SELECTED)) {
-    const RoundedShape inset(x + 2, y + 2, static_cast<REAL>(face.width - 3),
-                             static_cast<REAL>(face.height - 3), 5);
-    Fill(graphics, inset.Path(), Gradient{{2, 2}, {2, h - 2}, {AccentColour, 60}, {0xFFFFFF, 100}});
+    const RoundedPath inset(x + 2, y + 2, static_cast<REAL>(face.width - 3),
+                            static_cast<REAL>(face.height - 3), 5);
+    Fill(graphics, inset, Gradient{{2, 2}, {2, h - 2}, {AccentColour, 60}, {0xFFFFFF, 100}});
   }
 }
 
 void DrawPushButton(gdip::Graphics& graphics, const FaceInput& face) {
-  const RoundedShape body(face.x, face.y, static_cast<REAL>(face.width - 1),
-                          static_cast<REAL>(face.height - 1), 5);
-  Fill(graphics, body.Path(), Tint{0xFFFFFF, 120});
+  const RoundedPath body(face.x, face.y, static_cast<REAL>(face.width - 1),
+                         static_cast<REAL>(face.height - 1), 5);
+  Fill(graphics, body, Tint{0xFFFFFF, 120});
   if (face.Has(ODS_DISABLED)) {
     DrawDisabledPushButton(graphics, face, body);
   } else {
@@ -240,26 +202,25 @@ void DrawFlatButtonPlate(gdip::Graphics& graphics, const FaceInput& face) {
   const REAL x = face.x, y = face.y;
   const REAL w = static_cast<REAL>(face.width), h = static_cast<REAL>(face.height);
   if (face.Has(ODS_DISABLED)) {
-    const RoundedShape shade(x + 2, y + 2, w - 6, h - 6, 5);
-    Fill(graphics, shade.Path(), Gradient{{1, 1}, {1, h}, {0x808080, 50}, {0xFFFFFF, 0}});
+    const RoundedPath shade(x + 2, y + 2, w - 6, h - 6, 5);
+    Fill(graphics, shade, Gradient{{1, 1}, {1, h}, {0x808080, 50}, {0xFFFFFF, 0}});
     return;
   }
   if (face.Has(ODS_HOTLIGHT)) {
-    const RoundedShape plate(x + 2, y + 1, w - 5, h - 4, 2);
-    Fill(graphics, plate.Path(),
+    const RoundedPath plate(x + 2, y + 1, w - 5, h - 4, 2);
+    Fill(graphics, plate,
          Gradient{{x + 1, y + 1}, {x + 1, y + h - 4}, {0xFFFFFF, 50}, {0xFFFFFF, 40}});
-    gdip::LinearGradientBrush highlight;
-    CreateGradient(highlight, {{x + 1, y + 1}, {w - 1, y + 1}, {0xFFFFFF, 10}, {0xFFFFFF, 255}});
+    Gradient highlight({x + 1, y + 1}, {w - 1, y + 1}, {0xFFFFFF, 10}, {0xFFFFFF, 255});
     highlight.GdipSetLineLinearBlend(0.5f, 0.8f);  // brightest in the middle
     gdip::Pen pen;
     pen.GdipCreatePen2(highlight, 2.0f);
     graphics.GdipDrawLine(pen, x + 1, h - 4, w - 1, h - 4);
   }
   if (face.Has(ODS_FOCUS | ODS_HOTLIGHT)) {
-    const RoundedShape plate(x + 2, y + 2, w - 5, h - 5, 2);
-    Fill(graphics, plate.Path(), Gradient{{2, 3}, {2, h}, {0xFFFFFF, 60}, {0xFFFFFF, 50}});
-    Stroke(graphics, RoundedShape(x, y, w - 2, h - 2, 5).Path(), {0x000000, 60});
-    Stroke(graphics, RoundedShape(x + 1, y + 1, w - 4, h - 4, 5).Path(), {0xFFFFFF, 120});
+    const RoundedPath plate(x + 2, y + 2, w - 5, h - 5, 2);
+    Fill(graphics, plate, Gradient{{2, 3}, {2, h}, {0xFFFFFF, 60}, {0xFFFFFF, 50}});
+    Stroke(graphics, RoundedPath(x, y, w - 2, h - 2, 5), {0x000000, 60});
+    Stroke(graphics, RoundedPath(x + 1, y + 1, w - 4, h - 4, 5), {0xFFFFFF, 120});
   }
 }
 
@@ -322,9 +283,9 @@ void DrawPictureButton(gdip::Graphics& graphics, const FaceInput& face) {
       Picture(entry.pictures[look.slot]).DrawNatural(graphics, 2, 2);
       return;
     }
-    const RoundedShape frame(0, 0, pw + look.grow, ph + look.grow, look.corner);
-    Stroke(graphics, frame.Path(), look.outline);
-    Fill(graphics, frame.Path(), Gradient{{0, 0}, {0, ph + look.grow}, look.top, look.bottom});
+    const RoundedPath frame(0, 0, pw + look.grow, ph + look.grow, look.corner);
+    Stroke(graphics, frame, look.outline);
+    Fill(graphics, frame, Gradient{{0, 0}, {0, ph + look.grow}, look.top, look.bottom});
     break;
   }
   normal.Draw(graphics, 2, 2, pw, ph);

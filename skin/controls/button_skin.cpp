@@ -16,6 +16,7 @@
 #include "skin/paint/memory_dc_table.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
+#include "skin/paint/tinted_shapes.h"
 #include "skin/paint/window_geometry.h"
 
 namespace skin {
@@ -53,10 +54,6 @@ constexpr int32_t kUnitPixel = 2;
 // position outside the registry or the list is the counted arrays' fatal error.
 ButtonEntry& EntryOf(HWND button) {
   return WindowRegistry[PropertyInt(button, "Hw_FuID")].buttonList[PropertyInt(button, "Hw_lbID")];
-}
-
-COLORREF TextColour(HWND button) {
-  return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropA(button, "Kj_Ztys")));
 }
 
 // ---- installing ----
@@ -101,8 +98,8 @@ void TrackHover(HWND button, int recordIndex, int position) {
 
 // The mouse has left: the next move draws the hover look again; the button shows its plain or
 // focused look.
-void EndHover(HWND button, int recordIndex, const ButtonEntry& entry) {
-  WindowRegistry[recordIndex].hotEntry = 0;
+void EndHover(HWND button, int recordIndex, int position, const ButtonEntry& entry) {
+  EndHot(WindowRegistry[recordIndex], position, kButtonFamily);
   RepaintButtonState(button, entry.focused == 1 ? ODS_FOCUS : 0, false);
 }
 
@@ -138,56 +135,10 @@ LRESULT Paint(HWND button, UINT message, WPARAM wParam, LPARAM lParam, int kind)
 LRESULT EraseBackground(HWND button, WPARAM wParam) {
   const auto dc = reinterpret_cast<HDC>(wParam);
   SetBkMode(dc, TRANSPARENT);
-  return static_cast<LRESULT>(SetTextColor(dc, TextColour(button)));
+  return static_cast<LRESULT>(SetTextColor(dc, ControlTextColour(button)));
 }
 
 // ---- painting ----
-
-struct Tint {
-  COLORREF colour;
-  int alpha;
-};
-
-gdip::ARGB Argb(Tint tint) { return ToArgb(tint.colour, tint.alpha, true); }
-
-// A linear gradient brush from `from` in `start` to `to` in `end`.
-class Gradient : public gdip::LinearGradientBrush {
- public:
-  Gradient(gdip::PointF from, gdip::PointF to, Tint start, Tint end) {
-    GdipCreateLineBrush(from, to, Argb(start), Argb(end));
-  }
-};
-
-class Solid : public gdip::SolidBrush {
- public:
-  explicit Solid(Tint tint) { GdipCreateSolidFill(Argb(tint)); }
-};
-
-class OnePixelPen : public gdip::Pen {
- public:
-  explicit OnePixelPen(Tint tint) { GdipCreatePen1(Argb(tint), 1.0f); }
-};
-
-// A box (x, y, width, height) in back-buffer coordinates.
-struct Box {
-  REAL x, y, width, height;
-};
-
-class EllipsePath : public gdip::GraphicsPath {
- public:
-  explicit EllipsePath(Box box) {
-    GdipCreatePath();
-    GdipAddPathEllipse(box.x, box.y, box.width, box.height);
-  }
-};
-
-class RectanglePath : public gdip::GraphicsPath {
- public:
-  explicit RectanglePath(Box box) {
-    GdipCreatePath();
-    GdipAddPathRectangle(box.x, box.y, box.width, box.height);
-  }
-};
 
 bool IsChecked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
@@ -211,17 +162,17 @@ void DrawHoverTint(gdip::Graphics& graphics, const gdip::GraphicsPath& shape, RE
 void DrawRadioLook(gdip::Graphics& graphics, HWND button, REAL height, bool hot) {
   graphics.GdipSetSmoothingMode(kSmoothingAntiAlias);
   const REAL y0 = (height - 12) / 2;
-  graphics.GdipDrawEllipse(OnePixelPen({0x000000, 200}), 2, y0, 12, 12);
+  graphics.GdipDrawEllipse(Pen({0x000000, 200}), 2, y0, 12, 12);
 
   const EllipsePath disc({3, (height - 11) / 2 + 1, 9, 9});
-  graphics.GdipDrawPath(OnePixelPen({0xFFFFFF, 255}), disc);
+  graphics.GdipDrawPath(Pen({0xFFFFFF, 255}), disc);
   graphics.GdipFillPath(Solid({0xFFFFFF, 255}), disc);
   graphics.GdipFillPath(Gradient({3, y0 + 1}, {10, y0 + 11}, {0x000000, 100}, {0x000000, 0}), disc);
   if (hot) DrawHoverTint(graphics, disc, y0);
 
   if (!IsChecked(button)) return;
   const EllipsePath dot({5, y0 + 3, 6, 6});
-  graphics.GdipDrawPath(OnePixelPen({0x000000, 200}), dot);
+  graphics.GdipDrawPath(Pen({0x000000, 200}), dot);
   gdip::PathGradientBrush shading;
   shading.GdipCreatePathGradientFromPath(dot);
   shading.GdipSetPathGradientCenterColor(Argb({0xFFFFFF, 100}));
@@ -261,7 +212,7 @@ void PaintChoice(HWND button, UINT state, DrawLook drawLook, REAL captionLeft, i
     format.GdipSetStringFormatAlign(kAlignNear);
     format.GdipSetStringFormatLineAlign(kAlignCentre);
     gdip::SolidBrush brush;
-    brush.GdipCreateSolidFill(ToArgb(TextColour(button), 255, false));
+    brush.GdipCreateSolidFill(ToArgb(ControlTextColour(button), 255, false));
     graphics.GdipDrawString(entry.caption, font, brush,
                             {captionLeft, 2, static_cast<REAL>(width - captionTrim),
                              static_cast<REAL>(height)},
@@ -322,7 +273,7 @@ LRESULT CALLBACK ButtonSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM
       TrackHover(window, recordIndex, position);
       break;
     case WM_MOUSELEAVE:
-      EndHover(window, recordIndex, entry);
+      EndHover(window, recordIndex, position, entry);
       break;
     case WM_LBUTTONUP:
       WindowRegistry[recordIndex].hotEntry = 0;  // the next move draws the hover look again

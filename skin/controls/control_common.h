@@ -72,6 +72,13 @@ inline void MarkHot(SkinWindowRecord& record, int family) {
   record.hotFamily = family;
 }
 
+// The mouse has left the control at `position` of `family`: the next move over it draws the hover
+// look again. The system may deliver the leave after the pointer has reached and lit another
+// control; that control stays the hot one, so that moves within it draw nothing more.
+inline void EndHot(SkinWindowRecord& record, int position, int family) {
+  if (record.hotEntry == position && record.hotFamily == family) record.hotEntry = 0;
+}
+
 // ---- scroll bars and veils ----
 
 // The style has WS_HSCROLL or WS_VSCROLL.

@@ -150,10 +150,6 @@ bool OnButtonStrip(const SkinWindowRecord& record, POINT point) {
 
 // --- Control colours ---
 
-COLORREF TextColourOf(HWND control) {
-  return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropA(control, "Kj_Ztys")));
-}
-
 // Deletes the brush last handed to the control (Kj_dxjb) and the bitmap behind it (Kj_wtjb), and
 // removes both properties, so that no later release deletes them again. A stock brush is left
 // alone by DeleteObject.
@@ -163,7 +159,7 @@ void ReleaseControlBrush(HWND control) {
 }
 
 void PrepareControlDc(HDC dc, HWND control) {
-  SetTextColor(dc, TextColourOf(control));
+  SetTextColor(dc, ControlTextColour(control));
   SetBkMode(dc, TRANSPARENT);
 }
 

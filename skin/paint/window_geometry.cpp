@@ -103,4 +103,14 @@ void InvalidateVisibleChildren(HWND window) {
   });
 }
 
+SIZE WindowSize(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+COLORREF ControlTextColour(HWND control) {
+  return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropA(control, "Kj_Ztys")));
+}
+
 }  // namespace skin

@@ -53,4 +53,10 @@ class ScopedExcludeChildWindows {
 // InvalidateRect, with erasing, of every visible direct child of `window`.
 void InvalidateVisibleChildren(HWND window);
 
+// The window rectangle's width and height.
+SIZE WindowSize(HWND window);
+
+// A control's text colour: its Kj_Ztys property, black when absent.
+COLORREF ControlTextColour(HWND control);
+
 }  // namespace skin

@@ -10,11 +10,15 @@
 #include "gdiplus/graphics.h"
 #include "runtime/fatal_error.h"
 #include "skin/engine/settings.h"
-#include "tests/paint/paint_fixture.h"
+#include "tests/controls/control_fixture.h"
 
 namespace {
 
 using namespace paint_test;
+using control_test::Blue;
+using control_test::Green;
+using control_test::Red;
+using control_test::Same;
 using Painter = void (*)(HWND, HDC, UINT, const RECT&);
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
@@ -28,10 +32,6 @@ constexpr COLORREF kTextColour = 0x00FF00;  // green
 constexpr UINT kPressed = ODS_SELECTED, kDisabled = ODS_DISABLED, kFocus = ODS_FOCUS,
                kHover = ODS_HOTLIGHT;
 
-int Red(Rgb pixel) { return (pixel >> 16) & 0xFF; }
-int Green(Rgb pixel) { return (pixel >> 8) & 0xFF; }
-int Blue(Rgb pixel) { return pixel & 0xFF; }
-
 // A width x height PNG of one colour.
 runtime::ByteSet SolidPng(int width, int height, gdip::ARGB colour) {
   gdip::Bitmap bitmap;
@@ -42,18 +42,6 @@ runtime::ByteSet SolidPng(int width, int height, gdip::ARGB colour) {
     graphics.GdipGraphicsClear(colour);
   }
   return bitmap.SaveToBytes(gdip::kPngFormat);
-}
-
-// The first pixel where two faces differ, if any.
-::testing::AssertionResult SameFace(const Pixels& a, const Pixels& b) {
-  for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) {
-      if (a.At(x, y) != b.At(x, y)) {
-        return ::testing::AssertionFailure() << "they differ at " << x << "," << y;
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
 }
 
 // The bounding box of the pixels near `colour` inside the width x height face.
@@ -180,15 +168,15 @@ TEST_F(PushButtonTest, FocusGlowsInItsOwnColourWhateverTheAccent) {
     EXPECT_GT(Green(glow), Red(glow) + 0x40) << "glow at " << p.x << "," << p.y;
     EXPECT_GT(Blue(glow), Red(glow) + 0x40) << "glow at " << p.x << "," << p.y;
   }
-  EXPECT_FALSE(SameFace(focused, Face(0)));
+  EXPECT_FALSE(Same(focused, Face(0)));
   skin::AccentColour = 0x00FF00;
-  EXPECT_TRUE(SameFace(focused, Face(kFocus))) << "the glow does not follow AccentColour";
+  EXPECT_TRUE(Same(focused, Face(kFocus))) << "the glow does not follow AccentColour";
   skin::AccentColour = kGlowColour;  // even when the accent is the glow colour itself
-  EXPECT_TRUE(SameFace(focused, Face(kFocus)));
+  EXPECT_TRUE(Same(focused, Face(kFocus)));
 }
 
 TEST_F(PushButtonTest, HoverWinsOverFocus) {
-  EXPECT_TRUE(SameFace(Face(kHover | kFocus), Face(kHover)));
+  EXPECT_TRUE(Same(Face(kHover | kFocus), Face(kHover)));
 }
 
 TEST_F(PushButtonTest, PressedAddsAnAccentInsetTwoPixelsInOverTheStateOutline) {
@@ -215,7 +203,7 @@ TEST_F(PushButtonTest, DisabledIsGreyInADarkOutlineWhateverTheOtherBits) {
   EXPECT_LT(Red(disabled.At(40, 14)), Red(disabled.At(40, kHeight - 2)));
   EXPECT_TRUE(Red(outline) == Green(outline) && Red(outline) < 0xA0) << "dark grey outline";
   for (const UINT other : {kHover, kFocus, kPressed, kHover | kFocus | kPressed}) {
-    EXPECT_TRUE(SameFace(Face(kDisabled | other), disabled)) << "with bits " << other;
+    EXPECT_TRUE(Same(Face(kDisabled | other), disabled)) << "with bits " << other;
   }
 }
 
@@ -282,8 +270,8 @@ TEST_F(FaceTest, FlatButtonStatesDrawPlatesAndOutlines) {
   for (const POINT p : {POINT{0, 0}, POINT{40, 15}, POINT{79, 29}}) {
     EXPECT_EQ(plain.At(p.x, p.y), kBack) << "a plain flat button shows its background";
   }
-  EXPECT_TRUE(SameFace(face(kPressed), plain)) << "pressing adds nothing";
-  EXPECT_TRUE(SameFace(face(kPressed | kFocus), face(kFocus)));
+  EXPECT_TRUE(Same(face(kPressed), plain)) << "pressing adds nothing";
+  EXPECT_TRUE(Same(face(kPressed | kFocus), face(kFocus)));
 
   const Pixels focused = face(kFocus);
   EXPECT_LT(Red(focused.At(0, 15)), Red(kBack)) << "dark outer outline";
@@ -291,12 +279,12 @@ TEST_F(FaceTest, FlatButtonStatesDrawPlatesAndOutlines) {
   EXPECT_GT(Red(focused.At(40, 15)), Red(kBack)) << "light plate";
 
   const Pixels hovered = face(kHover);
-  EXPECT_FALSE(SameFace(hovered, focused));
+  EXPECT_FALSE(Same(hovered, focused));
   EXPECT_GT(Red(hovered.At(40, 26)), 0xE0) << "the highlight line is brightest in the middle";
   EXPECT_GT(Red(hovered.At(40, 26)), Red(hovered.At(4, 26)) + 0x30);
 
   const Pixels disabled = face(kDisabled);
-  EXPECT_TRUE(SameFace(face(kDisabled | kHover | kFocus), disabled)) << "disabled wins";
+  EXPECT_TRUE(Same(face(kDisabled | kHover | kFocus), disabled)) << "disabled wins";
   EXPECT_EQ(disabled.At(1, 15), kBack) << "the shade starts two pixels in";
   EXPECT_NE(disabled.At(10, 10), kBack);
   EXPECT_EQ(disabled.At(0, 15), kBack) << "no outline";

@@ -6,94 +6,28 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "gdiplus/font.h"
 #include "gdiplus/image.h"
-#include "gdiplus/image_records.h"
 #include "resources/pictures.h"
 #include "runtime/fatal_error.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/engine/registry.h"
 #include "skin/engine/settings.h"
-#include "skin/paint/scoped_dc.h"
-#include "tests/paint/paint_fixture.h"
+#include "tests/controls/control_fixture.h"
 
 namespace {
 
+using namespace control_test;
 using namespace paint_test;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
 
-constexpr Rgb kBack = 0xC8D8E8;      // the skinned window's back buffer, one colour
-constexpr Rgb kSentinel = 0x123456;  // a control's pixels before the skin paints it
-constexpr COLORREF kAccent = RGB(0, 0, 255);
-
-int Red(Rgb pixel) { return (pixel >> 16) & 0xFF; }
-int Green(Rgb pixel) { return (pixel >> 8) & 0xFF; }
-int Blue(Rgb pixel) { return pixel & 0xFF; }
-
-// ---- the previous procedure: the BUTTON class's own with a recorder in front ----
-
-// A message the recorder answers itself, to show that its result comes back.
-constexpr UINT kProbe = WM_APP + 7;
-constexpr LRESULT kProbeAnswer = 0x5A5A;
-
-std::vector<std::pair<HWND, UINT>>& Reached() {
-  static std::vector<std::pair<HWND, UINT>> log;
-  return log;
-}
-std::map<HWND, WNDPROC>& ClassProcs() {
-  static std::map<HWND, WNDPROC> procs;
-  return procs;
-}
-
-LRESULT CALLBACK Recorder(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  Reached().emplace_back(window, message);
-  if (message == kProbe) return kProbeAnswer;
-  return CallWindowProcA(ClassProcs()[window], window, message, wParam, lParam);
-}
-
-// How often `message` reached `window`'s previous procedure.
-int TimesReached(HWND window, UINT message) {
-  int times = 0;
-  for (const auto& [w, m] : Reached()) times += w == window && m == message;
-  return times;
-}
-
-WNDPROC WindowProc(HWND window) {
-  return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
-}
+constexpr Rgb kBack = 0xC8D8E8;  // the skinned window's back buffer, one colour
 
 // ---- reading controls ----
-
-// The first pixel where two pictures differ, if any.
-::testing::AssertionResult Same(const Pixels& a, const Pixels& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) {
-    return ::testing::AssertionFailure() << "the sizes differ";
-  }
-  for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) {
-      if (a.At(x, y) != b.At(x, y)) {
-        return ::testing::AssertionFailure() << "they differ at " << x << "," << y;
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult Untouched(const Pixels& shown) {
-  for (int y = 0; y < shown.Height(); ++y) {
-    for (int x = 0; x < shown.Width(); ++x) {
-      if (shown.At(x, y) != kSentinel) {
-        return ::testing::AssertionFailure() << "painted at " << x << "," << y;
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // A compiled-in picture's pixel as 0xAARRGGBB.
 class Decoded {
@@ -107,26 +41,10 @@ class Decoded {
   gdip::Bitmap bitmap_;
 };
 
-// One visible popup for the whole program (showing a window costs wine seconds), registered afresh
-// by every test as record 1 over a one-colour back buffer; BUTTON children made by each test go
-// with it.
-class ButtonSkinTest : public WindowTest {
+// BUTTON children of the shared popup, over a one-colour back buffer.
+class ButtonSkinTest : public PopupTest<Area::kClient> {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    skin::SkinControls = 1;
-    skin::AccentColour = kAccent;
-    static const HWND shared = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 400,
-                                               300, nullptr, nullptr, GetModuleHandleA(nullptr),
-                                               nullptr);
-    top_ = shared;
-    record_ = Register(top_, back_.Dc());
-    Reached().clear();
-  }
-  void TearDown() override {
-    RemovePropA(top_, "Hw_lbID");
-    WindowTest::TearDown();
-  }
+  ButtonSkinTest() : PopupTest({.width = 400, .height = 300, .back = OneColour(kBack)}) {}
 
   // A BUTTON child of `parent` (default: the shared window) of button type `type`, with the
   // recorder in front of its class procedure and the Tahoma font unless `withFont` is false.
@@ -135,8 +53,7 @@ class ButtonSkinTest : public WindowTest {
     HWND button = Child(parent ? parent : top_, x, y, width, height, "BUTTON", WS_VISIBLE | type);
     SetWindowTextA(button, caption);
     if (withFont) SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
-    ClassProcs()[button] = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Recorder)));
+    PutRecorderInFront(button);
     return button;
   }
 
@@ -146,30 +63,10 @@ class ButtonSkinTest : public WindowTest {
     skin::SkinCheckBoxesAndRadios(record ? record : record_, window ? window : top_);
   }
 
-  skin::SkinWindowRecord& Record() { return skin::WindowRegistry[record_]; }
   skin::ButtonEntry& Entry(HWND button) {
     return Record().buttonList[skin::FindButtonEntry(record_, button)];
   }
 
-  // What the control shows: its client area read through its own DC.
-  static Pixels Shown(HWND control) {
-    RECT client{};
-    GetClientRect(control, &client);
-    const Picture copy(client.right, client.bottom, [](int, int) { return 0; });
-    {
-      const skin::ScopedWindowDc dc(control);
-      BitBlt(copy.Dc(), 0, 0, client.right, client.bottom, dc.Get(), 0, 0, SRCCOPY);
-    }
-    return Pixels::Of(copy.Dc());
-  }
-  // Fills the control's client area with kSentinel.
-  static void Cover(HWND control) {
-    RECT client{};
-    GetClientRect(control, &client);
-    const runtime::OwnedBrush brush(CreateSolidBrush(RGB(0x12, 0x34, 0x56)));
-    const skin::ScopedWindowDc dc(control);
-    FillRect(dc.Get(), &client, brush.Get());
-  }
   // The control as RepaintButtonState draws it in `state`, then covered again.
   static Pixels LookOf(HWND control, UINT state) {
     skin::RepaintButtonState(control, state, false);
@@ -178,11 +75,8 @@ class ButtonSkinTest : public WindowTest {
     return look;
   }
 
-  Picture back_{400, 300, [](int, int) { return kBack; }};
   runtime::OwnedFont font_{CreateFontA(-15, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, 0,
                                        0, 0, 0, "Tahoma")};
-  HWND top_ = nullptr;
-  int record_ = 0;
 };
 
 // ---- installing ----
@@ -740,16 +634,7 @@ TEST_F(ButtonSkinTest, ShotOfTheSkinnedButtons) {
     if (rows[i].check) SendMessageA(controls[i], BM_SETCHECK, rows[i].check, 0);
     skin::RepaintButtonState(controls[i], rows[i].state, false);
   }
-  constexpr int kScale = 3;
-  const Picture sheet(kWidth * kScale, y * kScale, [](int, int) { return 0xFFFFFF; });
-  {
-    const skin::ScopedWindowDc dc(top_);
-    StretchBlt(sheet.Dc(), 0, 0, kWidth * kScale, y * kScale, dc.Get(), 0, 0, kWidth, y, SRCCOPY);
-  }
-  gdip::Bitmap picture;
-  ASSERT_TRUE(picture.GdipCreateBitmapFromHBITMAP(
-      static_cast<HBITMAP>(GetCurrentObject(sheet.Dc(), OBJ_BITMAP)), nullptr));
-  EXPECT_TRUE(picture.SaveToFile(file, gdip::kPngFormat));
+  SaveEnlarged(top_, kWidth, y, 3, file);
 }
 
 }  // namespace

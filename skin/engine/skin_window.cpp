@@ -8,6 +8,8 @@
 #include "resources/pictures.h"
 #include "runtime/system_values.h"
 #include "skin/controls/button_skin.h"
+#include "skin/controls/edit_combo_skin.h"
+#include "skin/controls/list_skin.h"
 #include "skin/engine/pictures.h"
 #include "skin/engine/registry.h"
 #include "skin/engine/settings.h"
@@ -40,6 +42,8 @@ constexpr COLORREF kStatusHaloColour = 0xFFFFFF;
 constexpr void (*kControlInstallers[])(int recordIndex, HWND window) = {
     SkinPushButtons,
     SkinCheckBoxesAndRadios,
+    SkinEditsAndCombos,
+    SkinListControls,
 };
 
 TitleButton MakeTitleButton(int kind, int width, const unsigned char* image, const char* tip,

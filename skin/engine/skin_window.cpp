@@ -10,6 +10,8 @@
 #include "skin/controls/button_skin.h"
 #include "skin/controls/edit_combo_skin.h"
 #include "skin/controls/list_skin.h"
+#include "skin/controls/progress_skin.h"
+#include "skin/controls/trackbar_skin.h"
 #include "skin/engine/pictures.h"
 #include "skin/engine/registry.h"
 #include "skin/engine/settings.h"
@@ -43,6 +45,8 @@ constexpr void (*kControlInstallers[])(int recordIndex, HWND window) = {
     SkinPushButtons,
     SkinCheckBoxesAndRadios,
     SkinEditsAndCombos,
+    SkinTrackbars,
+    SkinProgressBars,
     SkinListControls,
 };
 

@@ -70,7 +70,7 @@ struct UpDownEntry {
   int hotPart = 0;  // 0 upper or left half, 1 lower or right half
   int pressed = 0;
   int horizontal = 0;
-  LPARAM lastMouse = 0;  // lParam of the last button-down or button-up
+  LPARAM lastMouse = 0;  // lParam of the last mouse move, button-down or button-up
 };
 
 struct ProgressBarEntry {

@@ -9,9 +9,11 @@
 #include "runtime/system_values.h"
 #include "skin/controls/button_skin.h"
 #include "skin/controls/edit_combo_skin.h"
+#include "skin/controls/header_skin.h"
 #include "skin/controls/list_skin.h"
 #include "skin/controls/progress_skin.h"
 #include "skin/controls/trackbar_skin.h"
+#include "skin/controls/updown_skin.h"
 #include "skin/engine/pictures.h"
 #include "skin/engine/registry.h"
 #include "skin/engine/settings.h"
@@ -48,6 +50,8 @@ constexpr void (*kControlInstallers[])(int recordIndex, HWND window) = {
     SkinTrackbars,
     SkinProgressBars,
     SkinListControls,
+    SkinUpDowns,
+    SkinHeaders,
 };
 
 TitleButton MakeTitleButton(int kind, int width, const unsigned char* image, const char* tip,

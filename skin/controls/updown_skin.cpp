@@ -1,0 +1,234 @@
+// The skin of up-down controls: installing them into a record's upDownList, UpDownSkinProc with the
+// hover protocol (family 8, repainting also when the mouse crosses from one half to the other), and
+// the painter of the two halves.
+#include "skin/controls/updown_skin.h"
+
+#include <commctrl.h>
+
+#include "gdiplus/graphics.h"
+#include "resources/pictures.h"
+#include "runtime/scoped_gdi.h"
+#include "skin/controls/control_common.h"
+#include "skin/engine/registry.h"
+#include "skin/engine/settings.h"
+#include "skin/paint/compose_background.h"
+#include "skin/paint/outlines.h"
+#include "skin/paint/scoped_dc.h"
+#include "skin/paint/tinted_shapes.h"
+#include "skin/paint/window_geometry.h"
+
+namespace skin {
+
+namespace {
+
+using gdip::REAL;
+
+// Identifies this skin's entries in the record's hover fields (hotEntry, hotFamily).
+constexpr int kUpDownFamily = 8;
+
+// GDI+ values used here.
+constexpr int32_t kSmoothingAntiAlias = 4;
+constexpr int32_t kCompositingHighQuality = 2;
+
+// Corner size of the plate and of each half.
+constexpr int kCorner = 3;
+
+UpDownEntry& EntryAt(int recordIndex, int position) {
+  return WindowRegistry[recordIndex].upDownList[position];
+}
+
+// The window's width and height.
+// The halves of a control: each F by G, the second at `second` (the first is at the origin).
+struct Halves {
+  int width;   // F
+  int height;  // G
+  POINT second;
+};
+
+// A vertical control is split at floor(H / 2) into an upper and a lower half; a horizontal one at
+// floor(W / 2) into a left and a right half.
+Halves HalvesOf(SIZE size, bool horizontal) {
+  if (horizontal) return {size.cx / 2, size.cy, {size.cx / 2, 0}};
+  return {size.cx, size.cy / 2, {0, size.cy / 2}};
+}
+
+// Along the split axis, the mouse's coordinate (signed words of the lParam).
+int MouseAlongSplit(LPARAM mouse, bool horizontal) {
+  return horizontal ? static_cast<short>(LOWORD(mouse)) : static_cast<short>(HIWORD(mouse));
+}
+
+// What a half is filled and outlined with.
+struct HalfLook {
+  Tint pen, from, to;
+};
+
+// The lit half shows the accent; pressed, its gradient is reversed. A resting half is a faint
+// white-to-accent wash, the upper half of a vertical control a little lighter than the rest.
+HalfLook LookOf(bool lit, bool pressed, bool upperOfVertical) {
+  if (lit && pressed) return {{AccentColour, 200}, {AccentColour, 100}, {0xFFFFFF, 150}};
+  if (lit) return {{AccentColour, 200}, {0xFFFFFF, 100}, {AccentColour, 150}};
+  return {{0x000000, 100}, {0xFFFFFF, upperOfVertical ? 60 : 20}, {AccentColour, 100}};
+}
+
+// A compiled-in arrow, decoded afresh, drawn at its own size centred in the F by G half at `origin`.
+void DrawArrow(gdip::Graphics& graphics, const unsigned char* picture, POINT origin,
+               const Halves& halves) {
+  gdip::Image image;
+  if (!image.LoadFromBytes(runtime::ByteSet::FromLayout(picture))) return;
+  const int w = static_cast<int>(image.GdipGetImageWidth());
+  const int h = static_cast<int>(image.GdipGetImageHeight());
+  graphics.DrawImageStretched(image, static_cast<REAL>(origin.x + (halves.width - w) / 2),
+                              static_cast<REAL>(origin.y + (halves.height - h) / 2),
+                              static_cast<REAL>(w), static_cast<REAL>(h));
+}
+
+// One half at `origin`: its rounded shape filled with the gradient along the split axis, its arrow,
+// and its outline.
+void DrawHalf(gdip::Graphics& graphics, POINT origin, const Halves& halves, bool horizontal,
+              const HalfLook& look, const unsigned char* arrow) {
+  const RoundedPath path(origin.x, origin.y, halves.width - 1, halves.height - 1, kCorner);
+  const gdip::PointF start{static_cast<REAL>(origin.x), static_cast<REAL>(origin.y)};
+  const gdip::PointF end = horizontal
+                               ? gdip::PointF{static_cast<REAL>(origin.x + halves.width), start.Y}
+                               : gdip::PointF{start.X, static_cast<REAL>(origin.y + halves.height)};
+  gdip::LinearGradientBrush gradient;
+  gradient.GdipCreateLineBrush(start, end, Argb(look.from), Argb(look.to));
+  graphics.GdipFillPath(gradient, path);
+  DrawArrow(graphics, arrow, origin, halves);
+  gdip::Pen pen;
+  pen.GdipCreatePen1(Argb(look.pen), 1.0f);
+  graphics.GdipDrawPath(pen, path);
+}
+
+// ---- the messages ----
+
+// A move: the control is drawn lit when another control (or family) was lit last, or when the
+// mouse has crossed into the other half. The position is kept for later paints.
+void TrackHover(HWND control, int recordIndex, int position, LPARAM mouse) {
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
+  const bool otherControl = HoverMove(control, record, position, kUpDownFamily);
+  const int part = UpDownPartAt(recordIndex, position, mouse);
+  UpDownEntry& entry = EntryAt(recordIndex, position);
+  // The control's own procedure invalidates it as the mouse moves; the WM_PAINT that follows lights
+  // the half found from lastMouse, which must therefore be the one under the mouse now.
+  entry.lastMouse = mouse;
+  if (!otherControl && part == entry.hotPart) return;
+  PaintUpDown(recordIndex, position, true, std::nullopt, mouse);
+  entry.hot = 1;
+  entry.hotPart = part;
+  MarkHot(record, kUpDownFamily);
+}
+
+void EndHover(int recordIndex, int position) {
+  EndHot(WindowRegistry[recordIndex], position, kUpDownFamily);
+  EntryAt(recordIndex, position).hot = 0;
+  PaintUpDown(recordIndex, position, false);
+}
+
+// The button goes down or up over the control; its own procedure still runs the spinning.
+void NotePress(int recordIndex, int position, bool pressed, LPARAM mouse) {
+  UpDownEntry& entry = EntryAt(recordIndex, position);
+  entry.pressed = pressed ? 1 : 0;
+  entry.lastMouse = mouse;
+}
+
+LRESULT Paint(HWND control, int recordIndex, int position, UINT message, WPARAM wParam,
+              LPARAM lParam) {
+  {
+    const runtime::ScopedPaint scope(control);
+    PaintUpDown(recordIndex, position);
+  }
+  return DefWindowProcA(control, message, wParam, lParam);
+}
+
+}  // namespace
+
+void SkinUpDowns(int recordIndex, HWND window) {
+  if (!SkinControls) return;
+  ForEachChildOfClass(window, UPDOWN_CLASSA, [recordIndex](HWND control) {
+    if (IsSkinnedControl(control)) return;
+    const int position =
+        RegisterControl(recordIndex, &SkinWindowRecord::upDownList, control, UpDownSkinProc);
+    EntryAt(recordIndex, position).horizontal =
+        (GetWindowLongPtrA(control, GWL_STYLE) & UDS_HORZ) != 0 ? 1 : 0;
+  });
+}
+
+LRESULT CALLBACK UpDownSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const int recordIndex = LiveRecordIndex(window);
+  if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
+  const int position = PropertyInt(window, "Hw_lbID");
+
+  switch (message) {
+    case WM_MOVE:
+      PaintUpDown(recordIndex, position);
+      break;
+    case WM_PAINT:
+      return Paint(window, recordIndex, position, message, wParam, lParam);
+    case WM_ERASEBKGND:
+      SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+      return 1;  // the painter covers the whole control
+    case WM_NCPAINT:
+      return 1;
+    case WM_MOUSEMOVE:
+      TrackHover(window, recordIndex, position, lParam);
+      break;
+    case WM_MOUSELEAVE:
+      EndHover(recordIndex, position);
+      break;
+    case WM_LBUTTONDOWN:
+      NotePress(recordIndex, position, true, lParam);
+      break;
+    case WM_LBUTTONUP:
+      NotePress(recordIndex, position, false, lParam);
+      break;
+    default:
+      break;
+  }
+  return PassOn(window, message, wParam, lParam);
+}
+
+int UpDownPartAt(int recordIndex, int entry, LPARAM mouse) {
+  const UpDownEntry& control = EntryAt(recordIndex, entry);
+  const bool horizontal = control.horizontal != 0;
+  const Halves halves = HalvesOf(WindowSize(control.window), horizontal);
+  const int split = horizontal ? halves.width : halves.height;
+  return MouseAlongSplit(mouse, horizontal) > split ? 1 : 0;
+}
+
+void PaintUpDown(int recordIndex, int entry, std::optional<bool> hot, std::optional<bool> pressed,
+                 std::optional<LPARAM> mouse) {
+  const UpDownEntry& control = EntryAt(recordIndex, entry);
+  const bool isHot = hot.value_or(control.hot != 0);
+  const bool isPressed = pressed.value_or(control.pressed != 0);
+  const LPARAM where = mouse.value_or(control.lastMouse);
+  const bool horizontal = control.horizontal != 0;
+  const SIZE size = WindowSize(control.window);
+  const Halves halves = HalvesOf(size, horizontal);
+
+  const ComposedBackground buffer(control.window, RECT{0, 0, size.cx, size.cy});
+  if (!buffer.Get()) return;
+  {
+    gdip::Graphics graphics;
+    graphics.GdipCreateFromHDC(buffer.Get());
+    graphics.GdipSetSmoothingMode(kSmoothingAntiAlias);
+    graphics.GdipSetCompositingQuality(kCompositingHighQuality);
+
+    gdip::SolidBrush plate;
+    plate.GdipCreateSolidFill(Argb({0xFFFFFF, 160}));
+    graphics.GdipFillPath(plate, RoundedPath(0, 0, size.cx - 1, size.cy - 1, kCorner));
+
+    // The lit half is known only while hot: 2 past the split, else 1; 0 none.
+    const int split = horizontal ? halves.width : halves.height;
+    const int litHalf = isHot ? (MouseAlongSplit(where, horizontal) > split ? 2 : 1) : 0;
+    DrawHalf(graphics, POINT{0, 0}, halves, horizontal,
+             LookOf(litHalf == 1, isPressed, !horizontal), horizontal ? resources::LeftArrowImage
+                                                                     : resources::UpArrowImage);
+    DrawHalf(graphics, halves.second, halves, horizontal, LookOf(litHalf == 2, isPressed, false),
+             horizontal ? resources::RightArrowImage : resources::ComboArrowImage);
+  }
+  const ScopedWholeWindowDc target(control.window);
+  BitBlt(target.Get(), 0, 0, size.cx, size.cy, buffer.Get(), 0, 0, SRCCOPY);
+}
+
+}  // namespace skin

@@ -44,12 +44,14 @@ void StartSkin(runtime::Program& program) {
   skin::WriteEngineDefaults();
 }
 
-void DressQuizWindow(HWND window) {
+void DressQuizWindow(HWND window) { DressAsTheQuiz(window, 0, kStatusText); }
+
+void DressAsTheQuiz(HWND window, int veilAlpha, const char* statusText) {
   skin::SkinEngine& engine = *skin::EngineObject;
   engine.SetSkinBackground(std::nullopt,
                            runtime::ByteSet::FromLayout(resources::QuizBackgroundImage),
                            std::nullopt, std::nullopt, 3);
-  engine.SetControlOptions(true, 0, std::nullopt);
+  engine.SetControlOptions(true, veilAlpha, std::nullopt);
   engine.SkinWindow(window, {.titleBarHeight = 110,
                              .titleButtonsShown = true,
                              .sizable = false,
@@ -60,7 +62,7 @@ void DressQuizWindow(HWND window) {
                              .statusBarHeight = 25});
   engine.SetStatusBarStyle(window, false, true, std::nullopt, 0x000000, std::nullopt, std::nullopt);
   engine.SetCaptionStyle(window, std::nullopt, std::nullopt, 0xC0C0C0, 0x000000, false);
-  engine.SetStatusPane(window, 1, kStatusText, std::nullopt, std::nullopt);
+  engine.SetStatusPane(window, 1, statusText, std::nullopt, std::nullopt);
 }
 
 }  // namespace quiz

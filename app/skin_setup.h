@@ -17,4 +17,8 @@ void StartSkin(runtime::Program& program);
 // caption on a black halo, and the status text.
 void DressQuizWindow(HWND window);
 
+// The quiz's dressing for another window, with the control veil at `veilAlpha` (given) and
+// `statusText` in the status bar.
+void DressAsTheQuiz(HWND window, int veilAlpha, const char* statusText);
+
 }  // namespace quiz

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds every program and test (64-bit, what runs here) into build/, and the 32-bit
-# release programs into build/i686/.
+# release programs (the quiz and the gallery) into build/i686/.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUIZMOOR_BUILD:-$top/build}"
@@ -11,4 +11,4 @@ cmake --build "$build" -j"$(nproc)"
 
 cmake -S "$top" -B "$build/i686" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" \
       -DCMAKE_BUILD_TYPE="$type" >/dev/null
-cmake --build "$build/i686" -j"$(nproc)" --target quizmoor
+cmake --build "$build/i686" -j"$(nproc)" --target quizmoor gallery

@@ -1,0 +1,402 @@
+// The gallery window built in this process, skinned as gallery.exe skins it: every control taken by
+// its skin exactly once, the hover look moving across control families with real pointer moves,
+// no stale pixels after typing, keyboard scrolling and expanding, and no GDI objects or memory DCs
+// left behind by many repaints.
+#include "gallery/gallery_window.h"
+
+#include <commctrl.h>
+
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/skin_setup.h"
+#include "runtime/program.h"
+#include "runtime/scoped_gdi.h"
+#include "runtime/text.h"
+#include "skin/engine/registry.h"
+#include "skin/engine/settings.h"
+#include "skin/paint/memory_dc_table.h"
+#include "skin/paint/scoped_dc.h"
+#include "tests/paint/paint_fixture.h"
+
+namespace {
+
+using paint_test::Picture;
+using paint_test::Pixels;
+using paint_test::Rgb;
+
+constexpr Rgb kSentinel = 0x123456;  // what a covered control shows until something paints it
+
+// The program as gallery.exe runs it: the form runtime, the quiz's skin start-up, the gallery
+// window shown once for every test (showing a window costs wine seconds). At the end the window is
+// destroyed and the message loop it ends runs the skin's exit routine, as in the program.
+class GalleryEnvironment : public ::testing::Environment {
+ public:
+  static HWND Window() { return window_; }
+
+  void SetUp() override {
+    program_ = new runtime::Program;
+    quiz::StartSkin(*program_);
+    window_ = gallery::CreateGalleryWindow();
+    ASSERT_NE(window_, nullptr);
+  }
+  void TearDown() override {
+    DestroyWindow(window_);
+    program_->RunMessageLoop();
+    delete program_;
+  }
+
+ private:
+  static inline HWND window_ = nullptr;
+  runtime::Program* program_ = nullptr;
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GalleryEnvironment);
+
+// Dispatches this thread's messages for `milliseconds`, keys translated into characters.
+void Pump(int milliseconds) {
+  const ULONGLONG until = GetTickCount64() + milliseconds;
+  do {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    Sleep(5);
+  } while (GetTickCount64() < until);
+}
+
+// Presses and releases each virtual key in turn, as the keyboard would.
+void Press(std::initializer_list<WORD> keys) {
+  for (const WORD key : keys) {
+    INPUT input[2]{};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+    Pump(30);
+  }
+}
+
+// The whole control window as it shows now (frame included), read through its window DC.
+Pixels Shown(HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  const Picture copy(rect.right - rect.left, rect.bottom - rect.top, [](int, int) { return 0; });
+  {
+    const skin::ScopedWholeWindowDc dc(control);
+    BitBlt(copy.Dc(), 0, 0, rect.right - rect.left, rect.bottom - rect.top, dc.Get(), 0, 0, SRCCOPY);
+  }
+  return Pixels::Of(copy.Dc());
+}
+
+// Paints the whole control window in kSentinel behind the control's back.
+void Cover(HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  const RECT whole{0, 0, rect.right - rect.left, rect.bottom - rect.top};
+  const runtime::OwnedBrush brush(CreateSolidBrush(RGB(0x12, 0x34, 0x56)));
+  const skin::ScopedWholeWindowDc dc(control);
+  FillRect(dc.Get(), &whole, brush.Get());
+}
+
+int PixelsNotSentinel(const Pixels& shown) {
+  int count = 0;
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) count += shown.At(x, y) != kSentinel;
+  }
+  return count;
+}
+
+int Differences(const Pixels& a, const Pixels& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height() + 1;
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) count += a.At(x, y) != b.At(x, y);
+  }
+  return count;
+}
+
+// Of the pixels that `drawn` shows painted over the cover, how many `now` shows otherwise.
+int ChangedWhereDrawn(const Pixels& drawn, const Pixels& now) {
+  if (drawn.Width() != now.Width() || drawn.Height() != now.Height()) return 0;
+  int count = 0;
+  for (int y = 0; y < drawn.Height(); ++y) {
+    for (int x = 0; x < drawn.Width(); ++x) {
+      count += drawn.At(x, y) != kSentinel && drawn.At(x, y) != now.At(x, y);
+    }
+  }
+  return count;
+}
+
+template <typename Entry>
+std::set<HWND> Registered(const runtime::CountedArray<Entry>& list) {
+  std::set<HWND> windows;
+  for (const Entry& entry : list) {
+    if (entry.window) windows.insert(entry.window);
+  }
+  return windows;
+}
+
+class GalleryWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = GalleryEnvironment::Window();
+    ParkPointer();
+  }
+
+  HWND Control(gallery::ControlId id) const { return GetDlgItem(window_, id); }
+  HWND ChildOf(gallery::ControlId id, const char* className) const {
+    return FindWindowExA(Control(id), nullptr, className, nullptr);
+  }
+  skin::SkinWindowRecord& Record() const {
+    return skin::WindowRegistry[skin::FindRecordIndex(window_)];
+  }
+
+  // The pointer onto the picture in the title area, over no control.
+  void ParkPointer() const {
+    POINT point{420, 60};
+    ClientToScreen(window_, &point);
+    SetCursorPos(point.x, point.y);
+    Pump(150);
+  }
+  static void PointAt(HWND control, int x, int y) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    SetCursorPos(rect.left + x, rect.top + y);
+    Pump(250);
+  }
+
+  // The keyboard focus in `control` of the active gallery, the pointer away from it.
+  void Focus(HWND control) const {
+    SetForegroundWindow(window_);
+    SetFocus(control);
+    Pump(100);
+    ASSERT_EQ(GetFocus(), control);
+  }
+
+  // How many pixels of the control change when it is repainted afresh from scratch (frame and
+  // children too): what an earlier paint left stale. The caret is hidden for both readings.
+  static int StalePixels(HWND control) {
+    HideCaret(control);
+    Pump(50);
+    const Pixels before = Shown(control);
+    RedrawWindow(control, nullptr, nullptr,
+                 RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(100);
+    const Pixels after = Shown(control);
+    ShowCaret(control);
+    return Differences(before, after);
+  }
+
+  HWND window_ = nullptr;
+};
+
+// ---- the set-up ----
+
+TEST_F(GalleryWindow, IsDressedWithTheControlVeilAtItsDefaultAlpha) {
+  EXPECT_EQ(skin::SkinControls, 1);
+  EXPECT_EQ(skin::ControlVeilGiven, 1);
+  EXPECT_EQ(skin::ControlVeilAlpha, 160);
+  ASSERT_GT(skin::FindRecordIndex(window_), 0);
+  EXPECT_EQ(Record().titleBarHeight, 110);
+  EXPECT_EQ(Record().statusBarHeight, 25);
+  EXPECT_EQ(Record().menuButton, 1);
+}
+
+TEST_F(GalleryWindow, EverySkinTakesEachOfItsControlsOnce) {
+  using namespace gallery;
+  const skin::SkinWindowRecord& record = Record();
+  struct Family {
+    const char* name;
+    std::set<HWND> registered;
+    std::set<HWND> expected;
+  };
+  const Family families[] = {
+      {"buttons",
+       Registered(record.buttonList),
+       {Control(kOkButton), Control(kCancelButton), Control(kGridCheckBox), Control(kSaveCheckBox),
+        Control(kEasyRadio), Control(kMediumRadio), Control(kHardRadio)}},
+      // With the veil given, the edits inside the two combo boxes that have one are taken too.
+      {"edits",
+       Registered(record.editList),
+       {Control(kSingleLineEdit), Control(kMultiLineEdit), Control(kVerticalUpDownBuddy),
+        Control(kHorizontalUpDownBuddy), ChildOf(kDropDownCombo, "Edit"),
+        ChildOf(kSimpleCombo, "Edit")}},
+      {"combo boxes",
+       Registered(record.comboList),
+       {Control(kDropDownCombo), Control(kDropDownListCombo), Control(kSimpleCombo)}},
+      {"list controls",
+       Registered(record.listControlList),
+       {Control(kListBox), Control(kOwnerDrawListBox), ChildOf(kSimpleCombo, "ComboLBox"),
+        Control(kListView), Control(kTreeView), Control(kIpAddress), Control(kDateTimePicker)}},
+      {"trackbars",
+       Registered(record.trackbarList),
+       {Control(kHorizontalTrackbar), Control(kVerticalTrackbar)}},
+      {"progress bars",
+       Registered(record.progressList),
+       {Control(kHorizontalProgress), Control(kVerticalProgress)}},
+      {"up-downs",
+       Registered(record.upDownList),
+       {Control(kVerticalUpDown), Control(kHorizontalUpDown)}},
+      {"headers",
+       Registered(record.headerList),
+       {Control(kHeader), ChildOf(kListView, WC_HEADERA)}},
+  };
+  std::set<HWND> everyControl;
+  size_t entries = 0;
+  for (const Family& family : families) {
+    SCOPED_TRACE(family.name);
+    EXPECT_EQ(family.expected.count(nullptr), 0u) << "a control is missing from the gallery";
+    EXPECT_EQ(family.registered, family.expected);
+    // Registered once: one entry per control, subclassed once (its previous procedure is not the
+    // skin procedure it has now).
+    int listed = 0;
+    for (const HWND control : family.registered) {
+      EXPECT_EQ(skin::PropertyInt(control, "Hw_FuID"), skin::FindRecordIndex(window_));
+      EXPECT_NE(GetPropA(control, "Hw_hProc"),
+                reinterpret_cast<HANDLE>(GetWindowLongPtrA(control, GWLP_WNDPROC)));
+      ++listed;
+    }
+    entries += listed;
+    everyControl.insert(family.registered.begin(), family.registered.end());
+  }
+  EXPECT_EQ(everyControl.size(), entries) << "a control is in the lists of two skins";
+}
+
+// ---- the hover protocol across families ----
+
+// The pointer goes from a check box to a list box to a trackbar to a header, and within each. Each
+// control draws its hover look when the pointer arrives, nothing more while it moves within (the
+// header: within one item), and its plain look again when the pointer has gone on to the next.
+TEST_F(GalleryWindow, TheHoverLookIsDrawnOncePerControlAcrossFamilies) {
+  struct Stop {
+    const char* name;
+    gallery::ControlId control;
+    POINT arrive, within;  // window coordinates of the control
+  };
+  const Stop stops[] = {
+      {"check box", gallery::kSaveCheckBox, {6, 10}, {60, 12}},
+      {"list box", gallery::kListBox, {60, 40}, {120, 90}},
+      {"trackbar", gallery::kHorizontalTrackbar, {30, 22}, {180, 30}},
+      {"header", gallery::kHeader, {20, 12}, {50, 8}},  // both in the first item, 80 wide
+  };
+  HWND previous = nullptr;
+  Pixels previousHot = Shown(window_);
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.name);
+    const HWND control = Control(stop.control);
+    Cover(control);
+    PointAt(control, stop.arrive.x, stop.arrive.y);
+    const Pixels hot = Shown(control);
+    EXPECT_GT(PixelsNotSentinel(hot), 40) << "no hover look drawn on arrival";
+
+    Cover(control);
+    PointAt(control, stop.within.x, stop.within.y);
+    EXPECT_EQ(PixelsNotSentinel(Shown(control)), 0) << "a move within the control drew again";
+
+    if (previous) {
+      EXPECT_GT(ChangedWhereDrawn(previousHot, Shown(previous)), 10)
+          << "the control left before still shows its hover look";
+    }
+    // The cover goes before the pointer moves on.
+    RedrawWindow(control, nullptr, nullptr,
+                 RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(50);
+    previous = control;
+    previousHot = hot;
+  }
+  ParkPointer();
+  EXPECT_GT(ChangedWhereDrawn(previousHot, Shown(previous)), 10)
+      << "the last control still shows its hover look";
+}
+
+// ---- no stale pixels ----
+
+TEST_F(GalleryWindow, TypingIntoTheVeiledEditLeavesNoStalePixels) {
+  const HWND edit = Control(gallery::kSingleLineEdit);
+  Focus(edit);
+  Press({VK_END, 'A', 'B', 'C', 'D', VK_BACK, VK_BACK, VK_BACK, VK_HOME, VK_DELETE, VK_DELETE});
+  Pump(200);
+  EXPECT_EQ(runtime::WindowText(edit), "里输入文字a");
+  EXPECT_EQ(StalePixels(edit), 0);
+}
+
+TEST_F(GalleryWindow, ScrollingTheVeiledListBoxWithArrowKeysLeavesNoStalePixels) {
+  const HWND list = Control(gallery::kListBox);
+  Focus(list);
+  Press({VK_HOME});
+  for (int i = 0; i < 14; ++i) Press({VK_DOWN});
+  Press({VK_UP, VK_NEXT});
+  Pump(200);
+  EXPECT_GT(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0) << "the list did not scroll";
+  EXPECT_EQ(StalePixels(list), 0);
+  Press({VK_HOME});
+  Pump(200);
+  EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0);
+  EXPECT_EQ(StalePixels(list), 0);
+}
+
+TEST_F(GalleryWindow, ExpandingATreeItemLeavesNoStalePixels) {
+  const HWND tree = Control(gallery::kTreeView);
+  // The collapsed part: the paper's second child.
+  const auto next = [&](LPARAM item, WPARAM relation) {
+    return SendMessageA(tree, TVM_GETNEXTITEM, relation, item);
+  };
+  const LPARAM paper = next(0, TVGN_ROOT);
+  const LPARAM collapsed = next(next(paper, TVGN_CHILD), TVGN_NEXT);
+  char text[64] = "";
+  TVITEMA item{};
+  item.mask = TVIF_TEXT | TVIF_STATE;
+  item.hItem = reinterpret_cast<HTREEITEM>(collapsed);
+  item.pszText = text;
+  item.cchTextMax = sizeof text;
+  item.stateMask = TVIS_EXPANDED;
+  ASSERT_TRUE(SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+  ASSERT_STREQ(text, gallery::kCollapsedTreeItem);
+  ASSERT_EQ(item.state & TVIS_EXPANDED, 0u);
+
+  Focus(tree);
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, collapsed);
+  Pump(100);
+  Press({VK_RIGHT});  // opens the selected item, as a user does
+  Pump(200);
+  EXPECT_EQ(SendMessageA(tree, TVM_GETITEMSTATE, collapsed, TVIS_EXPANDED) & TVIS_EXPANDED,
+            TVIS_EXPANDED);
+  EXPECT_EQ(StalePixels(tree), 0);
+
+  Press({VK_LEFT});  // and closes it again
+  Pump(200);
+  EXPECT_EQ(SendMessageA(tree, TVM_GETITEMSTATE, collapsed, TVIS_EXPANDED) & TVIS_EXPANDED, 0);
+  EXPECT_EQ(StalePixels(tree), 0);
+}
+
+// ---- leaks ----
+
+TEST_F(GalleryWindow, ManyRepaintsOfEveryControlLeaveNoGdiObjectsOrMemoryDcs) {
+  std::vector<HWND> controls;
+  for (int id = gallery::kSingleLineEdit; id <= gallery::kHardRadio; ++id) {
+    controls.push_back(Control(static_cast<gallery::ControlId>(id)));
+  }
+  const auto repaintAll = [&] {
+    for (const HWND control : controls) {
+      RedrawWindow(control, nullptr, nullptr,
+                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+    Pump(0);
+  };
+  for (int round = 0; round < 5; ++round) repaintAll();
+  const int capacity = paint_test::GdiObjectCapacity();
+  const int memoryDcs = skin::MemoryDcTable.Count();
+  // Each round repaints all 27 controls whole (some 7 ms each under wine); a leak of one object per
+  // paint of any control would show 250 times over. The skins' own tests repaint each painter a
+  // thousand times and more.
+  for (int round = 0; round < 250; ++round) repaintAll();
+  EXPECT_GE(paint_test::GdiObjectCapacity(), capacity - 5);
+  EXPECT_EQ(skin::MemoryDcTable.Count(), memoryDcs);
+}
+
+}  // namespace

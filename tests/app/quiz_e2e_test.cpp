@@ -5,46 +5,25 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
-#include <cstdlib>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "gdiplus/graphics.h"
-#include "gdiplus/image.h"
-#include "gdiplus/image_records.h"
-#include "resources/pictures.h"
 #include "runtime/environment.h"
 #include "runtime/text.h"
 #include "runtime/unique_handle.h"
 #include "skin/trim/memory_trim.h"
+#include "tests/app/program_under_test.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 
 namespace {
 
+using namespace program_under_test;
 using runtime::Text;
 using runtime::WindowText;
 
 constexpr char kWindowTitle[] = "Quizmoor---大神专用";
 constexpr char kMessageTitle[] = "提示信息";
-
-// Polls `condition` until it holds or `milliseconds` have passed.
-bool WaitFor(const std::function<bool()>& condition, ULONGLONG milliseconds = 10000) {
-  const ULONGLONG deadline = GetTickCount64() + milliseconds;
-  while (!condition()) {
-    if (GetTickCount64() > deadline) return false;
-    Sleep(20);
-  }
-  return true;
-}
-
-Text ProgramBesideThisTest() {
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  Text folder(path, length);
-  return folder.substr(0, folder.find_last_of('\\') + 1) + "quizmoor.exe";
-}
 
 // Top-level windows of process `pid` with window class `windowClass` (any class when null) and
 // title `title`.
@@ -87,57 +66,6 @@ Text MessageBoxText(HWND box) {
   return text;
 }
 
-// The screen's pixels (0x00RRGGBB) over the whole client area of a window, as shown right now.
-class ClientShot {
- public:
-  explicit ClientShot(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    POINT origin{0, 0};
-    ClientToScreen(window, &origin);
-    width_ = client.right;
-    height_ = client.bottom;
-    DibSurface surface(width_, height_);
-    HDC screen = GetDC(nullptr);
-    BitBlt(surface.Dc(), 0, 0, width_, height_, screen, origin.x, origin.y, SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) pixels_.push_back(surface.Pixel(x, y) & 0xFFFFFF);
-    }
-  }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-  // How many pixels of the rectangle differ from those of `other`.
-  int Differences(const ClientShot& other, const RECT& area) const {
-    int count = 0;
-    for (int y = area.top; y < area.bottom; ++y) {
-      for (int x = area.left; x < area.right; ++x) count += At(x, y) != other.At(x, y);
-    }
-    return count;
-  }
-
- private:
-  int width_ = 0, height_ = 0;
-  std::vector<uint32_t> pixels_;
-};
-
-int Channel(uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
-bool Near(uint32_t a, uint32_t b, int tolerance) {
-  for (int shift : {16, 8, 0}) {
-    if (std::abs(Channel(a, shift) - Channel(b, shift)) > tolerance) return false;
-  }
-  return true;
-}
-
-void SendMouseButton(DWORD down, DWORD up) {
-  INPUT inputs[2]{};
-  inputs[0].type = inputs[1].type = INPUT_MOUSE;
-  inputs[0].mi.dwFlags = down;
-  inputs[1].mi.dwFlags = up;
-  SendInput(2, inputs, sizeof(INPUT));
-}
-
 // Ids of the running trimming tools started by process `parent`.
 std::set<DWORD> TrimToolsOf(DWORD parent) {
   std::set<DWORD> found;
@@ -154,19 +82,10 @@ std::set<DWORD> TrimToolsOf(DWORD parent) {
 }
 
 // One running quiz program.
-class Quiz : public ::testing::Test {
+class Quiz : public ProgramTest {
  protected:
   void SetUp() override {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    const Text program = ProgramBesideThisTest();
-    ASSERT_TRUE(CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &info))
-        << program;
-    process_ = runtime::UniqueHandle(info.hProcess);
-    runtime::UniqueHandle thread(info.hThread);
-    pid_ = info.dwProcessId;
+    ASSERT_NO_FATAL_FAILURE(Start("quizmoor.exe"));
     ASSERT_TRUE(WaitFor([&] { return !TopLevelWindows(pid_, nullptr, kWindowTitle).empty(); }, 30000));
     window_ = TopLevelWindows(pid_, nullptr, kWindowTitle).front();
     // The controls, found by their first captions.
@@ -181,10 +100,7 @@ class Quiz : public ::testing::Test {
     // A trimming tool whose starter is killed half-way through its start may never finish
     // starting (so under wine): let running ones end first.
     WaitFor([&] { return TrimToolsOf(pid_).empty(); }, 5000);
-    if (Running()) {
-      TerminateProcess(process_.Get(), 1);
-      WaitForSingleObject(process_.Get(), 10000);
-    }
+    ProgramTest::TearDown();
   }
 
   HWND Child(const char* caption) {
@@ -192,8 +108,6 @@ class Quiz : public ::testing::Test {
     EXPECT_NE(child, nullptr) << "no control captioned " << caption;
     return child;
   }
-
-  bool Running() { return WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT; }
 
   int Top(HWND control) {
     RECT rect{};
@@ -236,13 +150,6 @@ class Quiz : public ::testing::Test {
     return WindowText(yes_) == left && WindowText(no_) == right;
   }
 
-  // Moves the pointer to a point of the quiz window's client area.
-  void PointAtClient(int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(window_, &point);
-    SetCursorPos(point.x, point.y);
-  }
-
   // After a closing request: the closing message comes once, then the program ends with 0.
   void ExpectClosingMessageOnceThenExitCodeZero() {
     EXPECT_EQ(TakeMessage(), "关闭窗口也掩盖不了你是的事实");
@@ -255,9 +162,7 @@ class Quiz : public ::testing::Test {
       return !Running();
     }, 20000));
     EXPECT_EQ(later, 0);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process_.Get(), &exitCode);
-    EXPECT_EQ(exitCode, 0u);
+    ExpectEndsWithExitCodeZero();
   }
 
   // The drawn title-bar buttons of the quiz (main menu, minimize, close), left to right, as the
@@ -276,9 +181,6 @@ class Quiz : public ::testing::Test {
     return buttons;
   }
 
-  runtime::UniqueHandle process_;
-  DWORD pid_ = 0;
-  HWND window_ = nullptr;
   HWND ready_ = nullptr, start_ = nullptr, question_ = nullptr, yes_ = nullptr, no_ = nullptr;
 };
 
@@ -350,40 +252,14 @@ TEST_F(Quiz, TheSkinDrawsThePictureCaptionStatusTextAndButtons) {
   GetClientRect(window_, &client);
   ASSERT_GT(client.right, 300);
 
-  // The background picture stretched over the whole client area, as GDI+ stretches it.
-  DibSurface expected(client.right, client.bottom);
-  {
-    gdip::Bitmap picture;
-    ASSERT_TRUE(picture.LoadFromBytes(runtime::ByteSet::FromLayout(resources::QuizBackgroundImage)));
-    gdip::Graphics graphics;
-    graphics.GdipCreateFromHDC(expected.Dc());
-    graphics.DrawImageStretched(picture, 0, 0, client.right, client.bottom);
-  }
-  // Sample points away from the caption, the controls, the title buttons and the status bar. The
-  // first paint may still be on its way.
+  // The background picture, sampled away from the caption, the controls, the title buttons and
+  // the status bar.
   const POINT samples[] = {{20, 130}, {340, 130}, {190, 140}, {60, 40}};
-  auto showsPicture = [&](const ClientShot& shot) {
-    for (const POINT point : samples) {
-      if (!Near(shot.At(point.x, point.y), expected.Pixel(point.x, point.y) & 0xFFFFFF, 24)) {
-        return false;
-      }
-    }
-    return true;
-  };
-  EXPECT_TRUE(WaitFor([&] { return showsPicture(ClientShot(window_)); }, 5000))
-      << "the client area does not show the stretched picture";
+  EXPECT_TRUE(ShowsStretchedPicture(window_, samples));
   const ClientShot shot(window_);
 
   // Silver caption glyphs on a black halo, in the caption area left of the title buttons.
-  int silver = 0, black = 0;
-  for (int y = 5; y < 30; ++y) {
-    for (int x = 29; x < 200; ++x) {
-      silver += Near(shot.At(x, y), 0xC0C0C0, 24);
-      black += Near(shot.At(x, y), 0x000000, 24);
-    }
-  }
-  EXPECT_GT(silver, 30) << "no silver caption";
-  EXPECT_GT(black, 30) << "no black halo";
+  EXPECT_TRUE(ShowsSilverCaptionOnBlackHalo(shot, 200));
 
   // The status text haloed in black: dark pixels in the 25-pixel bar at the bottom.
   int dark = 0;
@@ -470,21 +346,7 @@ TEST_F(Quiz, Screenshots) {
   auto shoot = [&](const char* name) {
     PointAtClient(190, 140);
     Sleep(800);
-    RECT frame{};
-    GetWindowRect(window_, &frame);
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP picture = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = SelectObject(memory, picture);
-    BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    gdip::Bitmap bitmap;
-    bitmap.GdipCreateBitmapFromHBITMAP(picture, nullptr);
-    EXPECT_TRUE(bitmap.SaveToFile(folder + "\\quizmoor-" + name + ".png", gdip::kPngFormat)) << name;
-    DeleteObject(picture);
+    EXPECT_TRUE(SaveWindowPicture(window_, folder + "\\quizmoor-" + name + ".png")) << name;
   };
   shoot("opening");
   Click(start_);

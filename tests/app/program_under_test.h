@@ -1,0 +1,206 @@
+// Support of the end-to-end tests: a program of the build started as its own process, driven with
+// real pointer input and read back from the screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "gdiplus/graphics.h"
+#include "gdiplus/image.h"
+#include "gdiplus/image_records.h"
+#include "resources/pictures.h"
+#include "runtime/text.h"
+#include "runtime/unique_handle.h"
+#include "tests/gdiplus/gdiplus_fixture.h"
+
+namespace program_under_test {
+
+// Polls `condition` until it holds or `milliseconds` have passed.
+inline bool WaitFor(const std::function<bool()>& condition, ULONGLONG milliseconds = 10000) {
+  const ULONGLONG deadline = GetTickCount64() + milliseconds;
+  while (!condition()) {
+    if (GetTickCount64() > deadline) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+// The program `exeName` in the folder of this test program.
+inline runtime::Text ProgramBesideThisTest(const char* exeName) {
+  char path[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  const runtime::Text folder(path, length);
+  return folder.substr(0, folder.find_last_of('\\') + 1) + exeName;
+}
+
+// The screen's pixels (0x00RRGGBB) over the whole client area of a window, as shown right now.
+class ClientShot {
+ public:
+  explicit ClientShot(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    width_ = client.right;
+    height_ = client.bottom;
+    const DibSurface surface(width_, height_);
+    HDC screen = GetDC(nullptr);
+    BitBlt(surface.Dc(), 0, 0, width_, height_, screen, origin.x, origin.y, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) pixels_.push_back(surface.Pixel(x, y) & 0xFFFFFF);
+    }
+  }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  // How many pixels of the rectangle differ from those of `other`.
+  int Differences(const ClientShot& other, const RECT& area) const {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) count += At(x, y) != other.At(x, y);
+    }
+    return count;
+  }
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<uint32_t> pixels_;
+};
+
+// Whether each channel of the two 0x00RRGGBB pixels differs by `tolerance` at the most.
+inline bool Near(uint32_t a, uint32_t b, int tolerance) {
+  for (int shift : {16, 8, 0}) {
+    const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    if (std::abs(difference) > tolerance) return false;
+  }
+  return true;
+}
+
+// A press and a release of a mouse button where the pointer is (e.g. MOUSEEVENTF_LEFTDOWN,
+// MOUSEEVENTF_LEFTUP).
+inline void SendMouseButton(DWORD down, DWORD up) {
+  INPUT inputs[2]{};
+  inputs[0].type = inputs[1].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = down;
+  inputs[1].mi.dwFlags = up;
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+// Whether the client area of `window` shows the quiz's background picture stretched over all of
+// it, as GDI+ stretches it, at `samples`: points where nothing is drawn over the picture. The
+// first paint may still be on its way: waits up to five seconds for it. Needs GDI+ started.
+inline ::testing::AssertionResult ShowsStretchedPicture(HWND window, std::span<const POINT> samples) {
+  RECT client{};
+  GetClientRect(window, &client);
+  const DibSurface expected(client.right, client.bottom);
+  {
+    gdip::Bitmap picture;
+    if (!picture.LoadFromBytes(runtime::ByteSet::FromLayout(resources::QuizBackgroundImage))) {
+      return ::testing::AssertionFailure() << "the background picture does not load";
+    }
+    gdip::Graphics graphics;
+    graphics.GdipCreateFromHDC(expected.Dc());
+    graphics.DrawImageStretched(picture, 0, 0, client.right, client.bottom);
+  }
+  const auto showsPicture = [&](const ClientShot& shot) {
+    for (const POINT point : samples) {
+      if (!Near(shot.At(point.x, point.y), expected.Pixel(point.x, point.y) & 0xFFFFFF, 24)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  if (WaitFor([&] { return showsPicture(ClientShot(window)); }, 5000)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the client area does not show the stretched picture";
+}
+
+// Whether the caption area of `shot` (rows 5 to 29, columns 29 to `right` - 1: left of the title
+// buttons) shows silver caption glyphs on a black halo: more than 30 pixels of each.
+inline ::testing::AssertionResult ShowsSilverCaptionOnBlackHalo(const ClientShot& shot, int right) {
+  int silver = 0, black = 0;
+  for (int y = 5; y < 30; ++y) {
+    for (int x = 29; x < right; ++x) {
+      silver += Near(shot.At(x, y), 0xC0C0C0, 24);
+      black += Near(shot.At(x, y), 0x000000, 24);
+    }
+  }
+  if (silver > 30 && black > 30) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << (silver > 30 ? "" : "no silver caption; ")
+                                       << (black > 30 ? "" : "no black halo; ") << silver
+                                       << " silver and " << black << " black pixels";
+}
+
+// Writes the screen's pixels over `window`, frame and all, as a PNG file at `path`.
+inline bool SaveWindowPicture(HWND window, const runtime::Text& path) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  const DibSurface copy(width, height);
+  HDC screen = GetDC(nullptr);
+  BitBlt(copy.Dc(), 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  gdip::Bitmap bitmap;
+  bitmap.GdipCreateBitmapFromHBITMAP(static_cast<HBITMAP>(GetCurrentObject(copy.Dc(), OBJ_BITMAP)),
+                                     nullptr);
+  return bitmap.SaveToFile(path, gdip::kPngFormat);
+}
+
+// A test with a program of the build running as its own process; the program is ended at the end
+// of the test if it has not ended by itself.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (Running()) {
+      TerminateProcess(process_.Get(), 1);
+      WaitForSingleObject(process_.Get(), 10000);
+    }
+  }
+
+  // Starts the program `exeName` beside this test; call under ASSERT_NO_FATAL_FAILURE. The
+  // caller then finds the program's window and sets `window_`.
+  void Start(const char* exeName) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    const runtime::Text program = ProgramBesideThisTest(exeName);
+    ASSERT_TRUE(CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &info))
+        << program;
+    process_ = runtime::UniqueHandle(info.hProcess);
+    const runtime::UniqueHandle thread(info.hThread);
+    pid_ = info.dwProcessId;
+  }
+
+  bool Running() { return WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT; }
+
+  // Waits for the program to end by itself (after a closing request), then expects exit code 0.
+  void ExpectEndsWithExitCodeZero() {
+    ASSERT_TRUE(WaitFor([&] { return !Running(); }, 20000)) << "the program is still running";
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process_.Get(), &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+  }
+
+  // Moves the pointer to a point of the program window's client area.
+  void PointAtClient(int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window_, &point);
+    SetCursorPos(point.x, point.y);
+  }
+
+  runtime::UniqueHandle process_;
+  DWORD pid_ = 0;
+  HWND window_ = nullptr;
+};
+
+}  // namespace program_under_test

@@ -19,6 +19,14 @@ RECT Shifted(RECT rect, LONG left, LONG top) {
   return {rect.left - left, rect.top - top, rect.right - left, rect.bottom - top};
 }
 
+// Where the window's client area starts on the screen. The back buffer of a skinned window covers
+// its client area, whatever frame the system keeps around it.
+POINT ClientOriginOf(HWND window) {
+  POINT origin{0, 0};
+  if (window) ClientToScreen(window, &origin);
+  return origin;
+}
+
 // Half of `value`, rounded down.
 int FloorHalf(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
 
@@ -41,8 +49,8 @@ RECT OffsetInTopLevel(HWND window) {
   const HWND topLevel = record ? WindowRegistry[record].window : nullptr;
   HWND ancestor = GetParent(window);
   while (ancestor && ancestor != topLevel) ancestor = GetParent(ancestor);
-  const RECT origin = WindowRectOf(ancestor);
-  return Shifted(WindowRectOf(window), origin.left, origin.top);
+  const POINT origin = ClientOriginOf(ancestor);
+  return Shifted(WindowRectOf(window), origin.x, origin.y);
 }
 
 RECT RectRelativeTo(HWND reference, HWND window) {
@@ -50,7 +58,10 @@ RECT RectRelativeTo(HWND reference, HWND window) {
   return Shifted(WindowRectOf(window), origin.left, origin.top);
 }
 
-RECT RectRelativeToRoot(HWND window) { return RectRelativeTo(GetAncestor(window, GA_ROOT), window); }
+RECT RectRelativeToRoot(HWND window) {
+  const POINT origin = ClientOriginOf(GetAncestor(window, GA_ROOT));
+  return Shifted(WindowRectOf(window), origin.x, origin.y);
+}
 
 RECT ClientRectInWindow(HWND window) {
   const RECT outer = WindowRectOf(window);

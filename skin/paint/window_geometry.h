@@ -9,14 +9,14 @@
 
 namespace skin {
 
-// The window rectangle of `window` relative to the window rectangle of its registered top-level
-// window; all zeros when `window` is itself registered.
+// The window rectangle of `window` relative to the client area of its registered top-level window
+// (where its back buffer lies); all zeros when `window` is itself registered.
 RECT OffsetInTopLevel(HWND window);
 
 // The window rectangle of `window` minus the left and top of `reference`'s window rectangle.
 RECT RectRelativeTo(HWND reference, HWND window);
 
-// RectRelativeTo the root ancestor (GA_ROOT) of `window`.
+// The window rectangle of `window` relative to the client area of its root ancestor (GA_ROOT).
 RECT RectRelativeToRoot(HWND window);
 
 // The client area in the window's own window coordinates, taking the borders as equal on both

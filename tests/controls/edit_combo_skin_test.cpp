@@ -112,7 +112,7 @@ class EditComboSkinTest : public PopupTest<Area::kWholeWindow> {
 
   // The back buffer under the control's window pixel (x, y).
   Rgb Under(HWND control, int x, int y) const {
-    const POINT origin = Origin(top_, control);
+    const POINT origin = OriginInClient(top_, control);
     return Backdrop(origin.x + x, origin.y + y);
   }
   // What the skin lays under an edit's frame or text at window pixel (x, y).

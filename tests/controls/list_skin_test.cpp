@@ -178,10 +178,11 @@ class ListSkinTest : public ::testing::Test {
     return Pixels::Of(Record().backBufferDc).At(at.x + x, at.y + y);
   }
   POINT Origin(HWND control) {
-    RECT outer{}, inner{};
-    GetWindowRect(top_, &outer);
+    POINT client{0, 0};
+    ClientToScreen(top_, &client);
+    RECT inner{};
     GetWindowRect(control, &inner);
-    return {inner.left - outer.left, inner.top - outer.top};
+    return {inner.left - client.x, inner.top - client.y};
   }
 
   HWND top_ = nullptr;

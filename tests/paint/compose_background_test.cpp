@@ -26,9 +26,10 @@ class ComposeTest : public WindowTest {
     record_ = Register(top_, frame_.Dc());
   }
 
-  // What lies under `window`'s (x, y) in the back buffer.
+  // What lies under `window`'s (x, y) in the back buffer, which covers the client area of the
+  // window (the system keeps its caption and borders around it).
   Rgb FrameUnder(HWND window, int x, int y) {
-    const POINT origin = Origin(top_, window);
+    const POINT origin = OriginInClient(top_, window);
     return FramePattern(origin.x + x, origin.y + y);
   }
 

@@ -196,6 +196,14 @@ class WindowTest : public ::testing::Test {
     GetWindowRect(window, &inner);
     return {inner.left - outer.left, inner.top - outer.top};
   }
+  // Where `window` starts relative to the client area of `skinned`, which its back buffer covers.
+  static POINT OriginInClient(HWND skinned, HWND window) {
+    POINT client{0, 0};
+    ClientToScreen(skinned, &client);
+    RECT inner{};
+    GetWindowRect(window, &inner);
+    return {inner.left - client.x, inner.top - client.y};
+  }
 
   int tableStart_ = 0;
 

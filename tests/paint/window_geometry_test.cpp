@@ -99,6 +99,17 @@ TEST_F(TreeTest, OffsetInTopLevelIsRelativeToTheRegisteredWindowNotTheRoot) {
   EXPECT_TRUE(SameRect(skin::RectRelativeToRoot(button), {57, 49, 77, 59}));
 }
 
+// A skinned window may keep the system's caption and borders around its client area, which is
+// all its back buffer covers: offsets into that buffer start at the client area.
+TEST_F(TreeTest, OffsetsIntoTheBackBufferLeaveOutTheSystemFrame) {
+  HWND form = Window("STATIC", WS_OVERLAPPEDWINDOW, 30, 30, 300, 200);
+  HWND panel = Child(form, 12, 14, 100, 80, "STATIC");
+  HWND button = Child(panel, 7, 9, 20, 10);
+  Register(form);
+  EXPECT_TRUE(SameRect(skin::OffsetInTopLevel(button), {19, 23, 39, 33}));
+  EXPECT_TRUE(SameRect(skin::RectRelativeToRoot(button), {19, 23, 39, 33}));
+}
+
 TEST_F(WindowTest, ChildRectInParentClientLeavesOutTheParentsBorders) {
   HWND parent = Window("STATIC", WS_OVERLAPPEDWINDOW, 30, 30, 300, 200);
   HWND child = Child(parent, 10, 20, 30, 40);

@@ -1,8 +1,11 @@
 // What every control skin shares.
 #include "skin/controls/control_common.h"
 
+#include <commctrl.h>
+
 #include "gdiplus/brush.h"
 #include "gdiplus/graphics.h"
+#include "skin/controls/button_faces.h"
 #include "skin/engine/settings.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/outlines.h"
@@ -10,6 +13,155 @@
 #include "skin/paint/window_geometry.h"
 
 namespace skin {
+
+namespace {
+
+using Answer = std::optional<LRESULT>;
+constexpr Answer kPassOn = std::nullopt;
+
+bool ControlVeilOn() { return SkinControls && ControlVeilGiven; }
+
+void PrepareControlDc(HDC dc, HWND control) {
+  SetTextColor(dc, ControlTextColour(control));
+  SetBkMode(dc, TRANSPARENT);
+}
+
+// The control's background as a pattern brush: the veiled skinned background under it. The control
+// keeps the brush and its bitmap until the next answer or the window's destruction. When no
+// background can be made the message goes on.
+Answer BackgroundBrush(HDC dc, HWND control) {
+  PrepareControlDc(dc, control);
+  ReleaseControlBrush(control);
+  const HBITMAP background = ControlBackgroundBitmap(control);
+  const HBRUSH brush = background ? CreatePatternBrush(background) : nullptr;
+  if (!brush) {
+    if (background) DeleteObject(background);
+    return kPassOn;
+  }
+  SetPropA(control, "Kj_dxjb", brush);
+  SetPropA(control, "Kj_wtjb", background);
+  return reinterpret_cast<LRESULT>(brush);
+}
+
+// The stock hollow brush: the control paints no background of its own over the skin.
+Answer HollowBrush(HDC dc, HWND control) {
+  PrepareControlDc(dc, control);
+  ReleaseControlBrush(control);
+  const HGDIOBJ hollow = GetStockObject(NULL_BRUSH);
+  SetPropA(control, "Kj_dxjb", hollow);
+  return reinterpret_cast<LRESULT>(hollow);
+}
+
+// An edit of a combo box is left to the combo box's own skin.
+Answer ControlColourEdit(HDC dc, HWND control) {
+  if (WindowClassName(GetParent(control)) == "ComboBox" || !ControlVeilOn()) return kPassOn;
+  return BackgroundBrush(dc, control);
+}
+
+Answer ControlColourStatic(HDC dc, HWND control) {
+  return ControlVeilOn() ? BackgroundBrush(dc, control) : kPassOn;
+}
+
+Answer ControlColourListBox(HDC dc, HWND control) {
+  if (!ControlVeilOn() || WindowClassName(control) != "ListBox" || IsOwnerDrawListBox(control)) {
+    return kPassOn;
+  }
+  return HollowBrush(dc, control);
+}
+
+Answer ControlColourButton(HDC dc, HWND control) {
+  return ControlVeilOn() ? HollowBrush(dc, control) : kPassOn;
+}
+
+// Owner-drawn push buttons that the button skin installed in record `recordIndex` get their face
+// painter. Any other owner-drawn item (the application's own, or one of another record) is left to
+// the application.
+void DrawItem(int recordIndex, const DRAWITEMSTRUCT& item) {
+  if (item.CtlType != ODT_BUTTON) return;
+  const auto& buttons = WindowRegistry[recordIndex].buttonList;
+  const int position = PropertyInt(item.hwndItem, "Hw_lbID");
+  if (PropertyInt(item.hwndItem, "Hw_FuID") != recordIndex || position < 1 ||
+      position > buttons.Count() || buttons[position].window != item.hwndItem) {
+    return;
+  }
+  switch (buttons[position].kind) {
+    case 0:
+      PaintPushButtonFace(item.hwndItem, item.hDC, item.itemState, item.rcItem);
+      break;
+    case 1:
+      PaintFlatPictureButtonFace(item.hwndItem, item.hDC, item.itemState, item.rcItem);
+      break;
+    case 3:
+      PaintPictureButtonFace(item.hwndItem, item.hDC, item.itemState, item.rcItem);
+      break;
+    default:  // check boxes and radio buttons paint themselves
+      break;
+  }
+}
+
+// Notifications after which a veiled control must repaint its background.
+struct RepaintingNotification {
+  const char* className;
+  WORD code;
+};
+constexpr RepaintingNotification kRepaintingNotifications[] = {
+    {"Edit", EN_VSCROLL},        {"Edit", EN_HSCROLL},         {"Edit", EN_CHANGE},
+    {"Edit", EN_UPDATE},         {"ListBox", LBN_SELCHANGE},   {"ListBox", LBN_SELCANCEL},
+    {"ComboBox", CBN_KILLFOCUS}, {"ComboBox", CBN_SELCHANGE},
+};
+
+void RepaintAfterCommand(HWND control, WORD code) {
+  if (!ControlVeilOn() || !control) return;
+  const runtime::Text className = WindowClassName(control);
+  for (const RepaintingNotification& n : kRepaintingNotifications) {
+    if (n.code == code && className == n.className) {
+      InvalidateRect(control, nullptr, TRUE);
+      return;
+    }
+  }
+}
+
+// A tree view repaints its background when an item expands or collapses.
+void RepaintAfterNotify(const NMHDR& header) {
+  if (header.code == TVN_ITEMEXPANDEDA || header.code == TVN_ITEMEXPANDINGA) {
+    InvalidateRect(header.hwndFrom, nullptr, TRUE);
+  }
+}
+
+}  // namespace
+
+std::optional<LRESULT> AnswerControlMessage(int recordIndex, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+  const auto dc = reinterpret_cast<HDC>(wParam);
+  const auto control = reinterpret_cast<HWND>(lParam);
+  switch (message) {
+    case WM_DRAWITEM:
+      DrawItem(recordIndex, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return kPassOn;
+    case WM_CTLCOLOREDIT:
+      return ControlColourEdit(dc, control);
+    case WM_CTLCOLORSTATIC:
+      return ControlColourStatic(dc, control);
+    case WM_CTLCOLORLISTBOX:
+      return ControlColourListBox(dc, control);
+    case WM_CTLCOLORBTN:
+      return ControlColourButton(dc, control);
+    case WM_COMMAND:
+      RepaintAfterCommand(control, HIWORD(wParam));
+      return kPassOn;
+    case WM_NOTIFY:
+      RepaintAfterNotify(*reinterpret_cast<const NMHDR*>(lParam));
+      return kPassOn;
+    default:
+      return kPassOn;
+  }
+}
+
+// A stock brush is left alone by DeleteObject.
+void ReleaseControlBrush(HWND control) {
+  if (const HANDLE brush = RemovePropA(control, "Kj_dxjb")) DeleteObject(brush);
+  if (const HANDLE bitmap = RemovePropA(control, "Kj_wtjb")) DeleteObject(bitmap);
+}
 
 int LiveRecordIndex(HWND control) {
   const int index = PropertyInt(control, "Hw_FuID");

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <utility>
 
 #include "runtime/counted_array.h"
@@ -78,6 +79,20 @@ inline void MarkHot(SkinWindowRecord& record, int family) {
 inline void EndHot(SkinWindowRecord& record, int position, int family) {
   if (record.hotEntry == position && record.hotFamily == family) record.hotEntry = 0;
 }
+
+// ---- what a window answers the controls it holds ----
+
+// The control-colour, owner-draw and repaint-notification messages that a skinned top-level window
+// (record `recordIndex`) and each panel in it answer for the controls they hold: veiled background
+// or hollow brushes, the face painters of owner-drawn push buttons, and repaints after scrolling,
+// selection or tree expansion. Nothing when the message goes on to the previous procedure (a
+// message that is drawn for or repainted after also goes on).
+std::optional<LRESULT> AnswerControlMessage(int recordIndex, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+
+// Deletes the brush last handed to the control (Kj_dxjb) and the bitmap behind it (Kj_wtjb), and
+// removes both properties, so that no later release deletes them again.
+void ReleaseControlBrush(HWND control);
 
 // ---- scroll bars and veils ----
 

@@ -59,13 +59,6 @@ constexpr WPARAM kNoRegion = static_cast<WPARAM>(-1);
 
 // ---- the brush under an edit's text ----
 
-// Deletes the brush last handed to the control (Kj_dxjb) and the bitmap behind it (Kj_wtjb), and
-// removes both properties, so that no later release deletes them again.
-void ReleaseControlBrush(HWND control) {
-  if (const HANDLE brush = RemovePropA(control, "Kj_dxjb")) DeleteObject(brush);
-  if (const HANDLE bitmap = RemovePropA(control, "Kj_wtjb")) DeleteObject(bitmap);
-}
-
 // WM_CTLCOLOREDIT from a combo box's edit with the veil on: the edit's text colour, and the veiled
 // background under it as a pattern brush that the edit keeps until the next answer or its
 // destruction. When no background can be made the message goes on.

@@ -163,6 +163,56 @@ class SkinEngine {
                                 const std::optional<runtime::Text>& fontName,
                                 std::optional<int> fontSize);
 
+  // --- Picture buttons and title-bar pictures (skin/controls/picture_buttons.cpp) ---
+  // The button operations return 0 when `button` has no skinned top-level ancestor, else 1. A
+  // button registered already keeps its subclassing: only its kind, pictures and tip change. An
+  // empty tip leaves the tooltip as it is.
+  // Turns `button` into a flat button with `picture` left of its caption (`pictureBeside`) or above
+  // it, the caption being its current window text.
+  virtual int SetIconButton(HWND button, const runtime::ByteSet& picture, bool pictureBeside,
+                            const runtime::Text& tip);
+  // Turns `button` into a picture button with a picture per state; a state without one is drawn
+  // from `normal` with an effect.
+  virtual int SetImageButton(HWND button, const runtime::ByteSet& normal,
+                             const runtime::ByteSet& hover, const runtime::ByteSet& pressed,
+                             const runtime::ByteSet& disabled, const runtime::Text& tip);
+  // The title-button strip of `window` in client coordinates; empty for a window without a record.
+  virtual RECT GetButtonStripRect(HWND window);
+  // The program-wide BackgroundColour.
+  virtual COLORREF GetBackgroundColour();
+  // The glyphs of the built-in title buttons: the pictures given replace those of the minimize,
+  // maximize/restore and close buttons the window has; the title buttons are then repainted. 1
+  // when done; 0 when the window is not skinned or has no title buttons.
+  virtual int SetTitleButtonPictures(HWND window, const std::optional<runtime::ByteSet>& minimize,
+                                     const std::optional<runtime::ByteSet>& maximize,
+                                     const std::optional<runtime::ByteSet>& restore,
+                                     const std::optional<runtime::ByteSet>& close);
+
+  // --- Container panels (skin/controls/panel_skin.cpp) ---
+  // Takes `window`, a container below a skinned top-level window, as a panel of that window's
+  // record: its direct children are skinned, and it paints the skinned background under it
+  // (`paintsBackground`, default true) covered by a veil of `veilColour` (0: none) at `veilAlpha`
+  // (default 255), inside a soft rounded border when `border` (default false); a group box gets a
+  // rounded double frame and its caption. A window without a skinned top-level ancestor, a panel
+  // already, or a control some skin has taken is left as it is.
+  virtual void SkinPanel(HWND window, std::optional<bool> paintsBackground, COLORREF veilColour,
+                         std::optional<int> veilAlpha, std::optional<bool> border);
+  // A new veil alpha for the panel `window` and a repaint; a window that is not a registered panel,
+  // or a panel without a veil colour, is left as it is.
+  virtual void SetPanelVeilAlpha(HWND window, int alpha);
+  // The text colour of a control (of a combo box: of its edit) for the skin's painters and
+  // control-colour answers; nothing is repainted.
+  virtual void SetControlTextColour(HWND window, COLORREF colour);
+
+  // --- Colour-keyed transparent controls (skin/controls/colour_key_skin.cpp) ---
+  // Lays `window` (a control the installers do not know) over the skin: it paints as usual and
+  // every pixel of `keyColour` (default: the runtime's default window background colour) shows
+  // the skinned background instead. A control with children that no skin has taken yet is also
+  // made a panel that keeps its own painting, with `veilColour` and `veilAlpha`. A control keyed
+  // already, or one without a skinned top-level ancestor, is left as it is.
+  virtual void SkinColourKeyedControl(HWND window, std::optional<COLORREF> keyColour = std::nullopt,
+                                      COLORREF veilColour = 0, int veilAlpha = 0);
+
   // What SkinWindow installs as a skinned window's procedure: the frame thunk's executable code.
   [[nodiscard]] WNDPROC FrameProcedure() const;
 

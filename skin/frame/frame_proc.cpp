@@ -9,7 +9,7 @@
 
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
-#include "skin/controls/button_faces.h"
+#include "skin/controls/control_common.h"
 #include "skin/engine/registry.h"
 #include "skin/engine/settings.h"
 #include "skin/engine/skin_engine.h"
@@ -147,51 +147,6 @@ bool OnButtonStrip(const SkinWindowRecord& record, POINT point) {
          point.x <= record.buttonStripX + record.buttonStripWidth && point.y >= 0 &&
          point.y <= record.buttonStripHeight;
 }
-
-// --- Control colours ---
-
-// Deletes the brush last handed to the control (Kj_dxjb) and the bitmap behind it (Kj_wtjb), and
-// removes both properties, so that no later release deletes them again. A stock brush is left
-// alone by DeleteObject.
-void ReleaseControlBrush(HWND control) {
-  if (const HANDLE brush = RemovePropA(control, "Kj_dxjb")) DeleteObject(brush);
-  if (const HANDLE bitmap = RemovePropA(control, "Kj_wtjb")) DeleteObject(bitmap);
-}
-
-void PrepareControlDc(HDC dc, HWND control) {
-  SetTextColor(dc, ControlTextColour(control));
-  SetBkMode(dc, TRANSPARENT);
-}
-
-// The control's background as a pattern brush: the veiled skinned background under it. The control
-// keeps the brush and its bitmap until the next answer or the window's destruction. When no
-// background can be made the message goes on.
-Answer BackgroundBrush(const FrameMessage& m) {
-  const auto control = reinterpret_cast<HWND>(m.lParam);
-  PrepareControlDc(reinterpret_cast<HDC>(m.wParam), control);
-  ReleaseControlBrush(control);
-  const HBITMAP background = ControlBackgroundBitmap(control);
-  const HBRUSH brush = background ? CreatePatternBrush(background) : nullptr;
-  if (!brush) {
-    if (background) DeleteObject(background);
-    return kPassOn;
-  }
-  SetPropA(control, "Kj_dxjb", brush);
-  SetPropA(control, "Kj_wtjb", background);
-  return reinterpret_cast<LRESULT>(brush);
-}
-
-// The stock hollow brush: the control paints no background of its own over the skin.
-Answer HollowBrush(const FrameMessage& m) {
-  const auto control = reinterpret_cast<HWND>(m.lParam);
-  PrepareControlDc(reinterpret_cast<HDC>(m.wParam), control);
-  ReleaseControlBrush(control);
-  const HGDIOBJ hollow = GetStockObject(NULL_BRUSH);
-  SetPropA(control, "Kj_dxjb", hollow);
-  return reinterpret_cast<LRESULT>(hollow);
-}
-
-bool ControlVeilOn() { return SkinControls && ControlVeilGiven; }
 
 // --- Forgetting a destroyed window ---
 
@@ -495,54 +450,9 @@ Answer OnSetText(const FrameMessage& m) {
   return kPassOn;
 }
 
-// Owner-drawn push buttons that the button skin installed get their face painter. Any other
-// owner-drawn item (the application's own, or one of another record) is left to the application.
-Answer OnDrawItem(const FrameMessage& m) {
-  const DRAWITEMSTRUCT item = *reinterpret_cast<const DRAWITEMSTRUCT*>(m.lParam);
-  if (item.CtlType != ODT_BUTTON) return kPassOn;
-  const auto& buttons = m.Record().buttonList;
-  const int position = PropertyInt(item.hwndItem, "Hw_lbID");
-  if (PropertyInt(item.hwndItem, "Hw_FuID") != m.idx || position < 1 ||
-      position > buttons.Count() || buttons[position].window != item.hwndItem) {
-    return kPassOn;
-  }
-  switch (buttons[position].kind) {
-    case 0:
-      PaintPushButtonFace(item.hwndItem, item.hDC, item.itemState, item.rcItem);
-      break;
-    case 1:
-      PaintFlatPictureButtonFace(item.hwndItem, item.hDC, item.itemState, item.rcItem);
-      break;
-    case 3:
-      PaintPictureButtonFace(item.hwndItem, item.hDC, item.itemState, item.rcItem);
-      break;
-    default:  // check boxes and radio buttons paint themselves
-      break;
-  }
-  return kPassOn;
-}
-
-// An edit of a combo box is left to the combo box's own skin.
-Answer OnControlColourEdit(const FrameMessage& m) {
-  const auto control = reinterpret_cast<HWND>(m.lParam);
-  if (WindowClassName(GetParent(control)) == "ComboBox" || !ControlVeilOn()) return kPassOn;
-  return BackgroundBrush(m);
-}
-
-Answer OnControlColourStatic(const FrameMessage& m) {
-  return ControlVeilOn() ? BackgroundBrush(m) : kPassOn;
-}
-
-Answer OnControlColourListBox(const FrameMessage& m) {
-  const auto control = reinterpret_cast<HWND>(m.lParam);
-  if (!ControlVeilOn() || WindowClassName(control) != "ListBox" || IsOwnerDrawListBox(control)) {
-    return kPassOn;
-  }
-  return HollowBrush(m);
-}
-
-Answer OnControlColourButton(const FrameMessage& m) {
-  return ControlVeilOn() ? HollowBrush(m) : kPassOn;
+// The control-colour, owner-draw and notification messages of the controls the window holds.
+Answer OnControlMessage(const FrameMessage& m) {
+  return AnswerControlMessage(m.idx, m.message, m.wParam, m.lParam);
 }
 
 // Losing activation trims the process's memory on a thread of its own. A window that is hidden
@@ -551,40 +461,6 @@ Answer OnControlColourButton(const FrameMessage& m) {
 // trimmings it started before it goes.
 Answer OnActivateApp(const FrameMessage& m) {
   if (m.wParam == 0 && IsWindowVisible(m.window)) StartTrimming();
-  return kPassOn;
-}
-
-// Notifications after which a veiled control must repaint its background.
-struct RepaintingNotification {
-  const char* className;
-  WORD code;
-};
-constexpr RepaintingNotification kRepaintingNotifications[] = {
-    {"Edit", EN_VSCROLL},        {"Edit", EN_HSCROLL},         {"Edit", EN_CHANGE},
-    {"Edit", EN_UPDATE},         {"ListBox", LBN_SELCHANGE},   {"ListBox", LBN_SELCANCEL},
-    {"ComboBox", CBN_KILLFOCUS}, {"ComboBox", CBN_SELCHANGE},
-};
-
-Answer OnCommand(const FrameMessage& m) {
-  const auto control = reinterpret_cast<HWND>(m.lParam);
-  if (!ControlVeilOn() || !control) return kPassOn;
-  const WORD code = HIWORD(m.wParam);
-  const runtime::Text className = WindowClassName(control);
-  for (const RepaintingNotification& n : kRepaintingNotifications) {
-    if (n.code == code && className == n.className) {
-      InvalidateRect(control, nullptr, TRUE);
-      break;
-    }
-  }
-  return kPassOn;
-}
-
-// A tree view repaints its background when an item expands or collapses.
-Answer OnNotify(const FrameMessage& m) {
-  const NMHDR header = *reinterpret_cast<const NMHDR*>(m.lParam);
-  if (header.code == TVN_ITEMEXPANDEDA || header.code == TVN_ITEMEXPANDINGA) {
-    InvalidateRect(header.hwndFrom, nullptr, TRUE);
-  }
   return kPassOn;
 }
 
@@ -614,14 +490,14 @@ constexpr Route kRoutes[] = {
     {WM_SYSCOMMAND, OnSystemCommand},
     {WM_QUERYOPEN, OnQueryOpen},
     {WM_SETTEXT, OnSetText},
-    {WM_DRAWITEM, OnDrawItem},
-    {WM_CTLCOLOREDIT, OnControlColourEdit},
-    {WM_CTLCOLORSTATIC, OnControlColourStatic},
-    {WM_CTLCOLORLISTBOX, OnControlColourListBox},
-    {WM_CTLCOLORBTN, OnControlColourButton},
+    {WM_DRAWITEM, OnControlMessage},
+    {WM_CTLCOLOREDIT, OnControlMessage},
+    {WM_CTLCOLORSTATIC, OnControlMessage},
+    {WM_CTLCOLORLISTBOX, OnControlMessage},
+    {WM_CTLCOLORBTN, OnControlMessage},
     {WM_ACTIVATEAPP, OnActivateApp},
-    {WM_COMMAND, OnCommand},
-    {WM_NOTIFY, OnNotify},
+    {WM_COMMAND, OnControlMessage},
+    {WM_NOTIFY, OnControlMessage},
 };
 
 }  // namespace

@@ -1,0 +1,346 @@
+// Container panels: registering a panel and skinning its children, PanelProc, the panel and
+// group-box painters, and the engine operations SkinPanel, SetPanelVeilAlpha and
+// SetControlTextColour.
+#include "skin/controls/panel_skin.h"
+
+#include <optional>
+#include <utility>
+
+#include "gdiplus/font.h"
+#include "gdiplus/graphics.h"
+#include "runtime/scoped_gdi.h"
+#include "runtime/text.h"
+#include "skin/controls/button_skin.h"
+#include "skin/controls/control_common.h"
+#include "skin/controls/edit_combo_skin.h"
+#include "skin/controls/header_skin.h"
+#include "skin/controls/list_skin.h"
+#include "skin/controls/progress_skin.h"
+#include "skin/controls/trackbar_skin.h"
+#include "skin/controls/updown_skin.h"
+#include "skin/engine/registry.h"
+#include "skin/engine/skin_engine.h"
+#include "skin/paint/compose_background.h"
+#include "skin/paint/owner_lookup.h"
+#include "skin/paint/tinted_shapes.h"
+#include "skin/paint/window_geometry.h"
+
+namespace skin {
+
+namespace {
+
+using gdip::REAL;
+
+// The control-skin installers, in the order SkinWindow runs them over a top-level window.
+constexpr void (*kControlInstallers[])(int recordIndex, HWND window) = {
+    SkinPushButtons, SkinCheckBoxesAndRadios, SkinEditsAndCombos, SkinTrackbars,
+    SkinProgressBars, SkinListControls,       SkinUpDowns,        SkinHeaders,
+};
+
+constexpr int32_t kUnitPixel = 2;
+
+// A group box's frame line runs this far below its top, through the middle of the caption.
+constexpr int kGroupBoxLineTop = 5;
+// A left- or right-aligned caption keeps this far from the box's edge.
+constexpr int kCaptionInset = 10;
+
+// The rounded outlines: an outer dark line and an inner light one.
+constexpr Tint kOuterLine = {0x000000, 40};
+constexpr Tint kPanelInnerLine = {0xFFFFFF, 100};
+constexpr Tint kGroupBoxInnerLine = {0xFFFFFF, 90};
+
+RECT ClientRect(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return client;
+}
+
+// The panel entry `window` names through Hw_FuID and Hw_lbID, with its record index; nothing when
+// those no longer name this window's entry in a record it lies in.
+struct LivePanel {
+  int record;
+  int position;
+  PanelEntry& Entry() const { return WindowRegistry[record].panelList[position]; }
+};
+
+std::optional<LivePanel> FindLivePanel(HWND window) {
+  const int record = LiveRecordIndex(window);
+  if (!record) return std::nullopt;
+  const int position = PropertyInt(window, "Hw_lbID");
+  const auto& panels = WindowRegistry[record].panelList;
+  if (position < 1 || position > panels.Count() || panels[position].window != window) {
+    return std::nullopt;
+  }
+  return LivePanel{record, position};
+}
+
+// The panel composed into a MemoryDcTable DC the size of its client area: the skinned background
+// under it with its own veil, and its border or group-box frame. Null when it has no skinned owner.
+class ComposedPanel {
+ public:
+  ComposedPanel(int i, int k)
+      : window_(WindowRegistry[i].panelList[k].window),
+        client_(ClientRectInWindow(window_)),
+        background_(window_, client_) {
+    if (!background_.Get()) return;
+    const PanelEntry& panel = WindowRegistry[i].panelList[k];
+    if (panel.groupBox) {
+      PaintGroupBox(i, k, background_.Get());
+    } else if (panel.border) {
+      DrawBorder();
+    }
+  }
+
+  [[nodiscard]] HDC Dc() const { return background_.Get(); }
+
+  // Copies the composition to `dc` at the client origin.
+  void CopyTo(HDC dc) const {
+    BitBlt(dc, 0, 0, client_.right - client_.left, client_.bottom - client_.top, Dc(), 0, 0,
+           SRCCOPY);
+  }
+
+ private:
+  void DrawBorder() const {
+    const auto width = static_cast<REAL>(client_.right - client_.left);
+    const auto height = static_cast<REAL>(client_.bottom - client_.top);
+    gdip::Graphics graphics;
+    graphics.GdipCreateFromHDC(Dc());
+    graphics.GdipDrawPath(Pen(kOuterLine), RoundedPath(0, 0, width - 1, height - 1, 5));
+    graphics.GdipDrawPath(Pen(kPanelInnerLine), RoundedPath(1, 1, width - 3, height - 3, 3));
+  }
+
+  HWND window_;
+  RECT client_;
+  ComposedBackground background_;
+};
+
+// Where a caption `textWidth` wide starts in a group box `boxWidth` wide: centred for BS_CENTER,
+// inset from the left for BS_LEFT, and otherwise (no alignment, or BS_RIGHT) inset from the right.
+int CaptionLeft(LONG_PTR style, int boxWidth, int textWidth) {
+  if ((style & BS_CENTER) == BS_CENTER) return (boxWidth - textWidth) / 2;
+  if (!(style & BS_LEFT)) return boxWidth - textWidth - kCaptionInset;
+  return kCaptionInset;
+}
+
+// ---- PanelProc's handlers; nothing: the message goes on to the previous procedure ----
+
+using Answer = std::optional<LRESULT>;
+constexpr Answer kPassOn = std::nullopt;
+
+struct PanelMessage {
+  HWND window;
+  LivePanel panel;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+// Shown: the panel's own procedure goes first, then the panel is painted over what it drew.
+Answer OnShowWindow(const PanelMessage& m) {
+  if (m.wParam != TRUE) return kPassOn;
+  PassOn(m.window, m.message, m.wParam, m.lParam);
+  if (m.panel.Entry().paintsBackground) PaintPanel(m.panel.record, m.panel.position, nullptr);
+  return DefWindowProcA(m.window, m.message, m.wParam, m.lParam);
+}
+
+// A translucent panel shows what lies under its new place; an opaque veil hides it anyway.
+Answer OnMove(const PanelMessage& m) {
+  const PanelEntry& panel = m.panel.Entry();
+  if (panel.paintsBackground && panel.veilAlpha != 255) InvalidateRect(m.window, nullptr, FALSE);
+  return kPassOn;
+}
+
+Answer OnPaint(const PanelMessage& m) {
+  if (!m.panel.Entry().paintsBackground) return kPassOn;
+  {
+    const runtime::ScopedPaint paint(m.window);
+    if (m.panel.Entry().needsRepaint) {
+      PaintPanel(m.panel.record, m.panel.position, paint.Dc());
+    } else {
+      PresentPanel(m.panel.record, m.panel.position);
+    }
+  }
+  return DefWindowProcA(m.window, m.message, m.wParam, m.lParam);
+}
+
+// Nothing is erased: the painters cover the whole panel.
+Answer OnEraseBackground(const PanelMessage& m) {
+  if (!m.panel.Entry().paintsBackground) return kPassOn;
+  SetBkMode(reinterpret_cast<HDC>(m.wParam), TRANSPARENT);
+  return 1;
+}
+
+Answer OnControlMessage(const PanelMessage& m) {
+  return AnswerControlMessage(m.panel.record, m.message, m.wParam, m.lParam);
+}
+
+Answer OnSize(const PanelMessage& m) {
+  m.panel.Entry().needsRepaint = 1;
+  return kPassOn;
+}
+
+struct Route {
+  UINT message;
+  Answer (*handler)(const PanelMessage&);
+};
+
+constexpr Route kRoutes[] = {
+    {WM_SHOWWINDOW, OnShowWindow},
+    {WM_MOVE, OnMove},
+    {WM_PAINT, OnPaint},
+    {WM_ERASEBKGND, OnEraseBackground},
+    {WM_DRAWITEM, OnControlMessage},
+    {WM_CTLCOLOREDIT, OnControlMessage},
+    {WM_CTLCOLORSTATIC, OnControlMessage},
+    {WM_CTLCOLORLISTBOX, OnControlMessage},
+    {WM_CTLCOLORBTN, OnControlMessage},
+    {WM_SIZE, OnSize},
+    {WM_COMMAND, OnControlMessage},
+    {WM_NOTIFY, OnControlMessage},
+};
+
+}  // namespace
+
+int RegisterPanel(HWND window, const PanelOptions& options) {
+  const int i = FindTopLevelIndex(window);
+  if (!i || FindChildEntryIndex(i, window) || IsSkinnedControl(window)) return 0;
+
+  const int k = RegisterControl(i, &SkinWindowRecord::panelList, window, PanelProc);
+  {
+    PanelEntry& panel = WindowRegistry[i].panelList[k];
+    panel.veilColour = options.veilColour;
+    panel.veilAlpha = options.veilAlpha & 0xFF;
+    panel.border = options.border;
+    panel.paintsBackground = options.paintsBackground;
+    panel.needsRepaint = 1;
+    if (IsGroupBox(window)) {
+      ControlFont font = ReadControlFont(window);
+      panel.groupBox = 1;
+      panel.fontFamily = std::move(font.family);
+      panel.fontSize = font.size;
+      panel.fontStyle = font.style;
+    }
+  }
+  // The installers append to the record's lists; the entry is not held across them.
+  for (const auto install : kControlInstallers) install(i, window);
+  SetPropA(window, "Mb_zpf", FindBackgroundContainer(window));
+  return k;
+}
+
+LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const std::optional<LivePanel> panel = FindLivePanel(window)) {
+    for (const Route& route : kRoutes) {
+      if (route.message != message) continue;
+      if (const Answer answer = route.handler({window, *panel, message, wParam, lParam})) {
+        return *answer;
+      }
+      break;
+    }
+  }
+  return PassOn(window, message, wParam, lParam);
+}
+
+void PaintPanel(int i, int k, HDC dc) {
+  const HWND window = WindowRegistry[i].panelList[k].window;
+  const ComposedPanel composed(i, k);
+  if (!composed.Dc()) return;
+  if (dc) {
+    composed.CopyTo(dc);
+  } else {
+    composed.CopyTo(ScopedExcludeChildWindows(window).Dc());
+  }
+  WindowRegistry[i].panelList[k].needsRepaint = 0;
+}
+
+void PresentPanel(int i, int k) {
+  const HWND window = WindowRegistry[i].panelList[k].window;
+  {
+    const ComposedPanel composed(i, k);
+    if (!composed.Dc()) return;
+    composed.CopyTo(ScopedExcludeChildWindows(window).Dc());
+  }
+  InvalidateTransparentChildren(window);
+}
+
+void PaintGroupBox(int i, int k, HDC canvas) {
+  const PanelEntry& box = WindowRegistry[i].panelList[k];
+  const RECT client = ClientRect(box.window);
+  const auto width = static_cast<REAL>(client.right);
+  const auto height = static_cast<REAL>(client.bottom);
+
+  gdip::Graphics graphics;
+  graphics.GdipCreateFromHDC(canvas);
+  graphics.GdipDrawPath(Pen(kOuterLine),
+                        RoundedPath(0, kGroupBoxLineTop, width - 1, height - 6, 5));
+  graphics.GdipDrawPath(Pen(kGroupBoxInnerLine),
+                        RoundedPath(1, kGroupBoxLineTop + 1, width - 3, height - 8, 3));
+
+  const runtime::Text caption = runtime::WindowText(box.window);
+  const int textWidth = MeasureTextWidth(caption, box.fontFamily, box.fontSize, box.fontStyle);
+  const int left = CaptionLeft(GetWindowLongPtrA(box.window, GWL_STYLE), client.right, textWidth);
+  const RECT under{left, 1, left + textWidth, 1 + box.fontSize + 3};
+  FillBackgroundRect(box.window, canvas, under);
+
+  gdip::Font font;
+  font.CreateFontByName(box.fontFamily, static_cast<REAL>(box.fontSize), box.fontStyle, kUnitPixel);
+  // The text is laid out without a width limit: the measured width drops its fraction, and the
+  // last glyph must not wrap or fall away for the missing part.
+  gdip::StringFormat format;
+  format.GdipCreateStringFormat();
+  graphics.GdipDrawString(caption, font, Solid({ControlTextColour(box.window), 255}),
+                          {static_cast<REAL>(under.left), static_cast<REAL>(under.top), 0,
+                           static_cast<REAL>(under.bottom - under.top)},
+                          format);
+}
+
+void FillBackgroundRect(HWND window, HDC dc, const RECT& rect) {
+  // The whole client area is composed so that the veils lie exactly as they do around `rect`.
+  const ComposedBackground background(window, ClientRectInWindow(window));
+  if (!background.Get()) return;
+  BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, background.Get(),
+         rect.left, rect.top, SRCCOPY);
+}
+
+void InvalidateTransparentChildren(HWND window) {
+  for (HWND child = FindWindowExA(window, nullptr, nullptr, nullptr); child;
+       child = FindWindowExA(window, child, nullptr, nullptr)) {
+    if (GetWindowLongPtrA(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT) {
+      InvalidateRect(child, nullptr, FALSE);
+    }
+  }
+}
+
+bool IsGroupBox(HWND window) {
+  return WindowClassName(window) == "Button" &&
+         (GetWindowLongPtrA(window, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+HWND FindBackgroundContainer(HWND window) {
+  for (HWND ancestor = GetParent(window); ancestor; ancestor = GetParent(ancestor)) {
+    if (IsBackgroundContainer(ancestor)) return ancestor;
+  }
+  return nullptr;
+}
+
+// ---- the engine operations ----
+
+void SkinEngine::SkinPanel(HWND window, std::optional<bool> paintsBackground, COLORREF veilColour,
+                           std::optional<int> veilAlpha, std::optional<bool> border) {
+  RegisterPanel(window, {paintsBackground.value_or(true), veilColour, veilAlpha.value_or(255),
+                         border.value_or(false)});
+}
+
+void SkinEngine::SetPanelVeilAlpha(HWND window, int alpha) {
+  const std::optional<LivePanel> panel = FindLivePanel(window);
+  if (!panel || !panel->Entry().veilColour) return;
+  panel->Entry().veilAlpha = alpha & 0xFF;
+  InvalidateRect(window, nullptr, FALSE);
+}
+
+void SkinEngine::SetControlTextColour(HWND window, COLORREF colour) {
+  if (!window) return;
+  if (WindowClassName(window) == "ComboBox") window = FindWindowExA(window, nullptr, "Edit", nullptr);
+  if (window) SetPropA(window, "Kj_Ztys", reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(colour)));
+}
+
+}  // namespace skin

@@ -1,16 +1,25 @@
 // The gallery window: its class and procedure, its controls and what they hold, the owner-drawn
-// colour list, and its skin set-up.
+// colour list, the pictures it draws for its picture buttons and title bar, and its skin set-up.
 #include "gallery/gallery_window.h"
 
 #include <commctrl.h>
 
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <utility>
 
 #include "app/skin_setup.h"
+#include "gdiplus/brush.h"
+#include "gdiplus/graphics.h"
+#include "gdiplus/image.h"
+#include "gdiplus/image_records.h"
+#include "gdiplus/pen.h"
+#include "runtime/byte_set.h"
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
+#include "skin/engine/settings.h"
+#include "skin/engine/skin_engine.h"
 
 namespace gallery {
 namespace {
@@ -24,7 +33,10 @@ constexpr char kStatusText[] = "皮肤引擎的每种控件各一个：移动指
 
 constexpr int kLabel = 0;  // id of the group labels, which nothing looks up
 
-// One child window: class, text, style bits beyond WS_CHILD | WS_VISIBLE, place in the client area.
+constexpr int kInWindow = 0;  // the parent of the controls that lie directly in the window
+
+// One child window: class, text, style bits beyond WS_CHILD | WS_VISIBLE, place in its parent's
+// client area, and the parent: the window, or the container with that id (listed before it).
 struct Child {
   int id;
   const char* className;
@@ -32,13 +44,19 @@ struct Child {
   DWORD style;
   DWORD exStyle;
   int x, y, width, height;
+  int parent = kInWindow;
 };
+
+constexpr char kPanelClass[] = "QuizmoorGalleryPanel";
+
+constexpr int kImageSide = 44;  // the image buttons' pictures, drawn at their own size
 
 constexpr DWORD kEditStyle = WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD kListStyle = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
 
-// Four columns ending on one line; each group is a label over its controls. The heights of
-// drop-down combo boxes include their dropped lists.
+// Four columns ending on one line, the containers on a row below them, and a fifth column on the
+// right; each group is a label over its controls. The heights of drop-down combo boxes include
+// their dropped lists; the month calendar takes its own size within its place.
 constexpr Child kChildren[] = {
     // Edits, combo boxes, IP address, date
     {kLabel, "STATIC", "单行编辑框", 0, 0, 16, 118, 218, 16},
@@ -104,6 +122,60 @@ constexpr Child kChildren[] = {
     {kEasyRadio, "BUTTON", "简单", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0, 718, 556, 70, 20},
     {kMediumRadio, "BUTTON", "中等", BS_AUTORADIOBUTTON, 0, 796, 556, 70, 20},
     {kHardRadio, "BUTTON", "困难", BS_AUTORADIOBUTTON, 0, 874, 556, 70, 20},
+
+    // Containers: two group boxes, and a panel with a group box inside
+    {kVeiledGroupBox, "BUTTON", "左标题、带面纱", BS_GROUPBOX | BS_LEFT, WS_EX_CONTROLPARENT, 16,
+     590, 218, 124},
+    {kGroupCheckBox, "BUTTON", "显示提示", WS_TABSTOP | BS_AUTOCHECKBOX, 0, 14, 28, 190, 21,
+     kVeiledGroupBox},
+    {kDayRadio, "BUTTON", "白天", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0, 14, 60, 90, 20,
+     kVeiledGroupBox},
+    {kNightRadio, "BUTTON", "夜晚", BS_AUTORADIOBUTTON, 0, 110, 60, 90, 20, kVeiledGroupBox},
+    {kLabel, "STATIC", "组框是容器：控件在它里面", 0, 0, 14, 94, 190, 16, kVeiledGroupBox},
+    {kPlainGroupBox, "BUTTON", "居中标题、无面纱", BS_GROUPBOX | BS_CENTER, WS_EX_CONTROLPARENT,
+     250, 590, 218, 124},
+    {kGroupEdit, "EDIT", "组框里的编辑框", kEditStyle, WS_EX_CLIENTEDGE, 14, 28, 190, 22,
+     kPlainGroupBox},
+    {kGroupSaveCheckBox, "BUTTON", "提交前确认", WS_TABSTOP | BS_AUTOCHECKBOX, 0, 14, 62, 190, 21,
+     kPlainGroupBox},
+    {kBorderPanel, kPanelClass, "", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, 484, 590, 460, 124},
+    {kLabel, "STATIC", "面板：边框与色彩面纱", 0, 0, 12, 12, 200, 16, kBorderPanel},
+    {kPanelTrackbar, TRACKBAR_CLASSA, "", WS_TABSTOP | TBS_AUTOTICKS | TBS_BOTTOM, 0, 12, 36, 200,
+     34, kBorderPanel},
+    {kPanelProgress, PROGRESS_CLASSA, "", 0, 0, 12, 86, 200, 16, kBorderPanel},
+    {kNestedGroupBox, "BUTTON", "面板里的组框", BS_GROUPBOX | BS_RIGHT, WS_EX_CONTROLPARENT, 228,
+     4, 220, 112, kBorderPanel},
+    {kNestedCheckBox, "BUTTON", "记住位置", WS_TABSTOP | BS_AUTOCHECKBOX, 0, 14, 28, 190, 21,
+     kNestedGroupBox},
+    {kNestedButton, "BUTTON", "应用", WS_TABSTOP | BS_PUSHBUTTON, 0, 14, 64, 96, 28,
+     kNestedGroupBox},
+
+    // Toolbar, tab control and month calendar over the skin; picture buttons
+    {kLabel, "STATIC", "工具栏（色键透明）", 0, 0, 960, 118, 264, 16},
+    {kToolbar, TOOLBARCLASSNAMEA, "",
+     TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 0, 960, 136,
+     264, 30},
+    {kLabel, "STATIC", "选项卡（色键透明，内含控件）", 0, 0, 960, 174, 264, 16},
+    {kTabControl, WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, 960, 192,
+     264, 150},
+    {kLabel, "STATIC", "选项卡里的控件也换上皮肤", 0, 0, 14, 34, 236, 16, kTabControl},
+    {kTabCheckBox, "BUTTON", "每题限时", WS_TABSTOP | BS_AUTOCHECKBOX, 0, 14, 58, 200, 21,
+     kTabControl},
+    {kTabFirstRadio, "BUTTON", "三十秒", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0, 14, 86, 100,
+     20, kTabControl},
+    {kTabSecondRadio, "BUTTON", "一分钟", BS_AUTORADIOBUTTON, 0, 120, 86, 100, 20, kTabControl},
+    {kTabButton, "BUTTON", "开始", WS_TABSTOP | BS_PUSHBUTTON, 0, 14, 112, 96, 28, kTabControl},
+    {kLabel, "STATIC", "月历（色键透明）", 0, 0, 960, 350, 264, 16},
+    {kMonthCalendar, MONTHCAL_CLASSA, "", WS_TABSTOP, 0, 960, 368, 264, 206},
+    {kLabel, "STATIC", "图标按钮与图片按钮", 0, 0, 960, 582, 264, 16},
+    {kIconBesideButton, "BUTTON", "收藏这道题", WS_TABSTOP | BS_PUSHBUTTON, 0, 960, 600, 264, 32},
+    {kIconAboveButton, "BUTTON", "设置", WS_TABSTOP | BS_PUSHBUTTON, 0, 960, 640, 96, 76},
+    {kImageButton, "BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, 0, 1084, 640, kImageSide + 6,
+     kImageSide + 6},
+    {kPlainImageButton, "BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, 0, 1160, 640, kImageSide + 6,
+     kImageSide + 6},
+    {kLabel, "STATIC", "四态图片", 0, 0, 1076, 698, 64, 16},
+    {kLabel, "STATIC", "单张图片", 0, 0, 1152, 698, 64, 16},
 };
 
 // ---- what the controls hold ----
@@ -121,7 +193,9 @@ constexpr NamedColour kColours[] = {
     {"墨黑", RGB(0x20, 0x20, 0x20)}, {"月白", RGB(0xD6, 0xEC, 0xF0)},
 };
 
-HWND Control(HWND window, ControlId id) { return GetDlgItem(window, id); }
+HWND Control(HWND window, ControlId id) { return FindControl(window, id); }
+
+constexpr COLORREF kCalendarKeyColour = RGB(0xFF, 0xFF, 0xFF);
 
 void FillCombo(HWND combo) {
   for (const char* subject : kSubjects) {
@@ -238,11 +312,14 @@ void SetUpTrackbars(HWND window) {
   SendMessageA(selection, TBM_SETTICFREQ, 20, 0);
   SendMessageA(selection, TBM_SETSEL, FALSE, MAKELPARAM(20, 60));
   SendMessageA(selection, TBM_SETPOS, TRUE, 45);
+  const HWND inPanel = Control(window, kPanelTrackbar);
+  SendMessageA(inPanel, TBM_SETRANGE, FALSE, MAKELPARAM(0, 10));
+  SendMessageA(inPanel, TBM_SETPOS, TRUE, 7);
 }
 
 void SetUpProgressBars(HWND window) {
-  constexpr std::pair<ControlId, int> kPositions[] = {{kHorizontalProgress, 65},
-                                                      {kVerticalProgress, 40}};
+  constexpr std::pair<ControlId, int> kPositions[] = {
+      {kHorizontalProgress, 65}, {kVerticalProgress, 40}, {kPanelProgress, 80}};
   for (const auto& [id, position] : kPositions) {
     SendMessageA(Control(window, id), PBM_SETRANGE32, 0, 100);
     SendMessageA(Control(window, id), PBM_SETPOS, position, 0);
@@ -263,6 +340,56 @@ void SetUpUpDowns(HWND window) {
   }
 }
 
+// Four text buttons with the common controls' own small pictures.
+void FillToolbar(HWND toolbar) {
+  SendMessageA(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  SendMessageA(toolbar, TB_LOADIMAGES, IDB_STD_SMALL_COLOR,
+               reinterpret_cast<LPARAM>(HINST_COMMCTRL));
+  struct Tool {
+    int picture;
+    const char* text;
+  };
+  constexpr Tool kTools[] = {
+      {STD_FILENEW, "新建"}, {STD_FILEOPEN, "打开"}, {STD_FILESAVE, "保存"}, {STD_PRINT, "打印"}};
+  TBBUTTON buttons[std::size(kTools)]{};
+  for (size_t i = 0; i < std::size(kTools); ++i) {
+    buttons[i].iBitmap = kTools[i].picture;
+    buttons[i].idCommand = static_cast<int>(1 + i);
+    buttons[i].fsState = TBSTATE_ENABLED;
+    buttons[i].fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE | BTNS_SHOWTEXT;
+    buttons[i].iString = reinterpret_cast<INT_PTR>(kTools[i].text);
+  }
+  SendMessageA(toolbar, TB_ADDBUTTONSA, std::size(buttons), reinterpret_cast<LPARAM>(buttons));
+}
+
+void FillTabs(HWND tabs) {
+  constexpr const char* kPages[] = {"计时", "题库", "外观"};
+  for (int i = 0; i < static_cast<int>(std::size(kPages)); ++i) {
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<char*>(kPages[i]);
+    SendMessageA(tabs, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+// The calendar at the smallest size that shows a whole month, centred in its place, on a white
+// month background: the colour it is keyed out by.
+void SetUpMonthCalendar(HWND calendar) {
+  for (const int part : {MCSC_BACKGROUND, MCSC_MONTHBK}) {
+    SendMessageA(calendar, MCM_SETCOLOR, part, kCalendarKeyColour);
+  }
+  RECT least{};
+  SendMessageA(calendar, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&least));
+  RECT place{};
+  GetWindowRect(calendar, &place);
+  MapWindowPoints(nullptr, GetParent(calendar), reinterpret_cast<POINT*>(&place), 2);
+  const int width = least.right - least.left, height = least.bottom - least.top;
+  const int columnWidth = place.right - place.left;
+  if (width <= 0 || height <= 0 || width > columnWidth || height > place.bottom - place.top) return;
+  SetWindowPos(calendar, nullptr, place.left + (columnWidth - width) / 2, place.top, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void FillControls(HWND window) {
   for (const ControlId combo : {kDropDownCombo, kDropDownListCombo, kSimpleCombo}) {
     FillCombo(Control(window, combo));
@@ -276,7 +403,11 @@ void FillControls(HWND window) {
   SetUpProgressBars(window);
   SetUpUpDowns(window);
   SendMessageA(Control(window, kIpAddress), IPM_SETADDRESS, 0, MAKEIPADDRESS(192, 168, 1, 28));
-  for (const ControlId checked : {kGridCheckBox, kMediumRadio}) {
+  FillToolbar(Control(window, kToolbar));
+  FillTabs(Control(window, kTabControl));
+  SetUpMonthCalendar(Control(window, kMonthCalendar));
+  for (const ControlId checked : {kGridCheckBox, kMediumRadio, kGroupCheckBox, kNightRadio,
+                                  kNestedCheckBox, kTabCheckBox, kTabFirstRadio}) {
     SendMessageA(Control(window, checked), BM_SETCHECK, BST_CHECKED, 0);
   }
 }
@@ -314,26 +445,149 @@ void DrawColourItem(const DRAWITEMSTRUCT& item) {
   if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &area);
 }
 
+// ---- pictures drawn in code ----
+
+// A width x height picture drawn by `draw` on a transparent canvas, as the bytes of a PNG file.
+template <typename Draw>
+runtime::ByteSet DrawnPicture(int width, int height, Draw draw) {
+  gdip::Bitmap canvas;
+  canvas.CreateBitmap(width, height);
+  {
+    gdip::Graphics graphics;
+    graphics.GdipGetImageGraphicsContext(canvas);
+    graphics.GdipSetSmoothingMode(4);  // anti-aliased
+    draw(graphics);
+  }
+  return canvas.SaveToBytes(gdip::kPngFormat);
+}
+
+void FillDisc(gdip::Graphics& graphics, gdip::ARGB colour, gdip::REAL x, gdip::REAL y,
+              gdip::REAL side) {
+  gdip::SolidBrush brush;
+  brush.GdipCreateSolidFill(colour);
+  graphics.GdipFillEllipse(brush, x, y, side, side);
+}
+
+void StrokeLine(gdip::Graphics& graphics, gdip::ARGB colour, gdip::REAL width, gdip::REAL x1,
+                gdip::REAL y1, gdip::REAL x2, gdip::REAL y2) {
+  gdip::Pen pen;
+  pen.GdipCreatePen1(colour, width);
+  graphics.GdipDrawLine(pen, x1, y1, x2, y2);
+}
+
+void FillTriangle(gdip::Graphics& graphics, gdip::ARGB colour, gdip::PointF a, gdip::PointF b,
+                  gdip::PointF c) {
+  gdip::SolidBrush brush;
+  brush.GdipCreateSolidFill(colour);
+  gdip::PointsF corners{a, b, c};
+  graphics.GdipFillPolygon(brush, corners);
+}
+
+// A five-pointed star filling a side x side square: the icon of the "collect" button.
+runtime::ByteSet StarPicture(int side) {
+  return DrawnPicture(side, side, [side](gdip::Graphics& graphics) {
+    const gdip::REAL c = side / 2.0f, outer = side / 2.0f - 1, inner = outer * 0.42f;
+    gdip::PointsF points;
+    for (int i = 0; i < 10; ++i) {
+      const double angle = -1.5707963 + i * 0.6283185;
+      const gdip::REAL radius = i % 2 ? inner : outer;
+      points.Append(gdip::PointF{c + radius * static_cast<gdip::REAL>(std::cos(angle)),
+                                 c + radius * static_cast<gdip::REAL>(std::sin(angle))});
+    }
+    gdip::SolidBrush brush;
+    brush.GdipCreateSolidFill(0xFFF5C518);
+    graphics.GdipFillPolygon(brush, points);
+  });
+}
+
+// A gear: a ring with eight teeth round a hole, for the "settings" button.
+runtime::ByteSet GearPicture(int side) {
+  return DrawnPicture(side, side, [side](gdip::Graphics& graphics) {
+    const gdip::REAL c = side / 2.0f, r = side * 0.30f;
+    for (int i = 0; i < 8; ++i) {
+      const double angle = i * 0.7853982;
+      StrokeLine(graphics, 0xFFB8C7D6, side * 0.14f, c, c,
+                 c + side * 0.46f * static_cast<gdip::REAL>(std::cos(angle)),
+                 c + side * 0.46f * static_cast<gdip::REAL>(std::sin(angle)));
+    }
+    FillDisc(graphics, 0xFFB8C7D6, c - r, c - r, 2 * r);
+    FillDisc(graphics, 0xFF3A4A5A, c - r / 2, c - r / 2, r);
+  });
+}
+
+// A "play" disc in `disc`: the image buttons' picture in one of its states.
+runtime::ByteSet PlayPicture(gdip::ARGB disc) {
+  return DrawnPicture(kImageSide, kImageSide, [disc](gdip::Graphics& graphics) {
+    constexpr gdip::REAL side = kImageSide;
+    FillDisc(graphics, disc, 1, 1, side - 2);
+    FillTriangle(graphics, 0xF0FFFFFF, {side * 0.38f, side * 0.28f}, {side * 0.38f, side * 0.72f},
+                 {side * 0.74f, side * 0.5f});
+  });
+}
+
+// Title-bar glyphs in the manner of the built-in ones: translucent white, so that the picture
+// beneath shows through.
+constexpr gdip::ARGB kGlyph = 0xB4FFFFFF;
+
+// The gallery's own title-bar button: a half-shaded disc, for the panel's veil.
+runtime::ByteSet VeilButtonPicture() {
+  return DrawnPicture(26, 18, [](gdip::Graphics& graphics) {
+    gdip::Pen pen;
+    pen.GdipCreatePen1(kGlyph, 1.5f);
+    graphics.GdipDrawEllipse(pen, 8, 4, 10, 10);
+    gdip::SolidBrush brush;
+    brush.GdipCreateSolidFill(kGlyph);
+    graphics.GdipFillPie(brush, 8, 4, 10, 10, 90, 180);
+  });
+}
+
+// Replacements for the built-in minimize and close glyphs: a rounded bar, and an X in a ring.
+runtime::ByteSet MinimizePicture() {
+  return DrawnPicture(26, 18, [](gdip::Graphics& graphics) {
+    gdip::Pen pen;
+    pen.GdipCreatePen1(kGlyph, 3);
+    pen.GdipSetPenLineCap197819(2, 2, 0);  // round ends
+    graphics.GdipDrawLine(pen, 9, 12, 17, 12);
+  });
+}
+
+runtime::ByteSet ClosePicture() {
+  return DrawnPicture(38, 18, [](gdip::Graphics& graphics) {
+    gdip::Pen ring;
+    ring.GdipCreatePen1(kGlyph, 1.5f);
+    graphics.GdipDrawEllipse(ring, 13, 2, 13, 13);
+    StrokeLine(graphics, kGlyph, 2, 16.5f, 5.5f, 22.5f, 11.5f);
+    StrokeLine(graphics, kGlyph, 2, 22.5f, 5.5f, 16.5f, 11.5f);
+  });
+}
+
 // ---- the window ----
 
-// What the window owns beyond its children: their font.
+// What the window owns beyond its children: their font; and where the panel's veil stands in
+// kPanelVeilAlphas.
 struct GalleryState {
   runtime::OwnedFont font{CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                       GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                       ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "宋体")};
+  size_t panelVeil = 0;
 };
 
 GalleryState* State(HWND window) {
   return reinterpret_cast<GalleryState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
+// Sent to the gallery by its own title-bar button.
+constexpr UINT kNextPanelVeil = WM_APP + 1;
+
 LRESULT OnCreate(HWND window) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   const HFONT font = State(window)->font.Get();
   for (const Child& child : kChildren) {
+    const HWND parent =
+        child.parent == kInWindow ? window : Control(window, static_cast<ControlId>(child.parent));
     const HWND control = CreateWindowExA(
         child.exStyle, child.className, child.text, WS_CHILD | WS_VISIBLE | child.style, child.x,
-        child.y, child.width, child.height, window,
+        child.y, child.width, child.height, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)), instance, nullptr);
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
@@ -351,6 +605,13 @@ bool OnDrawItem(const DRAWITEMSTRUCT& item) {
   if (item.CtlType != ODT_LISTBOX || item.CtlID != kOwnerDrawListBox) return false;
   DrawColourItem(item);
   return true;
+}
+
+void OnNextPanelVeil(HWND window) {
+  GalleryState& state = *State(window);
+  state.panelVeil = (state.panelVeil + 1) % std::size(kPanelVeilAlphas);
+  skin::EngineObject->SetPanelVeilAlpha(Control(window, kBorderPanel),
+                                        kPanelVeilAlphas[state.panelVeil]);
 }
 
 // The children are gone by now; their font goes with the state.
@@ -373,6 +634,9 @@ LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_DRAWITEM:
       if (OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
       break;
+    case kNextPanelVeil:
+      OnNextPanelVeil(window);
+      return 0;
     case WM_NCDESTROY:
       OnNcDestroy(window);
       break;
@@ -380,8 +644,20 @@ LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// Registered once per process; a later call finds the class there.
-void RegisterGalleryClass(HINSTANCE instance) {
+// Sends kNextPanelVeil to the first gallery among the windows enumerated.
+BOOL CALLBACK StepGalleryVeil(HWND window, LPARAM) {
+  char name[sizeof kGalleryClass] = "";
+  if (!GetClassNameA(window, name, sizeof name) || lstrcmpA(name, kGalleryClass) != 0) return TRUE;
+  SendMessageA(window, kNextPanelVeil, 0, 0);
+  return FALSE;
+}
+
+// The routine of the gallery's title-bar button, which the engine calls without arguments: it finds
+// the gallery among this thread's windows.
+void CALLBACK NextPanelVeil() { EnumThreadWindows(GetCurrentThreadId(), &StepGalleryVeil, 0); }
+
+// Registered once per process each; a later call finds the class there.
+void RegisterClasses(HINSTANCE instance) {
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof windowClass;
   if (GetClassInfoExA(instance, kGalleryClass, &windowClass)) return;
@@ -392,6 +668,81 @@ void RegisterGalleryClass(HINSTANCE instance) {
   windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);  // a system brush: never deleted
   windowClass.lpszClassName = kGalleryClass;
   RegisterClassExA(&windowClass);
+  // The panel is a bare container; the skin paints it.
+  windowClass.style = 0;
+  windowClass.lpfnWndProc = &DefWindowProcA;
+  windowClass.hbrBackground = nullptr;
+  windowClass.lpszClassName = kPanelClass;
+  RegisterClassExA(&windowClass);
+}
+
+// ---- the gallery's dressing beyond the quiz's ----
+
+constexpr COLORREF kGroupVeilColour = RGB(0x1C, 0x6E, 0x8C);
+constexpr int kGroupVeilAlpha = 110;
+constexpr COLORREF kPanelVeilColour = RGB(0x0C, 0x24, 0x4E);
+constexpr COLORREF kFrostColour = RGB(0xFF, 0xFF, 0xFF);
+// Text on the frosted label backgrounds and the tab's page, and text straight on the dark picture
+// or a dark veil.
+constexpr COLORREF kLabelTextColour = RGB(0x0C, 0x24, 0x4E);
+constexpr COLORREF kTextOnPictureColour = RGB(0xF2, 0xF2, 0xF2);
+
+// Calls `take(control)` for every descendant of `window`, depth first.
+template <typename Take>
+void ForEachDescendant(HWND window, Take take) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    take(child);
+    ForEachDescendant(child, take);
+  }
+}
+
+// Labels are drawn on the frosted veil, and so are the tab's controls; the other check boxes, radio
+// buttons, group-box captions and the flat icon buttons' captions straight on the picture or a
+// dark veil.
+void SetTextColours(skin::SkinEngine& engine, HWND window) {
+  const HWND tabs = Control(window, kTabControl);
+  ForEachDescendant(window, [&engine, tabs](HWND control) {
+    char name[16] = "";
+    GetClassNameA(control, name, sizeof name);
+    if (lstrcmpiA(name, "Static") == 0) {
+      engine.SetControlTextColour(control, kLabelTextColour);
+    } else if (lstrcmpiA(name, "Button") == 0) {
+      engine.SetControlTextColour(
+          control, IsChild(tabs, control) ? kLabelTextColour : kTextOnPictureColour);
+    }
+  });
+}
+
+// Containers become panels, the controls the per-class skins do not know are keyed over the skin,
+// the push buttons of the fifth column turn into picture buttons, the title bar gets a button of
+// the gallery's own and new minimize and close glyphs.
+void DressGallery(HWND window) {
+  skin::SkinEngine& engine = *skin::EngineObject;
+  engine.SkinPanel(Control(window, kVeiledGroupBox), true, kGroupVeilColour, kGroupVeilAlpha,
+                   std::nullopt);
+  engine.SkinPanel(Control(window, kPlainGroupBox), true, 0, std::nullopt, std::nullopt);
+  engine.SkinPanel(Control(window, kBorderPanel), true, kPanelVeilColour, kPanelVeilAlphas[0],
+                   true);
+  engine.SkinPanel(Control(window, kNestedGroupBox), true, 0, std::nullopt, std::nullopt);
+
+  engine.SkinColourKeyedControl(Control(window, kToolbar), std::nullopt, 0, 0);
+  // The tab's controls on a white veil, near the frosted page they stand on.
+  engine.SkinColourKeyedControl(Control(window, kTabControl), std::nullopt, kFrostColour,
+                                kVeilAlpha);
+  engine.SkinColourKeyedControl(Control(window, kMonthCalendar), kCalendarKeyColour, 0, 0);
+
+  engine.SetIconButton(Control(window, kIconBesideButton), StarPicture(32), true, "收藏这道题");
+  engine.SetIconButton(Control(window, kIconAboveButton), GearPicture(48), false, "打开设置");
+  engine.SetImageButton(Control(window, kImageButton), PlayPicture(0xFF2E9E5B),
+                        PlayPicture(0xFF44C67A), PlayPicture(0xFF1D6B3D), PlayPicture(0xFF8A8A8A),
+                        "每种状态一张图片");
+  engine.SetImageButton(Control(window, kPlainImageButton), PlayPicture(0xFF3B8ED8), {}, {}, {},
+                        "只有一张图片");
+
+  engine.AddTitleButton(window, VeilButtonPicture(), "换一种面纱浓淡", &NextPanelVeil);
+  engine.SetTitleButtonPictures(window, MinimizePicture(), std::nullopt, std::nullopt,
+                                ClosePicture());
+  SetTextColours(engine, window);
 }
 
 }  // namespace
@@ -401,20 +752,21 @@ HWND CreateGalleryWindow() {
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES |
                    ICC_BAR_CLASSES | ICC_PROGRESS_CLASS | ICC_UPDOWN_CLASS | ICC_DATE_CLASSES |
-                   ICC_INTERNET_CLASSES;
+                   ICC_INTERNET_CLASSES | ICC_TAB_CLASSES;
   InitCommonControlsEx(&controls);
   const HINSTANCE instance = GetModuleHandleA(nullptr);
-  RegisterGalleryClass(instance);
+  RegisterClasses(instance);
 
   // The outer size that gives the client area its size; the skin shows the client area only.
   constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   RECT outer{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
-  const HWND window = CreateWindowExA(0, kGalleryClass, kGalleryCaption, kStyle, 20, 10,
+  const HWND window = CreateWindowExA(0, kGalleryClass, kGalleryCaption, kStyle, 12, 4,
                                       outer.right - outer.left, outer.bottom - outer.top, nullptr,
                                       nullptr, instance, nullptr);
   if (!window) return nullptr;
   quiz::DressAsTheQuiz(window, kVeilAlpha, kStatusText);
+  DressGallery(window);
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
   return window;

@@ -1,6 +1,8 @@
 // The gallery window: one of every control class the skin engine paints, dressed as the quiz is but
-// with the control veil on, so that the controls float on the picture. Shared by gallery.exe and the
-// tests, which build the very same window in their own process.
+// with the control veil on, so that the controls float on the picture; with group boxes and panels
+// holding controls of their own, controls laid over the skin by a key colour, picture buttons, a
+// title-bar button of its own and replaced title-bar pictures. Shared by gallery.exe and the tests,
+// which build the very same window in their own process.
 #pragma once
 
 #include <windows.h>
@@ -11,10 +13,11 @@ inline constexpr char kGalleryClass[] = "QuizmoorGallery";
 inline constexpr char kGalleryCaption[] = "Quizmoor 控件展示";
 
 // Size of the gallery's client area, which is all the skinned window shows.
-inline constexpr int kClientWidth = 960;
-inline constexpr int kClientHeight = 610;
+inline constexpr int kClientWidth = 1240;
+inline constexpr int kClientHeight = 750;
 
-// Control ids of the gallery's children: GetDlgItem(window, id) finds each one.
+// Control ids of the gallery's controls, unique in the whole window: FindControl finds each one,
+// also those inside a container (a group box, the panel, the tab control).
 enum ControlId : int {
   kSingleLineEdit = 101,
   kMultiLineEdit,      // both scroll bars
@@ -43,7 +46,61 @@ enum ControlId : int {
   kEasyRadio,
   kMediumRadio,  // checked
   kHardRadio,
+  // Controls the per-class skins do not know, laid over the skin with a key colour.
+  kToolbar,
+  kTabControl,  // holds the four controls below, so it is a panel as well
+  kTabCheckBox,
+  kTabFirstRadio,
+  kTabSecondRadio,
+  kTabButton,
+  kMonthCalendar,  // its month background, white, is the key colour
+  // Picture buttons.
+  kIconBesideButton,  // picture left of the caption
+  kIconAboveButton,   // picture above the caption
+  kImageButton,       // a picture for each state
+  kPlainImageButton,  // the normal picture only: the other states are drawn from it
+  // Containers and what they hold.
+  kVeiledGroupBox,  // caption on the left, a colour veil
+  kGroupCheckBox,
+  kDayRadio,
+  kNightRadio,
+  kPlainGroupBox,  // caption centred, no veil
+  kGroupEdit,
+  kGroupSaveCheckBox,
+  kBorderPanel,  // a plain container with a soft border and a colour veil
+  kPanelTrackbar,
+  kPanelProgress,
+  kNestedGroupBox,  // inside the panel; caption on the right, no veil
+  kNestedCheckBox,
+  kNestedButton,
 };
+inline constexpr ControlId kFirstControl = kSingleLineEdit;
+inline constexpr ControlId kLastControl = kNestedButton;
+
+struct ControlSearch {
+  int id;
+  HWND found;
+};
+
+// EnumChildWindows' callback of FindControl: stops at the child with the id searched for.
+inline BOOL CALLBACK StopAtControl(HWND child, LPARAM data) {
+  auto& search = *reinterpret_cast<ControlSearch*>(data);
+  if (GetDlgCtrlID(child) != search.id) return TRUE;
+  search.found = child;
+  return FALSE;
+}
+
+// The control with `id` anywhere in the gallery `window`, also in another process: no control
+// inside the gallery's controls has an id of this list. Null when there is none.
+inline HWND FindControl(HWND window, ControlId id) {
+  ControlSearch search{id, nullptr};
+  EnumChildWindows(window, &StopAtControl, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The panel's veil alphas, in turn: the gallery's own title-bar button moves the panel on to the
+// next one (after the last, the first again).
+inline constexpr int kPanelVeilAlphas[] = {110, 190, 40};
 
 // The tree view's item that starts collapsed, with children: "第二部分".
 inline constexpr char kCollapsedTreeItem[] = "第二部分";

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and photographs on a virtual display the skinned quiz in its three
-# states (opening, question, caught) and the gallery at rest, under the pointer and with the focus in
-# its controls: build/screenshots/quizmoor-*.png and gallery-*.png.
+# states (opening, question, caught) and the gallery at rest, under the pointer (a picture button
+# among the controls) and with the focus in its controls: build/screenshots/quizmoor-*.png and
+# gallery-*.png.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$top/scripts/install-deps.sh"
@@ -12,7 +13,7 @@ quizmoor_prefix
 build="${QUIZMOOR_BUILD:-$top/build}"
 shots="$build/screenshots"
 mkdir -p "$shots"
-gallery_shots=(rest hover-list hover-trackbar hover-header hover-combo focus-edit focus-list)
+gallery_shots=(rest hover-list hover-trackbar hover-header hover-combo hover-image focus-edit focus-list)
 rm -f "$shots"/quizmoor-*.png "$shots"/gallery-*.png
 
 quizmoor_display force
@@ -34,7 +35,7 @@ sleep 1
 "$WINESERVER" -k 2>/dev/null || true
 "$WINESERVER" -p
 QUIZMOOR_SHOTS="$("$WINELOADER" winepath -w "$shots" 2>/dev/null)" \
-  "$WINELOADER" explorer "/desktop=Quizmoor,1100x760" "$build/bin/gallery_e2e_test.exe" \
+  "$WINELOADER" explorer "/desktop=Quizmoor,1280x800" "$build/bin/gallery_e2e_test.exe" \
   --gtest_filter='Gallery.Screenshots' >/dev/null 2>&1 &
 for _ in $(seq 1 300); do
   [ -f "$shots/gallery-${gallery_shots[-1]}.png" ] && break

@@ -37,7 +37,7 @@ class Gallery : public ProgramTest {
     ASSERT_TRUE(WaitFor([&] { return (window_ = GalleryWindowOf(pid_)) != nullptr; }, 30000));
   }
 
-  HWND Control(gallery::ControlId id) { return GetDlgItem(window_, id); }
+  HWND Control(gallery::ControlId id) { return gallery::FindControl(window_, id); }
 
   // The pointer onto a point of `control`, in its window coordinates.
   static void PointAt(HWND control, int x, int y) {
@@ -46,8 +46,8 @@ class Gallery : public ProgramTest {
     SetCursorPos(rect.left + x, rect.top + y);
   }
 
-  // The drawn close button, last of the title strip (main menu, minimize, close): 38 by 18 pixels,
-  // one pixel below the top and one in from the client area's right edge.
+  // The drawn close button, last of the title strip (the gallery's own button, main menu, minimize,
+  // close): 38 by 18 pixels, one pixel below the top and one in from the client area's right edge.
   RECT CloseButton() {
     RECT client{};
     GetClientRect(window_, &client);
@@ -61,14 +61,14 @@ TEST_F(Gallery, ShowsTheSkinnedWindowWithEveryControl) {
   GetClientRect(window_, &client);
   EXPECT_EQ(client.right, gallery::kClientWidth);
   EXPECT_EQ(client.bottom, gallery::kClientHeight);
-  for (int id = gallery::kSingleLineEdit; id <= gallery::kHardRadio; ++id) {
+  for (int id = gallery::kFirstControl; id <= gallery::kLastControl; ++id) {
     const HWND control = Control(static_cast<gallery::ControlId>(id));
     EXPECT_TRUE(control && IsWindowVisible(control)) << "control " << id;
   }
 
   // The quiz's picture stretched over the client area, seen between the control groups and in the
   // title area away from the caption and the title buttons.
-  const POINT samples[] = {{420, 60}, {800, 90}, {242, 400}, {476, 250}, {710, 560}};
+  const POINT samples[] = {{420, 60}, {800, 90}, {242, 400}, {476, 250}, {710, 560}, {952, 300}};
   EXPECT_TRUE(ShowsStretchedPicture(window_, samples));
 
   // The silver caption on its black halo, left of the title buttons.
@@ -89,8 +89,8 @@ TEST_F(Gallery, TheDrawnCloseButtonEndsTheProgramWithExitCodeZero) {
 }
 
 // Pictures of the gallery for the README, frame and all: at rest, with the pointer over several
-// controls, with the focus in an edit and in a list. Written as gallery-*.png to the folder named
-// by QUIZMOOR_SHOTS (skipped without it).
+// controls (a picture button among them), with the focus in an edit and in a list. Written as
+// gallery-*.png to the folder named by QUIZMOOR_SHOTS (skipped without it).
 TEST_F(Gallery, Screenshots) {
   const Text folder = runtime::EnvironmentVariable("QUIZMOOR_SHOTS");
   if (folder.empty()) GTEST_SKIP() << "QUIZMOOR_SHOTS names no folder";
@@ -114,7 +114,8 @@ TEST_F(Gallery, Screenshots) {
   for (const Hover& hover : {Hover{"hover-list", gallery::kListBox, 60, 40},
                              Hover{"hover-trackbar", gallery::kHorizontalTrackbar, 120, 20},
                              Hover{"hover-header", gallery::kHeader, 110, 12},
-                             Hover{"hover-combo", gallery::kDropDownListCombo, 100, 10}}) {
+                             Hover{"hover-combo", gallery::kDropDownListCombo, 100, 10},
+                             Hover{"hover-image", gallery::kImageButton, 25, 25}}) {
     PointAt(Control(hover.control), hover.x, hover.y);
     shoot(hover.name);
   }

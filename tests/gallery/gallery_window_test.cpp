@@ -1,7 +1,8 @@
 // The gallery window built in this process, skinned as gallery.exe skins it: every control taken by
-// its skin exactly once, the hover look moving across control families with real pointer moves,
-// no stale pixels after typing, keyboard scrolling and expanding, and no GDI objects or memory DCs
-// left behind by many repaints.
+// its skin exactly once (inside group boxes, the panel and the tab control too), the hover look
+// moving across control families with real pointer moves, the containers, keyed controls, picture
+// buttons and title bar as the gallery dresses them, no stale pixels after typing, keyboard
+// scrolling and expanding, and no GDI objects or memory DCs left behind by many repaints.
 #include "gallery/gallery_window.h"
 
 #include <commctrl.h>
@@ -16,9 +17,14 @@
 #include "runtime/program.h"
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
+#include "resources/pictures.h"
+#include "runtime/byte_set.h"
+#include "skin/controls/button_skin.h"
+#include "skin/controls/colour_key_skin.h"
 #include "skin/engine/registry.h"
 #include "skin/engine/settings.h"
 #include "skin/paint/memory_dc_table.h"
+#include "skin/paint/owner_lookup.h"
 #include "skin/paint/scoped_dc.h"
 #include "tests/paint/paint_fixture.h"
 
@@ -132,6 +138,29 @@ int ChangedWhereDrawn(const Pixels& drawn, const Pixels& now) {
   return count;
 }
 
+bool IsLight(Rgb pixel) {
+  return (pixel & 0xFF) >= 0xC0 && ((pixel >> 8) & 0xFF) >= 0xC0 && (pixel >> 16) >= 0xC0;
+}
+
+// How many pixels of `shown` at x >= `left` pass `test`.
+template <typename Test>
+int Count(const Pixels& shown, Test test, int left = 0) {
+  int count = 0;
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = left; x < shown.Width(); ++x) count += test(shown.At(x, y));
+  }
+  return count;
+}
+
+void Click() {
+  INPUT inputs[2]{};
+  inputs[0].type = inputs[1].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, inputs, sizeof(INPUT));
+  Pump(300);
+}
+
 template <typename Entry>
 std::set<HWND> Registered(const runtime::CountedArray<Entry>& list) {
   std::set<HWND> windows;
@@ -148,7 +177,7 @@ class GalleryWindow : public ::testing::Test {
     ParkPointer();
   }
 
-  HWND Control(gallery::ControlId id) const { return GetDlgItem(window_, id); }
+  HWND Control(gallery::ControlId id) const { return gallery::FindControl(window_, id); }
   HWND ChildOf(gallery::ControlId id, const char* className) const {
     return FindWindowExA(Control(id), nullptr, className, nullptr);
   }
@@ -216,16 +245,22 @@ TEST_F(GalleryWindow, EverySkinTakesEachOfItsControlsOnce) {
     std::set<HWND> expected;
   };
   const Family families[] = {
+      // Those in the containers too, and the picture buttons, which were push buttons first.
       {"buttons",
        Registered(record.buttonList),
        {Control(kOkButton), Control(kCancelButton), Control(kGridCheckBox), Control(kSaveCheckBox),
-        Control(kEasyRadio), Control(kMediumRadio), Control(kHardRadio)}},
+        Control(kEasyRadio), Control(kMediumRadio), Control(kHardRadio), Control(kTabCheckBox),
+        Control(kTabFirstRadio), Control(kTabSecondRadio), Control(kTabButton),
+        Control(kIconBesideButton), Control(kIconAboveButton), Control(kImageButton),
+        Control(kPlainImageButton), Control(kGroupCheckBox), Control(kDayRadio),
+        Control(kNightRadio), Control(kGroupSaveCheckBox), Control(kNestedCheckBox),
+        Control(kNestedButton)}},
       // With the veil given, the edits inside the two combo boxes that have one are taken too.
       {"edits",
        Registered(record.editList),
        {Control(kSingleLineEdit), Control(kMultiLineEdit), Control(kVerticalUpDownBuddy),
         Control(kHorizontalUpDownBuddy), ChildOf(kDropDownCombo, "Edit"),
-        ChildOf(kSimpleCombo, "Edit")}},
+        ChildOf(kSimpleCombo, "Edit"), Control(kGroupEdit)}},
       {"combo boxes",
        Registered(record.comboList),
        {Control(kDropDownCombo), Control(kDropDownListCombo), Control(kSimpleCombo)}},
@@ -235,16 +270,21 @@ TEST_F(GalleryWindow, EverySkinTakesEachOfItsControlsOnce) {
         Control(kListView), Control(kTreeView), Control(kIpAddress), Control(kDateTimePicker)}},
       {"trackbars",
        Registered(record.trackbarList),
-       {Control(kHorizontalTrackbar), Control(kVerticalTrackbar)}},
+       {Control(kHorizontalTrackbar), Control(kVerticalTrackbar), Control(kPanelTrackbar)}},
       {"progress bars",
        Registered(record.progressList),
-       {Control(kHorizontalProgress), Control(kVerticalProgress)}},
+       {Control(kHorizontalProgress), Control(kVerticalProgress), Control(kPanelProgress)}},
       {"up-downs",
        Registered(record.upDownList),
        {Control(kVerticalUpDown), Control(kHorizontalUpDown)}},
       {"headers",
        Registered(record.headerList),
        {Control(kHeader), ChildOf(kListView, WC_HEADERA)}},
+      // The tab control holds controls, so its keying made it a panel as well.
+      {"panels",
+       Registered(record.panelList),
+       {Control(kVeiledGroupBox), Control(kPlainGroupBox), Control(kBorderPanel),
+        Control(kNestedGroupBox), Control(kTabControl)}},
   };
   std::set<HWND> everyControl;
   size_t entries = 0;
@@ -265,11 +305,22 @@ TEST_F(GalleryWindow, EverySkinTakesEachOfItsControlsOnce) {
     everyControl.insert(family.registered.begin(), family.registered.end());
   }
   EXPECT_EQ(everyControl.size(), entries) << "a control is in the lists of two skins";
+
+  // The keyed controls carry their own properties, so the tab control is in both lists; each is
+  // keyed once: the procedure it had before keying is not the keying procedure.
+  const std::set<HWND> keyed{Control(kToolbar), Control(kTabControl), Control(kMonthCalendar)};
+  EXPECT_EQ(keyed.count(nullptr), 0u) << "a keyed control is missing from the gallery";
+  EXPECT_EQ(Registered(record.colourKeyList), keyed);
+  for (const HWND control : keyed) {
+    EXPECT_EQ(skin::PropertyInt(control, "Kj_FuID"), skin::FindRecordIndex(window_));
+    EXPECT_NE(GetPropA(control, "Kj_hProc"), reinterpret_cast<HANDLE>(&skin::ColourKeyProc));
+  }
 }
 
 // ---- the hover protocol across families ----
 
-// The pointer goes from a check box to a list box to a trackbar to a header, and within each. Each
+// The pointer goes from a check box to a list box to a trackbar to a header, on to a check box in a
+// group box, a push button in the panel's group box and an icon button, and within each. Each
 // control draws its hover look when the pointer arrives, nothing more while it moves within (the
 // header: within one item), and its plain look again when the pointer has gone on to the next.
 TEST_F(GalleryWindow, TheHoverLookIsDrawnOncePerControlAcrossFamilies) {
@@ -283,6 +334,9 @@ TEST_F(GalleryWindow, TheHoverLookIsDrawnOncePerControlAcrossFamilies) {
       {"list box", gallery::kListBox, {60, 40}, {120, 90}},
       {"trackbar", gallery::kHorizontalTrackbar, {30, 22}, {180, 30}},
       {"header", gallery::kHeader, {20, 12}, {50, 8}},  // both in the first item, 80 wide
+      {"check box in a group box", gallery::kGroupCheckBox, {6, 10}, {60, 12}},
+      {"push button in a nested group box", gallery::kNestedButton, {10, 10}, {70, 18}},
+      {"icon button", gallery::kIconBesideButton, {20, 16}, {180, 18}},
   };
   HWND previous = nullptr;
   Pixels previousHot = Shown(window_);
@@ -312,6 +366,183 @@ TEST_F(GalleryWindow, TheHoverLookIsDrawnOncePerControlAcrossFamilies) {
   ParkPointer();
   EXPECT_GT(ChangedWhereDrawn(previousHot, Shown(previous)), 10)
       << "the last control still shows its hover look";
+}
+
+// ---- containers, keyed controls, picture buttons, title bar ----
+
+TEST_F(GalleryWindow, ContainersAreThePanelsTheGalleryAskedFor) {
+  using namespace gallery;
+  struct Expected {
+    const char* name;
+    ControlId container;
+    bool groupBox, veiled, border;
+    bool paintsBackground;
+  };
+  const Expected containers[] = {
+      {"veiled group box", kVeiledGroupBox, true, true, false, true},
+      {"plain group box", kPlainGroupBox, true, false, false, true},
+      {"bordered panel", kBorderPanel, false, true, true, true},
+      {"group box in the panel", kNestedGroupBox, true, false, false, true},
+      // Keyed: it keeps its own painting, only its children are skinned, on a white veil.
+      {"tab control", kTabControl, false, true, false, false},
+  };
+  for (const Expected& expected : containers) {
+    SCOPED_TRACE(expected.name);
+    const int k = skin::PropertyInt(Control(expected.container), "Hw_lbID");
+    ASSERT_GE(k, 1);
+    const skin::PanelEntry& panel = Record().panelList[k];
+    ASSERT_EQ(panel.window, Control(expected.container));
+    EXPECT_EQ(panel.groupBox != 0, expected.groupBox);
+    EXPECT_EQ(panel.veilColour != 0, expected.veiled);
+    EXPECT_EQ(panel.border != 0, expected.border);
+    EXPECT_EQ(panel.paintsBackground != 0, expected.paintsBackground);
+  }
+}
+
+// Each group box draws its caption over the skin in its light text colour, where its alignment
+// style puts it: left, centred, right (the style of the one in the panel says BS_RIGHT).
+TEST_F(GalleryWindow, GroupBoxCaptionsStandWhereTheirAlignmentPutsThem) {
+  struct Caption {
+    const char* name;
+    gallery::ControlId box;
+    int third;  // 0 left, 1 centre, 2 right
+  };
+  for (const Caption& caption : {Caption{"left", gallery::kVeiledGroupBox, 0},
+                                 Caption{"centre", gallery::kPlainGroupBox, 1},
+                                 Caption{"right", gallery::kNestedGroupBox, 2}}) {
+    SCOPED_TRACE(caption.name);
+    const HWND box = Control(caption.box);
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump(100);
+    const Pixels shown = Shown(box);
+    // The light pixels of the caption strip, above the first control inside.
+    int light = 0;
+    long long sumX = 0;
+    for (int y = 0; y < 18; ++y) {
+      for (int x = 0; x < shown.Width(); ++x) {
+        if (!IsLight(shown.At(x, y))) continue;
+        ++light;
+        sumX += x;
+      }
+    }
+    ASSERT_GT(light, 30) << "no caption in the light text colour";
+    EXPECT_EQ(static_cast<int>(sumX / light) * 3 / shown.Width(), caption.third);
+  }
+}
+
+// The keyed controls show the veiled skin where they paint their key colour: hardly a pixel of
+// that colour is left on the screen, while what they draw in other colours (day numbers, button
+// texts, page frame) stays.
+TEST_F(GalleryWindow, KeyedControlsShowTheSkinWhereTheyPaintTheirKeyColour) {
+  struct Keyed {
+    const char* name;
+    gallery::ControlId control;
+    Rgb key;
+  };
+  const Rgb buttonFace = GetSysColor(COLOR_BTNFACE);
+  const Rgb faceAsShown = ((buttonFace & 0xFF) << 16) | (buttonFace & 0xFF00) | (buttonFace >> 16);
+  for (const Keyed& keyed : {Keyed{"month calendar", gallery::kMonthCalendar, 0xFFFFFF},
+                             Keyed{"toolbar", gallery::kToolbar, faceAsShown},
+                             Keyed{"tab control", gallery::kTabControl, faceAsShown}}) {
+    SCOPED_TRACE(keyed.name);
+    const HWND control = Control(keyed.control);
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Pump(100);
+    const Pixels shown = Shown(control);
+    const int area = shown.Width() * shown.Height();
+    EXPECT_LT(Count(shown, [&](Rgb pixel) { return pixel == keyed.key; }), area / 30);
+    EXPECT_GT(Count(shown, [](Rgb pixel) { return pixel != kSentinel && (pixel & 0xFF) < 0x60 &&
+                                                  ((pixel >> 8) & 0xFF) < 0x60 &&
+                                                  (pixel >> 16) < 0x60; }),
+              40)
+        << "the control's own dark drawing is gone";
+  }
+}
+
+TEST_F(GalleryWindow, PictureButtonsHaveTheirKindsAndPictures) {
+  const int record = skin::FindRecordIndex(window_);
+  const auto entry = [&](gallery::ControlId id) -> const skin::ButtonEntry& {
+    const int k = skin::FindButtonEntry(record, Control(id));
+    EXPECT_GE(k, 1);
+    return Record().buttonList[k >= 1 ? k : 1];
+  };
+  const skin::ButtonEntry& beside = entry(gallery::kIconBesideButton);
+  EXPECT_EQ(beside.kind, 1);
+  EXPECT_NE(beside.pictureBeside, 0);
+  EXPECT_FALSE(beside.pictures[0].Empty());
+  EXPECT_EQ(beside.caption, "收藏这道题");
+  const skin::ButtonEntry& above = entry(gallery::kIconAboveButton);
+  EXPECT_EQ(above.kind, 1);
+  EXPECT_EQ(above.pictureBeside, 0);
+  EXPECT_EQ(above.caption, "设置");
+
+  // Slots 1, 2, 3 and 5: normal, hover, pressed, disabled.
+  for (const auto& [id, statePictures] :
+       {std::pair{gallery::kImageButton, true}, std::pair{gallery::kPlainImageButton, false}}) {
+    const skin::ButtonEntry& image = entry(id);
+    EXPECT_EQ(image.kind, 3);
+    EXPECT_FALSE(image.pictures[0].Empty());
+    for (const int slot : {1, 2, 4}) {
+      EXPECT_EQ(image.pictures[slot].Empty(), !statePictures) << slot;
+    }
+  }
+}
+
+// The title strip: the gallery's own button left of the main-menu, minimize and close buttons,
+// whose glyphs the gallery replaced.
+TEST_F(GalleryWindow, TheTitleBarHasTheGallerysButtonAndGlyphs) {
+  const auto& buttons = Record().titleButtons;
+  ASSERT_EQ(buttons.Count(), 4);
+  EXPECT_EQ(buttons[1].kind, 5);
+  EXPECT_EQ(buttons[1].tip, "换一种面纱浓淡");
+  EXPECT_FALSE(buttons[1].image.Empty());
+  EXPECT_EQ(buttons[2].kind, 3);
+  EXPECT_EQ(buttons[3].kind, 2);
+  EXPECT_EQ(buttons[4].kind, 0);
+  for (const auto& [k, builtIn] : {std::pair{3, resources::MinimizeButtonImage},
+                                   std::pair{4, resources::CloseButtonImage}}) {
+    EXPECT_FALSE(buttons[k].image.Empty()) << k;
+    EXPECT_FALSE(buttons[k].image == runtime::ByteSet::FromLayout(builtIn)) << k;
+  }
+}
+
+// A real click on the gallery's title button gives the panel the next veil alpha and repaints it;
+// after the last alpha comes the first again.
+TEST_F(GalleryWindow, TheGallerysTitleButtonStepsThePanelVeil) {
+  const HWND panel = Control(gallery::kBorderPanel);
+  const int k = skin::PropertyInt(panel, "Hw_lbID");
+  ASSERT_GE(k, 1);
+  ASSERT_EQ(Record().panelList[k].veilAlpha, gallery::kPanelVeilAlphas[0]);
+  const gdip::RectF button = Record().titleButtons[1].rect;
+  POINT centre{static_cast<LONG>(button.X + button.Width / 2),
+               static_cast<LONG>(button.Y + button.Height / 2)};
+  ClientToScreen(window_, &centre);
+  constexpr int kSteps = static_cast<int>(std::size(gallery::kPanelVeilAlphas));
+  for (int step = 1; step <= kSteps; ++step) {
+    SCOPED_TRACE(step);
+    const Pixels before = Shown(panel);
+    SetCursorPos(centre.x, centre.y);
+    Pump(150);
+    Click();
+    EXPECT_EQ(Record().panelList[k].veilAlpha, gallery::kPanelVeilAlphas[step % kSteps]);
+    EXPECT_GT(Differences(before, Shown(panel)), before.Width() * before.Height() / 8)
+        << "the panel was not repainted with its new veil";
+  }
+}
+
+// Check boxes and radio buttons write their captions in a light colour on the dark picture, in the
+// window and in the containers.
+TEST_F(GalleryWindow, ChoiceCaptionsAreLightOnThePicture) {
+  for (const gallery::ControlId id : {gallery::kGridCheckBox, gallery::kEasyRadio,
+                                      gallery::kGroupCheckBox, gallery::kNightRadio,
+                                      gallery::kNestedCheckBox}) {
+    SCOPED_TRACE(id);
+    const HWND control = Control(id);
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Pump(50);
+    // Right of the box or circle, which is pale itself.
+    EXPECT_GT(Count(Shown(control), IsLight, 20), 20);
+  }
 }
 
 // ---- no stale pixels ----
@@ -377,24 +608,32 @@ TEST_F(GalleryWindow, ExpandingATreeItemLeavesNoStalePixels) {
 // ---- leaks ----
 
 TEST_F(GalleryWindow, ManyRepaintsOfEveryControlLeaveNoGdiObjectsOrMemoryDcs) {
-  std::vector<HWND> controls;
-  for (int id = gallery::kSingleLineEdit; id <= gallery::kHardRadio; ++id) {
-    controls.push_back(Control(static_cast<gallery::ControlId>(id)));
+  // Containers are repainted without their children, which are in the list themselves.
+  struct Repainted {
+    HWND control;
+    UINT children;
+  };
+  std::vector<Repainted> controls;
+  for (int id = gallery::kFirstControl; id <= gallery::kLastControl; ++id) {
+    const HWND control = Control(static_cast<gallery::ControlId>(id));
+    const bool container = FindWindowExA(control, nullptr, nullptr, nullptr) &&
+                           skin::FindChildEntryIndex(skin::FindRecordIndex(window_), control);
+    controls.push_back({control, static_cast<UINT>(container ? RDW_NOCHILDREN : RDW_ALLCHILDREN)});
   }
   const auto repaintAll = [&] {
-    for (const HWND control : controls) {
+    for (const auto& [control, children] : controls) {
       RedrawWindow(control, nullptr, nullptr,
-                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | children);
     }
     Pump(0);
   };
   for (int round = 0; round < 5; ++round) repaintAll();
   const int capacity = paint_test::GdiObjectCapacity();
   const int memoryDcs = skin::MemoryDcTable.Count();
-  // Each round repaints all 27 controls whole (some 7 ms each under wine); a leak of one object per
-  // paint of any control would show 250 times over. The skins' own tests repaint each painter a
-  // thousand times and more.
-  for (int round = 0; round < 250; ++round) repaintAll();
+  // Each round repaints all 51 controls whole (7 to 40 ms each under wine, the containers and keyed
+  // controls the slowest); a leak of one object per paint of any control would show 60 times over.
+  // The skins' own tests repaint each painter a thousand times and more.
+  for (int round = 0; round < 60; ++round) repaintAll();
   EXPECT_GE(paint_test::GdiObjectCapacity(), capacity - 5);
   EXPECT_EQ(skin::MemoryDcTable.Count(), memoryDcs);
 }

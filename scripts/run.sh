@@ -23,7 +23,7 @@ cleanup() { "$WINESERVER" -k 2>/dev/null || true; quizmoor_stop_display; }
 trap cleanup EXIT
 # A wine desktop window on the virtual display: with no window manager there, wine then draws the
 # windows' own system frames.
-"$WINELOADER" explorer "/desktop=Quizmoor,1024x700" "$exe" &
+"$WINELOADER" explorer "/desktop=Quizmoor,1280x800" "$exe" &
 shot="$top/build/screenshots/$program.png"
 mkdir -p "$(dirname "$shot")"
 # Wait until the desktop is on the display, give the program time to start and paint, then

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "runtime/counted_array.h"
+#include "runtime/scoped_gdi.h"
 #include "skin/engine/records.h"
 #include "skin/engine/registry.h"
 
@@ -57,6 +58,17 @@ void ForEachChildOfClass(HWND window, const char* className, Take take) {
        child = FindWindowExA(window, child, className, nullptr)) {
     take(child);
   }
+}
+
+// WM_PAINT of a control that a skin paints whole: `paint()` runs between BeginPaint and EndPaint
+// (the update region is validated), then the message goes to DefWindowProcA.
+template <typename Paint>
+LRESULT PaintWholeControl(HWND control, WPARAM wParam, LPARAM lParam, Paint paint) {
+  {
+    const runtime::ScopedPaint scope(control);
+    paint();
+  }
+  return DefWindowProcA(control, WM_PAINT, wParam, lParam);
 }
 
 // ---- the hover protocol ----

@@ -271,15 +271,6 @@ void EndHover(int recordIndex, int position) {
   PaintHeader(recordIndex, position);
 }
 
-LRESULT Paint(HWND header, int recordIndex, int position, UINT message, WPARAM wParam,
-              LPARAM lParam) {
-  {
-    const runtime::ScopedPaint scope(header);
-    PaintHeader(recordIndex, position);
-  }
-  return DefWindowProcA(header, message, wParam, lParam);
-}
-
 }  // namespace
 
 void SkinHeaders(int recordIndex, HWND window) {
@@ -304,7 +295,8 @@ LRESULT CALLBACK HeaderSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM
       PaintHeader(recordIndex, position);
       break;
     case WM_PAINT:
-      return Paint(window, recordIndex, position, message, wParam, lParam);
+      return PaintWholeControl(window, wParam, lParam,
+                               [&] { PaintHeader(recordIndex, position); });
     case WM_ERASEBKGND:
       SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
       return 1;  // the painter covers every item

@@ -83,14 +83,6 @@ void DrawBar(gdip::Graphics& graphics, const Bar& bar) {
   graphics.GdipDrawPath(Pen({AccentColour, 150}), shape);
 }
 
-LRESULT Paint(HWND progress, WPARAM wParam, LPARAM lParam, int recordIndex, int position) {
-  {
-    const runtime::ScopedPaint scope(progress);
-    PaintProgressBar(recordIndex, position);
-  }
-  return DefWindowProcA(progress, WM_PAINT, wParam, lParam);
-}
-
 }  // namespace
 
 void SkinProgressBars(int recordIndex, HWND window) {
@@ -116,7 +108,8 @@ LRESULT CALLBACK ProgressBarSkinProc(HWND window, UINT message, WPARAM wParam, L
       PaintProgressBar(recordIndex, position);
       break;
     case WM_PAINT:
-      return Paint(window, wParam, lParam, recordIndex, position);
+      return PaintWholeControl(window, wParam, lParam,
+                               [&] { PaintProgressBar(recordIndex, position); });
     case WM_ERASEBKGND:
       SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
       return 1;

@@ -189,14 +189,6 @@ void EndHover(int recordIndex, int position) {
   PaintTrackbar(recordIndex, position);
 }
 
-LRESULT Paint(HWND trackbar, WPARAM wParam, LPARAM lParam, int recordIndex, int position) {
-  {
-    const runtime::ScopedPaint scope(trackbar);
-    PaintTrackbar(recordIndex, position);
-  }
-  return DefWindowProcA(trackbar, WM_PAINT, wParam, lParam);
-}
-
 }  // namespace
 
 void SkinTrackbars(int recordIndex, HWND window) {
@@ -225,7 +217,8 @@ LRESULT CALLBACK TrackbarSkinProc(HWND window, UINT message, WPARAM wParam, LPAR
       PaintTrackbar(recordIndex, position);
       break;
     case WM_PAINT:
-      return Paint(window, wParam, lParam, recordIndex, position);
+      return PaintWholeControl(window, wParam, lParam,
+                               [&] { PaintTrackbar(recordIndex, position); });
     case WM_ERASEBKGND:
       SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
       return 1;

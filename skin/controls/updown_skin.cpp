@@ -132,15 +132,6 @@ void NotePress(int recordIndex, int position, bool pressed, LPARAM mouse) {
   entry.lastMouse = mouse;
 }
 
-LRESULT Paint(HWND control, int recordIndex, int position, UINT message, WPARAM wParam,
-              LPARAM lParam) {
-  {
-    const runtime::ScopedPaint scope(control);
-    PaintUpDown(recordIndex, position);
-  }
-  return DefWindowProcA(control, message, wParam, lParam);
-}
-
 }  // namespace
 
 void SkinUpDowns(int recordIndex, HWND window) {
@@ -164,7 +155,8 @@ LRESULT CALLBACK UpDownSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM
       PaintUpDown(recordIndex, position);
       break;
     case WM_PAINT:
-      return Paint(window, recordIndex, position, message, wParam, lParam);
+      return PaintWholeControl(window, wParam, lParam,
+                               [&] { PaintUpDown(recordIndex, position); });
     case WM_ERASEBKGND:
       SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
       return 1;  // the painter covers the whole control

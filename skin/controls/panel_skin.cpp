@@ -338,7 +338,7 @@ void SkinEngine::SetPanelVeilAlpha(HWND window, int alpha) {
 }
 
 void SkinEngine::SetControlTextColour(HWND window, COLORREF colour) {
-  if (!window) return;
+  if (!IsOwnWindow(window)) return;
   if (WindowClassName(window) == "ComboBox") window = FindWindowExA(window, nullptr, "Edit", nullptr);
   if (window) SetPropA(window, "Kj_Ztys", reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(colour)));
 }

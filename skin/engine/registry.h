@@ -26,6 +26,14 @@ int RecordIndexFromProperty(HWND window);
 // Position of the first record whose window is `window`; 0 when none.
 int FindRecordIndex(HWND window);
 
+// A window that still lives and belongs to this process: only such a window can be skinned or
+// carry the engine's properties (another process's window cannot be subclassed from here).
+inline bool IsOwnWindow(HWND window) {
+  DWORD process = 0;
+  return window && IsWindow(window) && GetWindowThreadProcessId(window, &process) &&
+         process == GetCurrentProcessId();
+}
+
 // An integer property value as SetPropA stores it, and back.
 inline HANDLE PropertyValue(INT_PTR value) { return reinterpret_cast<HANDLE>(value); }
 inline int PropertyInt(HWND window, const char* name) {

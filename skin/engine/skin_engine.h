@@ -64,7 +64,8 @@ class SkinEngine {
 
   // --- Skinning a window (skin/engine/skin_window.cpp) ---
   // Takes over `window` once: its record, title buttons, status bar, skinned child controls, and
-  // the frame window procedure in place of its own. A window skinned already is left as it is.
+  // the frame window procedure in place of its own. A window skinned already, and one that is not
+  // a live window of this process, is left as it is.
   virtual void SkinWindow(HWND window, const SkinWindowOptions& options = {});
 
   // --- Appearance settings (skin/engine/appearance_settings.cpp) ---
@@ -125,8 +126,8 @@ class SkinEngine {
   virtual void PaintTitleButtonHover(gdip::Graphics& graphics, int idx, int k, int alpha);
   // The separator lines left of button k and of button k + 1.
   virtual void PaintButtonSeparators(int idx, int k, gdip::Graphics& graphics);
-  // The routines run by the help and main-menu buttons of `window`'s record (fatal when it has
-  // none).
+  // The routines run by the help and main-menu buttons of `window`'s record; a window without a
+  // record is left as it is.
   virtual void SetHelpHandler(HWND window, TitleButtonHandler routine);
   virtual void SetMenuHandler(HWND window, TitleButtonHandler routine);
 
@@ -201,7 +202,7 @@ class SkinEngine {
   // or a panel without a veil colour, is left as it is.
   virtual void SetPanelVeilAlpha(HWND window, int alpha);
   // The text colour of a control (of a combo box: of its edit) for the skin's painters and
-  // control-colour answers; nothing is repainted.
+  // control-colour answers; nothing is repainted. A window not of this process is left as it is.
   virtual void SetControlTextColour(HWND window, COLORREF colour);
 
   // --- Colour-keyed transparent controls (skin/controls/colour_key_skin.cpp) ---

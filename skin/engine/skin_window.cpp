@@ -96,7 +96,7 @@ int StripWidth(const runtime::CountedArray<TitleButton>& buttons) {
 }  // namespace
 
 void SkinEngine::SkinWindow(HWND window, const SkinWindowOptions& options) {
-  if (FindRecordIndex(window)) return;  // skinned once only
+  if (!IsOwnWindow(window) || FindRecordIndex(window)) return;  // skinned once only
   const LONG style = GetWindowLongA(window, GWL_STYLE);
   RECT client{};
   GetClientRect(window, &client);

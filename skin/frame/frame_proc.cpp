@@ -505,7 +505,11 @@ constexpr Route kRoutes[] = {
 LRESULT SkinEngine::FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // Read first: WM_NCDESTROY forgets the window before the message goes on.
   const auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, "Hw_hProc"));
-  if (const int idx = RecordIndexOf(window)) {
+  // A window whose Hw_lbID was removed or spoilt is still forgotten at its destruction, so that its
+  // record and the DCs and bitmaps it holds do not outlive it.
+  int idx = RecordIndexOf(window);
+  if (!idx && message == WM_NCDESTROY) idx = FindRecordIndex(window);
+  if (idx) {
     for (const Route& route : kRoutes) {
       if (route.message != message) continue;
       if (const Answer answer = route.handler({*this, window, idx, message, wParam, lParam})) {

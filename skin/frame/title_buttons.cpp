@@ -2,11 +2,8 @@
 // and pressed looks, the separators between them, and what a click on each kind does.
 #include <windows.h>
 
-#include <cstdio>
-
 #include "gdiplus/graphics.h"
 #include "gdiplus/image.h"
-#include "runtime/fatal_error.h"
 #include "skin/engine/registry.h"
 #include "skin/engine/settings.h"
 #include "skin/engine/skin_engine.h"
@@ -106,15 +103,10 @@ void Run(TitleButtonHandler handler) {
   if (handler) handler();
 }
 
-// The record of `window` for the handler setters; a window without one is a fatal error.
-SkinWindowRecord& RecordOf(HWND window, const char* operation) {
+// The record of `window` for the handler setters; null for a window without one.
+SkinWindowRecord* RecordOf(HWND window) {
   const int idx = FindRecordIndex(window);
-  if (!idx) {
-    char message[96];
-    std::snprintf(message, sizeof message, "%s: the window is not skinned", operation);
-    runtime::FatalError(message);
-  }
-  return WindowRegistry[idx];
+  return idx ? &WindowRegistry[idx] : nullptr;
 }
 
 }  // namespace
@@ -302,11 +294,11 @@ void SkinEngine::TitleButtonAction(int recordIndex, int button) {
 }
 
 void SkinEngine::SetHelpHandler(HWND window, TitleButtonHandler routine) {
-  RecordOf(window, "SetHelpHandler").helpHandler = routine;
+  if (SkinWindowRecord* record = RecordOf(window)) record->helpHandler = routine;
 }
 
 void SkinEngine::SetMenuHandler(HWND window, TitleButtonHandler routine) {
-  RecordOf(window, "SetMenuHandler").menuHandler = routine;
+  if (SkinWindowRecord* record = RecordOf(window)) record->menuHandler = routine;
 }
 
 }  // namespace skin

@@ -341,13 +341,13 @@ TEST_F(TitleButtonDeathTest, PaintingAButtonOutsideTheListIsFatal) {
   }
 }
 
-TEST_F(TitleButtonDeathTest, SettingAHandlerOnAWindowWithoutARecordIsFatal) {
+TEST_F(TitleButtonTest, SettingAHandlerOnAWindowWithoutARecordChangesNothing) {
   MakeWindow(300, 200);
   const HWND stranger = Window("STATIC", WS_POPUP, 0, 0, 50, 50);
-  EXPECT_EXIT(engine_.SetHelpHandler(stranger, Help),
-              testing::ExitedWithCode(runtime::kFatalExitCode), "not skinned");
-  EXPECT_EXIT(engine_.SetMenuHandler(stranger, Menu),
-              testing::ExitedWithCode(runtime::kFatalExitCode), "not skinned");
+  engine_.SetHelpHandler(stranger, Help);
+  engine_.SetMenuHandler(stranger, Menu);
+  EXPECT_EQ(Record().helpHandler, nullptr);
+  EXPECT_EQ(Record().menuHandler, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// Repaint soak: every surface the skin paints, repainted thousands of times on the gallery window
+// (built in this process as gallery.exe builds it), leaves no GDI object, USER object, window or
+// memory DC behind and lets private bytes grow by less than a megabyte.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/skin_setup.h"
+#include "gallery/gallery_window.h"
+#include "runtime/program.h"
+#include "skin/engine/registry.h"
+#include "skin/engine/settings.h"
+#include "skin/engine/skin_engine.h"
+#include "skin/paint/owner_lookup.h"
+#include "tests/soak/soak_fixture.h"
+
+namespace {
+
+using soak_test::Pump;
+using soak_test::Soak;
+
+// The program as gallery.exe runs it, for every test: the form runtime, the quiz's skin start-up
+// and the gallery window, destroyed at the end, its message loop running the skin's exit routine.
+class GalleryEnvironment : public ::testing::Environment {
+ public:
+  static HWND Window() { return window_; }
+
+  void SetUp() override {
+    program_ = new runtime::Program;
+    quiz::StartSkin(*program_);
+    window_ = gallery::CreateGalleryWindow();
+    ASSERT_NE(window_, nullptr);
+    // The pointer on the picture of the title area, over no control and no title button, so that
+    // no hover fade runs during the soak.
+    POINT point{420, 60};
+    ClientToScreen(window_, &point);
+    SetCursorPos(point.x, point.y);
+    Pump(300);
+  }
+  void TearDown() override {
+    DestroyWindow(window_);
+    program_->RunMessageLoop();
+    delete program_;
+  }
+
+ private:
+  static inline HWND window_ = nullptr;
+  runtime::Program* program_ = nullptr;
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GalleryEnvironment);
+
+class RepaintSoak : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = GalleryEnvironment::Window();
+    idx_ = skin::FindRecordIndex(window_);
+    ASSERT_GT(idx_, 0);
+  }
+
+  skin::SkinEngine& Engine() const { return *skin::EngineObject; }
+  skin::SkinWindowRecord& Record() const { return skin::WindowRegistry[idx_]; }
+
+  HWND window_ = nullptr;
+  int idx_ = 0;
+};
+
+// The target is 10,000 repaints of each surface; what one repaint costs under wine on a loaded
+// two-core machine (each test prints it) allows far fewer within the three minutes all soak
+// programs share: a whole-frame composition costs about 0.7 s (the 1600 x 900 picture stretched
+// over the window), a steady WM_PAINT about 7 ms, a title-button look 4 ms, a status pane in one
+// style about 12 ms, a round of every gallery control about 0.7 s. Each count below is what fits
+// in about ten seconds. Every count checked is exact, so one object left behind per repaint shows
+// after the first repaint of the soak already.
+
+TEST_F(RepaintSoak, ComposingAndPresentingTheFrame) {
+  Soak("PaintFrame", 3, 15, [&] { Engine().PaintFrame(idx_, nullptr, true); });
+}
+
+TEST_F(RepaintSoak, SteadyPaintMessagesPresentTheBackBuffer) {
+  ASSERT_NE(Record().backBufferDc, nullptr);
+  Soak("WM_PAINT", 5, 1500, [&] {
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);
+  });
+  // Every paint was answered: nothing is left to paint.
+  EXPECT_FALSE(GetUpdateRect(window_, nullptr, FALSE));
+  EXPECT_EQ(Record().needsFullRepaint, 0);
+}
+
+TEST_F(RepaintSoak, TitleButtonsInEveryLook) {
+  const int buttons = Record().titleButtons.Count();
+  ASSERT_GE(buttons, 3);
+  // One round: every button plain, hot at several fade alphas, and pressed.
+  constexpr int kHoverAlphas[] = {0, 40, 128, 200, 255};
+  Soak("PaintTitleButton (every look of every button)", 3, 100, [&] {
+    for (int k = 1; k <= buttons; ++k) {
+      for (const int alpha : kHoverAlphas) Engine().PaintTitleButton(idx_, k, nullptr, false, alpha);
+      Engine().PaintTitleButton(idx_, k, nullptr, true, 0);
+    }
+  });
+  // The buttons back in their plain look.
+  for (int k = 1; k <= buttons; ++k) Engine().PaintTitleButton(idx_, k, nullptr, false, 0);
+}
+
+TEST_F(RepaintSoak, StatusPanesInEachTextStyle) {
+  skin::SkinWindowRecord& record = Record();
+  const int panes = record.statusPanes.Count();
+  ASSERT_GE(panes, 1);
+  const int invert = record.statusInvertText, halo = record.statusHalo;
+  // Plain, inverted, haloed (its blurred glow is the costliest), and both.
+  struct Style {
+    int invertText, halo;
+  };
+  constexpr Style kStyles[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  Soak("PaintStatusPane (each style)", 3, 200, [&] {
+    for (const Style& style : kStyles) {
+      record.statusInvertText = style.invertText;
+      record.statusHalo = style.halo;
+      for (int i = 1; i <= panes; ++i) Engine().PaintStatusPane(nullptr, idx_, i);
+    }
+  });
+  record.statusInvertText = invert;
+  record.statusHalo = halo;
+  for (int i = 1; i <= panes; ++i) Engine().PaintStatusPane(nullptr, idx_, i);
+}
+
+TEST_F(RepaintSoak, EveryGalleryControl) {
+  // Containers are repainted without their children, which are in the list themselves.
+  struct Repainted {
+    HWND control;
+    UINT children;
+  };
+  std::vector<Repainted> controls;
+  for (int id = gallery::kFirstControl; id <= gallery::kLastControl; ++id) {
+    const HWND control = gallery::FindControl(window_, static_cast<gallery::ControlId>(id));
+    ASSERT_NE(control, nullptr) << "control " << id;
+    const bool container = FindWindowExA(control, nullptr, nullptr, nullptr) &&
+                           skin::FindChildEntryIndex(idx_, control);
+    controls.push_back({control, static_cast<UINT>(container ? RDW_NOCHILDREN : RDW_ALLCHILDREN)});
+  }
+  Soak("gallery controls (every control, whole)", 3, 15, [&] {
+    for (const auto& [control, children] : controls) {
+      RedrawWindow(control, nullptr, nullptr,
+                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | children);
+    }
+    Pump();
+  });
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The gallery window, built as gallery.exe builds it, under a storm of seeded random real input: no
+// crash, no fatal error, no message box, the window and every control of it alive and skinned
+// after every event, and no GDI objects, memory DCs or kernel handles left behind.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/skin_setup.h"
+#include "gallery/gallery_window.h"
+#include "runtime/program.h"
+#include "tests/storm/storm.h"
+
+namespace {
+
+constexpr int kEvents = 5000;
+// By then the objects kept for the window's life (brushes and pictures of control states shown a
+// first time) have been made.
+constexpr int kWarmUp = 2500;
+constexpr DWORD kStormProcessLimit = 150000;  // milliseconds
+constexpr DWORD kHandleSlack = 8;
+// Some GDI objects follow the state the storm leaves the gallery's many controls in (the focused
+// and the hot control, the page shown, an item selected, a list dropped down): between quiet moments
+// the count moves within a few objects, and stops rising within a few hundred events of the
+// warm-up. A leak keeps rising with the events, past this.
+constexpr int kGdiSlack = 8;
+
+TEST(GalleryStorm, StaysWholeUnderRandomRealInput) {
+  if (!storm::InStormProcess()) return storm::RunInStormProcess(kStormProcessLimit);
+
+  runtime::Program program;
+  quiz::StartSkin(program);
+  const HWND window = gallery::CreateGalleryWindow();
+  ASSERT_NE(window, nullptr);
+
+  std::vector<HWND> controls;
+  for (int id = gallery::kFirstControl; id <= gallery::kLastControl; ++id) {
+    controls.push_back(gallery::FindControl(window, static_cast<gallery::ControlId>(id)));
+    ASSERT_NE(controls.back(), nullptr) << "control " << id;
+  }
+  storm::Target target;
+  target.window = window;
+  target.events = kEvents;
+  target.warmUp = kWarmUp;
+  target.check = [&controls]() -> std::string {
+    for (size_t k = 0; k < controls.size(); ++k) {
+      if (!IsWindow(controls[k])) {
+        return "control " + std::to_string(gallery::kFirstControl + k) + " was destroyed";
+      }
+    }
+    return {};
+  };
+  const storm::Outcome outcome = storm::Run(target, storm::SeedOfThisRun());
+
+  std::printf("%s\n", storm::Describe(outcome.summary).c_str());
+  EXPECT_EQ(outcome.failure, "");
+  if (outcome.failure.empty()) {
+    EXPECT_LE(outcome.atEnd.gdiObjects, outcome.afterWarmUp.gdiObjects + kGdiSlack)
+        << "GDI objects";
+    EXPECT_EQ(outcome.atEnd.memoryDcs, outcome.afterWarmUp.memoryDcs) << "memory DCs";
+    EXPECT_LE(outcome.atEnd.kernelHandles, outcome.afterWarmUp.kernelHandles + kHandleSlack)
+        << "kernel handles";
+  }
+
+  // The window's destruction ends the loop, which runs the skin's exit routine.
+  storm::NotePhase("closing");
+  if (IsWindow(window)) DestroyWindow(window);
+  program.RunMessageLoop();
+}
+
+}  // namespace

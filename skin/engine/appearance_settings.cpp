@@ -107,7 +107,10 @@ void SkinEngine::SetSkinBackground(const std::optional<runtime::Text>& fileName,
     const runtime::Text file = fromFile ? *fileName : runtime::Text();
     const runtime::ByteSet noBytes;
     const runtime::ByteSet& pictureBytes = fromBytes ? *bytes : noBytes;
-    const COLORREF mean = MeanPictureColour(pictureBytes, file, kMeanColourSamples);
+    // Bytes are decoded once, into the cache the frame painter draws the picture from.
+    const gdip::Bitmap* decoded = fromBytes ? pictures_.Decoded(pictureBytes) : nullptr;
+    const COLORREF mean = decoded ? MeanColourOfDecoded(*decoded, kMeanColourSamples)
+                                  : MeanPictureColour(pictureBytes, file, kMeanColourSamples);
     BackgroundColour = backgroundColour.value_or(mean);
     BackgroundPictureMode = mode.value_or(kDefaultBackgroundMode);
     BackgroundPicture = PictureForMode(pictureBytes, file, BackgroundPictureMode, BackgroundColour);

@@ -44,6 +44,10 @@ COLORREF MeanPictureColour(const runtime::ByteSet& bytes, const runtime::Text& f
                            int samples) {
   gdip::Bitmap picture;
   LoadPicture(picture, bytes, fileName);
+  return MeanColourOfDecoded(picture, samples);
+}
+
+COLORREF MeanColourOfDecoded(const gdip::Bitmap& picture, int samples) {
   const auto width = static_cast<int>(picture.GdipGetImageWidth());
   const auto height = static_cast<int>(picture.GdipGetImageHeight());
   // A picture that did not decode has no pixels to pick from.

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "gdiplus/image.h"
 #include "gdiplus/native_wrapper.h"
 #include "runtime/byte_set.h"
 #include "runtime/text.h"
@@ -29,6 +30,8 @@ ColourAndAlpha FromArgb(gdip::ARGB argb);
 // is 0xFF. A picture that does not decode (or has no pixels) gives black.
 COLORREF MeanPictureColour(const runtime::ByteSet& bytes, const runtime::Text& fileName,
                            int samples);
+// The same for a picture decoded already (one that did not decode gives black).
+COLORREF MeanColourOfDecoded(const gdip::Bitmap& picture, int samples);
 
 // PNG bytes of the picture (read as MeanPictureColour reads it) with a band 0.3 of its width wide
 // faded into `colour` along the left edge (`leftBand`) or the right edge, and a band as high along

@@ -49,6 +49,7 @@ SkinEngine::SkinEngine(const SkinEngine& other)
 
 SkinEngine::~SkinEngine() {
   WaitForTrimmings(kTrimmingWait);
+  pictures_.Clear();  // GDI+ images, disposed while GDI+ still runs
   if (AppIcon) DestroyIcon(AppIcon);
   AppIcon = nullptr;
   gdip::StopGdiplus(GdiplusToken);

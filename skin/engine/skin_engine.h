@@ -17,6 +17,7 @@
 #include "runtime/text.h"
 #include "skin/engine/records.h"
 #include "skin/engine/thunk.h"
+#include "skin/paint/picture_cache.h"
 
 namespace skin {
 
@@ -226,6 +227,8 @@ class SkinEngine {
  private:
   ExecutableThunk frameCode_;
   ExecutableThunk actionCode_;
+  // The background pictures and title-button glyphs as last decoded, for the repaints.
+  PictureCache pictures_;
 };
 
 }  // namespace skin

@@ -3,6 +3,8 @@
 // the rounded window region, and presenting the back buffer.
 #include <windows.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "gdiplus/graphics.h"
@@ -133,36 +135,41 @@ int PictureMode(const SkinWindowRecord& record) {
   return record.picture.Empty() ? BackgroundPictureMode : record.pictureMode;
 }
 
-// Into `picture`: the window's own picture, or else BackgroundPicture, decoded; for mode 4 a strip
-// as wide as the client area and as high as the picture, holding copies of it side by side, every
-// second one mirrored left to right. Left empty when the bytes do not decode; a picture less than
-// one pixel wide (which could never fill the strip) makes no strip.
-void LoadBackgroundPicture(int idx, const RECT& client, gdip::Bitmap& picture) {
+// The picture the window shows: its own, or else BackgroundPicture, decoded; for mode 4 a strip as
+// wide as the client area and as high as the picture, holding copies of it side by side, every
+// second one mirrored left to right. Null when the bytes do not decode; a picture less than one
+// pixel wide (which could never fill the strip) makes no strip. Both are kept in `pictures`, so
+// that a repaint draws them without decoding the file again.
+const gdip::Bitmap* BackgroundPictureOf(PictureCache& pictures, int idx, const RECT& client) {
   const SkinWindowRecord& record = WindowRegistry[idx];
   const runtime::ByteSet& bytes = record.picture.Empty() ? BackgroundPicture : record.picture;
-  if (PictureMode(record) != 4) {
-    picture.LoadFromBytes(bytes);
-    return;
-  }
+  if (PictureMode(record) != 4) return pictures.Decoded(bytes);
+  const int stripWidth = std::max<int>(client.right, 0);
+  if (const gdip::Bitmap* strip = pictures.Find(bytes, stripWidth)) return strip;
   gdip::Bitmap tile;
   tile.LoadFromBytes(bytes);
   const auto tileWidth = static_cast<int>(tile.GdipGetImageWidth());
   const auto tileHeight = static_cast<int>(tile.GdipGetImageHeight());
-  if (tileWidth < 1) return;
-  picture.CreateBitmap(client.right, tileHeight);
-  gdip::Graphics strip;
-  strip.GdipGetImageGraphicsContext(picture);
-  for (int x = 0; x < client.right; x += tileWidth) {
-    strip.DrawImageStretched(tile, x, 0, tileWidth, tileHeight);
-    tile.GdipImageRotateFlip(4);  // RotateNoneFlipX
+  if (tileWidth < 1) return nullptr;
+  auto strip = std::make_unique<gdip::Bitmap>();
+  if (!strip->CreateBitmap(stripWidth, tileHeight)) return nullptr;
+  {
+    gdip::Graphics graphics;
+    graphics.GdipGetImageGraphicsContext(*strip);
+    for (int x = 0; x < stripWidth; x += tileWidth) {
+      graphics.DrawImageStretched(tile, x, 0, tileWidth, tileHeight);
+      tile.GdipImageRotateFlip(4);  // RotateNoneFlipX
+    }
   }
+  return pictures.Keep(bytes, stripWidth, std::move(strip));
 }
 
 // Draws the decoded picture as `mode` places it in a width x height client area. Every mode but
 // stretching keeps the picture's size in pixels, whatever resolution its file records.
-void DrawPicture(gdip::Graphics& graphics, const gdip::Bitmap& picture, int mode, REAL width,
+void DrawPicture(gdip::Graphics& graphics, const gdip::Bitmap* decoded, int mode, REAL width,
                  REAL height) {
-  if (!picture.GetNative()) return;
+  if (!decoded) return;
+  const gdip::Bitmap& picture = *decoded;
   const auto pictureWidth = static_cast<REAL>(picture.GdipGetImageWidth());
   const auto pictureHeight = static_cast<REAL>(picture.GdipGetImageHeight());
   switch (mode) {
@@ -286,9 +293,8 @@ void SkinEngine::PaintWindowBackground(gdip::Graphics& graphics, int idx) {
   graphics.GdipFillPath(fill, outline);
 
   if (ownPicture || !BackgroundPicture.Empty()) {
-    gdip::Bitmap picture;
-    LoadBackgroundPicture(idx, client, picture);
-    DrawPicture(graphics, picture, PictureMode(record), width, height);
+    DrawPicture(graphics, BackgroundPictureOf(pictures_, idx, client), PictureMode(record), width,
+                height);
   }
 
   if (record.titleGloss) {

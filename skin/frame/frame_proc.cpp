@@ -215,12 +215,15 @@ Answer OnEraseBackground(const FrameMessage& m) {
   return 1;
 }
 
-// A window not composed yet has no back buffer to present: it is composed instead.
+// A window not composed yet has no back buffer to present: it is composed instead. EndPaint leaves
+// nothing to paint, so for a window that is not minimized DefWindowProcA would only begin and end an
+// empty paint and answer 0: that answer is given here, without the second round.
 Answer OnPaint(const FrameMessage& m) {
+  const bool minimized = m.Record().minimized != 0;
   {
     const runtime::ScopedPaint paint(m.window);
     const SkinWindowRecord& record = m.Record();
-    if (!record.minimized) {
+    if (!minimized) {
       if (record.needsFullRepaint || !record.backBufferDc) {
         m.engine.PaintFrame(m.idx, paint.Dc(), true);
         m.Record().needsFullRepaint = 0;
@@ -229,6 +232,7 @@ Answer OnPaint(const FrameMessage& m) {
       }
     }
   }
+  if (!minimized) return 0;
   return DefWindowProcA(m.window, m.message, m.wParam, m.lParam);
 }
 

@@ -82,13 +82,13 @@ void FillVertical(gdip::Graphics& graphics, const gdip::GraphicsPath& path, cons
   graphics.GdipFillPath(brush, path);
 }
 
-// The glyph decoded from its bytes, stretched to width x height at (x, y); nothing when the bytes
-// do not decode.
-void DrawGlyph(gdip::Graphics& graphics, const runtime::ByteSet& bytes, int x, int y, int width,
-               int height) {
-  gdip::Bitmap glyph;
-  if (!glyph.LoadFromBytes(bytes)) return;
-  graphics.DrawImageStretched(glyph, x, y, width, height);
+// The glyph its bytes hold (decoded once, then kept in `pictures`), stretched to width x height at
+// (x, y); nothing when the bytes do not decode.
+void DrawGlyph(gdip::Graphics& graphics, PictureCache& pictures, const runtime::ByteSet& bytes, int x,
+               int y, int width, int height) {
+  const gdip::Bitmap* glyph = pictures.Decoded(bytes);
+  if (!glyph) return;
+  graphics.DrawImageStretched(*glyph, x, y, width, height);
 }
 
 // Copies the box from the back buffer to the window.
@@ -176,7 +176,7 @@ void SkinEngine::PaintTitleButton(int idx, int k, gdip::Graphics* graphics, bool
       shape.GdipAddPathRectangleI(box.x, box.y, box.width, box.height);
       FillVertical(own, shape, box, ToArgb(0x000000, 80, true), ToArgb(0xFFFFFF, 5, true));
     }
-    DrawGlyph(own, glyph, box.x, box.y, box.width - 1, box.height);
+    DrawGlyph(own, pictures_, glyph, box.x, box.y, box.width - 1, box.height);
     own.Destroy();
     PresentBox(record, box);
     return;
@@ -197,7 +197,7 @@ void SkinEngine::PaintTitleButton(int idx, int k, gdip::Graphics* graphics, bool
                          ToArgb(0x000000, 0, true));
     graphics->GdipFillRectangleI(gloss, box.x, box.y, box.width, box.height - 1);
   }
-  DrawGlyph(*graphics, glyph, box.x, box.y, box.width, box.height);
+  DrawGlyph(*graphics, pictures_, glyph, box.x, box.y, box.width, box.height);
   PaintButtonSeparators(idx, k, *graphics);
   if (graphics == &own) {
     own.Destroy();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/engine/pictures.h"
 #include "tests/frame/frame_fixture.h"
 
 namespace {
@@ -519,6 +520,78 @@ TEST_F(FramePaintTest, RepeatedCompositionsLeaveNoGdiObjectsBehind) {
   EXPECT_EQ(paint_test::NewGdiObjectsPossible(1000), 1000);
   const skin::ScopedWindowDc dc(window_);
   EXPECT_NE(dc.Get(), nullptr) << "window DCs ran out";
+}
+
+// How many pixels of two pictures of the same size differ (all of them when the sizes differ).
+int DifferingPixels(const Pixels& a, const Pixels& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height() + 1;
+  int differing = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) differing += a.At(x, y) != b.At(x, y);
+  }
+  return differing;
+}
+
+// The frame as an engine that has decoded nothing yet composes it, decoding the background picture
+// and the button glyphs afresh; with button 1 hovered at alpha 200 as well.
+struct FreshFrame {
+  Pixels composed;
+  Pixels hovered;
+};
+
+// A repaint draws the background picture and the glyphs as kept, decoded, from the first one: the
+// frame is the same to the pixel as one composed by decoding them afresh, in every placement mode
+// (4 builds a strip of mirrored tiles, kept for the client width); and a picture whose bytes
+// changed is drawn as it now is, never as kept.
+TEST_F(FramePaintTest, RepaintsFromKeptPicturesAreTheSameToThePixelAsFreshlyDecodedOnes) {
+  const runtime::ByteSet quizPicture = BuiltIn(resources::QuizBackgroundImage);
+  const runtime::ByteSet pattern = PatternPng(70, 45, PositionPattern);
+  auto freshFrame = [&] {
+    skin::SkinEngine fresh;
+    fresh.gripWidth = engine_.gripWidth;
+    fresh.PaintFrame(index_, nullptr, false);
+    Pixels composed = Buffer();
+    fresh.PaintTitleButton(index_, 1, nullptr, false, 200);
+    return FreshFrame{std::move(composed), Buffer()};
+  };
+  for (int mode = 0; mode <= 4; ++mode) {
+    for (const runtime::ByteSet* picture : {&quizPicture, &pattern}) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + (picture == &pattern ? ", pattern" : ", quiz"));
+      MakeWindow(kWidth, kHeight);
+      SetWindowTextA(window_, "Caption");
+      skin::BackgroundPicture = *picture;
+      skin::BackgroundPictureMode = mode;
+      const FreshFrame fresh = freshFrame();
+      for (int round = 1; round <= 2; ++round) {
+        EXPECT_EQ(DifferingPixels(Compose(), fresh.composed), 0) << "composition " << round;
+        engine_.PaintTitleButton(index_, 1, nullptr, false, 200);
+        EXPECT_EQ(DifferingPixels(Buffer(), fresh.hovered), 0) << "hovered button " << round;
+      }
+    }
+  }
+
+  // New bytes under the same engine: the new picture, not the kept one.
+  MakeWindow(kWidth, kHeight);
+  skin::BackgroundPictureMode = 3;
+  skin::BackgroundPicture = quizPicture;
+  const Pixels quiz = Compose();
+  skin::BackgroundPicture = pattern;
+  const Pixels now = Compose();
+  EXPECT_GT(DifferingPixels(now, quiz), kWidth * kHeight / 2);
+  EXPECT_EQ(DifferingPixels(now, freshFrame().composed), 0);
+}
+
+TEST_F(FramePaintTest, TheBackgroundsMeanColourIsTakenFromTheDecodedPictureThePainterKeeps) {
+  const runtime::ByteSet quizPicture = BuiltIn(resources::QuizBackgroundImage);
+  const COLORREF expected = skin::MeanPictureColour(quizPicture, {}, skin::kMeanColourSamples);
+  ASSERT_NE(expected & 0xFFFFFF, 0u);
+  engine_.SetSkinBackground(std::nullopt, quizPicture, std::nullopt, std::nullopt, 3);
+  EXPECT_EQ(skin::BackgroundColour, expected);
+  MakeWindow(kWidth, kHeight);
+  skin::SkinEngine fresh;
+  fresh.PaintFrame(index_, nullptr, false);
+  const Pixels decodedAfresh = Buffer();
+  EXPECT_EQ(DifferingPixels(Compose(), decodedAfresh), 0);
 }
 
 // Screenshots to look at: QUIZMOOR_SHOTS=<folder> writes frame-mode<m>.png for each picture mode,

@@ -4,6 +4,7 @@
 #include "app/quiz_window.h"
 #include "app/skin_setup.h"
 #include "runtime/message_box.h"
+#include "skin/engine/settings.h"
 
 namespace quiz {
 
@@ -19,9 +20,10 @@ constexpr int32_t kLastDodge = 4;  // dodges before the button gives up
 
 }  // namespace
 
-// Dresses the window in the skin, shows the opening screen and starts the dodge state afresh.
+// Dresses the window in the skin (when the skin was started), shows the opening screen and starts
+// the dodge state afresh.
 void OnCreated(runtime::Form& form) {
-  DressQuizWindow(form.Handle());
+  if (skin::EngineObject) DressQuizWindow(form.Handle());
   DodgeUp = 1;
   form.SetVisible(kReadyLabel, true);
   form.SetVisible(kStartButton, true);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the benchmark (quizmoor_bench.exe) under wine: on its
+# own virtual display, since it starts and times windows. Prints the table and where the CSV is.
+# Extra arguments go to the benchmark (e.g. --quick).
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$top/scripts/install-deps.sh"
+bash "$top/scripts/build.sh"
+
+build="${QUIZMOOR_BUILD:-$top/build}"
+. "$top/scripts/wine-env.sh"
+quizmoor_prefix
+quizmoor_display force
+"$WINESERVER" -p
+"$WINELOADER" cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
+cleanup() { "$WINESERVER" -k 2>/dev/null || true; quizmoor_stop_display; }
+trap cleanup EXIT
+
+mkdir -p "$build/bench"
+cd "$build/bench"
+"$WINELOADER" "$build/bin/quizmoor_bench.exe" "$@" bench.csv
+echo "CSV written to $build/bench/bench.csv"

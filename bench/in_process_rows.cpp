@@ -160,6 +160,9 @@ void SteadyPaintSteps(const Repetitions& how, HWND quiz, double steady, std::vec
     rows.push_back({"  steady paint step: PresentFrame to a window DC",
                     MedianMilliseconds(how, [&] { skin::EngineObject->PresentFrame(idx, screen.Get()); }),
                     "ms", "steady WM_PAINT", steady, std::nullopt});
+    rows.push_back({"  steady paint step: the visible children cut out of a window DC's clip",
+                    MedianMilliseconds(how, [&] { skin::ExcludeChildWindows(quiz, screen.Get()); }),
+                    "ms", "steady WM_PAINT", steady, std::nullopt});
   }
   {
     const PlainWindow plain(BesideTheQuiz(quiz));

@@ -1,7 +1,6 @@
 // Skin-and-destroy soak: a window with a handful of controls of every skinned family is made,
-// skinned, given a status text and a title button of its own, painted, destroyed and forgotten, 700
-// times over (a cycle costs about 0.14 s under wine on a loaded two-core machine; the thousand
-// aimed at do not fit the three minutes all soak programs share); afterwards the registry, GDI and
+// skinned, given a status text and a title button of its own, painted, destroyed and forgotten, a
+// thousand times over (a cycle costs about 0.1 s under wine); afterwards the registry, GDI and
 // USER objects, the thread's windows and the memory DCs are exactly where they stood, and private
 // bytes grew by less than a megabyte.
 #include <windows.h>
@@ -125,7 +124,7 @@ void SkinPaintAndDestroy() {
 
 TEST(SkinCycleSoak, SkinningPaintingAndDestroyingLeavesNothingBehind) {
   const int records = skin::WindowRegistry.Count();
-  soak_test::Soak("skin, paint and destroy", 3, 700, [records] {
+  soak_test::Soak("skin, paint and destroy", 3, 1000, [records] {
     SkinPaintAndDestroy();
     ASSERT_EQ(skin::WindowRegistry.Count(), records);  // each window forgotten as it went
   });

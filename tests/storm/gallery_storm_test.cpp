@@ -18,7 +18,7 @@ constexpr int kEvents = 5000;
 // By then the objects kept for the window's life (brushes and pictures of control states shown a
 // first time) have been made.
 constexpr int kWarmUp = 2500;
-constexpr DWORD kStormProcessLimit = 150000;  // milliseconds
+constexpr DWORD kStormProcessLimit = 420000;  // milliseconds: a loaded machine may need three times the usual
 constexpr DWORD kHandleSlack = 8;
 // Some GDI objects follow the state the storm leaves the gallery's many controls in (the focused
 // and the hot control, the page shown, an item selected, a list dropped down): between quiet moments

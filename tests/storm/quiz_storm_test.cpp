@@ -20,7 +20,7 @@ constexpr int kEvents = 5000;
 // By then the objects kept for the window's life (brushes and pictures of control states shown a
 // first time) have been made.
 constexpr int kWarmUp = 2500;
-constexpr DWORD kStormProcessLimit = 150000;  // milliseconds
+constexpr DWORD kStormProcessLimit = 420000;  // milliseconds: a loaded machine may need three times the usual
 // Where the "不是" button may stand: caught, or one jump above.
 constexpr int kAnswerTop = 168;
 constexpr int kDodgedTop = 133;

@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/skin_setup.h"
-#include "runtime/program.h"
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
 #include "resources/pictures.h"
@@ -26,39 +24,17 @@
 #include "skin/paint/memory_dc_table.h"
 #include "skin/paint/owner_lookup.h"
 #include "skin/paint/scoped_dc.h"
+#include "tests/gallery/gallery_environment.h"
 #include "tests/paint/paint_fixture.h"
 
 namespace {
 
+using gallery_test::GalleryEnvironment;
 using paint_test::Picture;
 using paint_test::Pixels;
 using paint_test::Rgb;
 
 constexpr Rgb kSentinel = 0x123456;  // what a covered control shows until something paints it
-
-// The program as gallery.exe runs it: the form runtime, the quiz's skin start-up, the gallery
-// window shown once for every test (showing a window costs wine seconds). At the end the window is
-// destroyed and the message loop it ends runs the skin's exit routine, as in the program.
-class GalleryEnvironment : public ::testing::Environment {
- public:
-  static HWND Window() { return window_; }
-
-  void SetUp() override {
-    program_ = new runtime::Program;
-    quiz::StartSkin(*program_);
-    window_ = gallery::CreateGalleryWindow();
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override {
-    DestroyWindow(window_);
-    program_->RunMessageLoop();
-    delete program_;
-  }
-
- private:
-  static inline HWND window_ = nullptr;
-  runtime::Program* program_ = nullptr;
-};
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GalleryEnvironment);
 

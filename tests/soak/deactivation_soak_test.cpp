@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -142,13 +143,10 @@ class QuickDeactivations : public ::testing::Test {
   void SetUp() override {
     RemoveFolder();  // what an interrupted earlier run may have left (wine reuses process ids)
     ASSERT_TRUE(CreateDirectoryA(windir_.c_str(), nullptr));
-    char old[MAX_PATH] = {};
-    hadWindir_ = GetEnvironmentVariableA("windir", old, MAX_PATH) > 0;
-    oldWindir_ = old;
-    SetEnvironmentVariableA("windir", windir_.c_str());
+    windirOverride_.emplace(windir_);
   }
   void TearDown() override {
-    SetEnvironmentVariableA("windir", hadWindir_ ? oldWindir_.c_str() : nullptr);
+    windirOverride_.reset();
     RemoveFolder();
   }
   void RemoveFolder() const {
@@ -161,8 +159,7 @@ class QuickDeactivations : public ::testing::Test {
   const std::string tool_ = windir_ + "\\empty.exe";
 
  private:
-  bool hadWindir_ = false;
-  std::string oldWindir_;
+  std::optional<trim_test::ScopedWindir> windirOverride_;
 };
 
 TEST_F(QuickDeactivations, WriteTheToolOnceAndLeaveNoThreadRunning) {

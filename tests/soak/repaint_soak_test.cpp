@@ -5,13 +5,12 @@
 
 #include <vector>
 
-#include "app/skin_setup.h"
 #include "gallery/gallery_window.h"
-#include "runtime/program.h"
 #include "skin/engine/registry.h"
 #include "skin/engine/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/paint/owner_lookup.h"
+#include "tests/gallery/gallery_environment.h"
 #include "tests/soak/soak_fixture.h"
 
 namespace {
@@ -19,33 +18,17 @@ namespace {
 using soak_test::Pump;
 using soak_test::Soak;
 
-// The program as gallery.exe runs it, for every test: the form runtime, the quiz's skin start-up
-// and the gallery window, destroyed at the end, its message loop running the skin's exit routine.
-class GalleryEnvironment : public ::testing::Environment {
+// The gallery as the program runs it, with the pointer on the picture of the title area, over no
+// control and no title button, so that no hover fade runs during the soak.
+class GalleryEnvironment : public gallery_test::GalleryEnvironment {
  public:
-  static HWND Window() { return window_; }
-
   void SetUp() override {
-    program_ = new runtime::Program;
-    quiz::StartSkin(*program_);
-    window_ = gallery::CreateGalleryWindow();
-    ASSERT_NE(window_, nullptr);
-    // The pointer on the picture of the title area, over no control and no title button, so that
-    // no hover fade runs during the soak.
+    gallery_test::GalleryEnvironment::SetUp();
     POINT point{420, 60};
-    ClientToScreen(window_, &point);
+    ClientToScreen(Window(), &point);
     SetCursorPos(point.x, point.y);
     Pump(300);
   }
-  void TearDown() override {
-    DestroyWindow(window_);
-    program_->RunMessageLoop();
-    delete program_;
-  }
-
- private:
-  static inline HWND window_ = nullptr;
-  runtime::Program* program_ = nullptr;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GalleryEnvironment);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -37,13 +38,10 @@ class MemoryTrim : public ::testing::Test {
     ASSERT_TRUE(CreateDirectoryA(windir_.c_str(), nullptr));
     // Where an unquoted command line would go first: "...\qmtrim<pid>" + ".exe". It runs if started.
     ASSERT_TRUE(WriteBytes(decoy_, CarriedTool()));
-    char old[MAX_PATH] = {};
-    hadWindir_ = GetEnvironmentVariableA("windir", old, MAX_PATH) > 0;
-    oldWindir_ = old;
-    SetEnvironmentVariableA("windir", windir_.c_str());
+    windirOverride_.emplace(windir_);
   }
   void TearDown() override {
-    SetEnvironmentVariableA("windir", hadWindir_ ? oldWindir_.c_str() : nullptr);
+    windirOverride_.reset();
     RemoveFolder();
   }
   void RemoveFolder() const {
@@ -66,8 +64,7 @@ class MemoryTrim : public ::testing::Test {
   const std::string tool_ = windir_ + "\\empty.exe";
 
  private:
-  bool hadWindir_ = false;
-  std::string oldWindir_;
+  std::optional<trim_test::ScopedWindir> windirOverride_;
 };
 
 TEST_F(MemoryTrim, ToolPathIsWindirAndEmptyExe) {

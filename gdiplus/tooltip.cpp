@@ -10,7 +10,10 @@ HWND ToolTip::Create(HWND owner, bool balloon) {
   // Registers the tooltip class in case nothing in the process has loaded the common controls yet.
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
-  const DWORD style = TTS_ALWAYSTIP | (balloon ? TTS_BALLOON : 0);
+  // Created as a pop-up: created overlapped, it is made with a caption (the tooltip class takes it
+  // away only afterwards), and wine then hands it to a window manager; with none there, each hiding
+  // of the tip held the thread for two seconds.
+  const DWORD style = WS_POPUP | TTS_ALWAYSTIP | (balloon ? TTS_BALLOON : 0);
   // Owned by `owner` (not a child: a non-child window's parent argument is its owner).
   tooltip_ = CreateWindowExA(0, TOOLTIPS_CLASSA, "", style, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, GetModuleHandleA(nullptr),

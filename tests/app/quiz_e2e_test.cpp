@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 #include <tlhelp32.h>
 
 #include <set>
@@ -15,6 +16,7 @@
 #include "skin/trim/memory_trim.h"
 #include "tests/app/program_under_test.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
+#include "tests/support/window_lists.h"
 
 namespace {
 
@@ -28,41 +30,24 @@ constexpr char kMessageTitle[] = "提示信息";
 // Top-level windows of process `pid` with window class `windowClass` (any class when null) and
 // title `title`.
 std::vector<HWND> TopLevelWindows(DWORD pid, const char* windowClass, const Text& title) {
-  struct Search {
-    DWORD pid;
-    const char* windowClass;
-    const Text& title;
-    std::vector<HWND> found;
-  } search{pid, windowClass, title, {}};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char className[64] = "";
-        GetClassNameA(window, className, sizeof className);
-        if (owner == s.pid && IsWindowVisible(window) && WindowText(window) == s.title &&
-            (!s.windowClass || Text(className) == s.windowClass)) {
-          s.found.push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  std::vector<HWND> found;
+  for (const HWND window : test_support::TopLevelWindows()) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == pid && IsWindowVisible(window) && WindowText(window) == title &&
+        (!windowClass || test_support::ClassOf(window) == windowClass)) {
+      found.push_back(window);
+    }
+  }
+  return found;
 }
 
 // The texts of a message box's static controls (its message; the icon, if any, has none).
 Text MessageBoxText(HWND box) {
   Text text;
-  EnumChildWindows(
-      box,
-      [](HWND child, LPARAM data) -> BOOL {
-        char className[32] = "";
-        GetClassNameA(child, className, sizeof className);
-        if (lstrcmpiA(className, "Static") == 0) *reinterpret_cast<Text*>(data) += WindowText(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&text));
+  for (const HWND child : test_support::ChildWindows(box)) {
+    if (lstrcmpiA(test_support::ClassOf(child).c_str(), "Static") == 0) text += WindowText(child);
+  }
   return text;
 }
 
@@ -298,6 +283,61 @@ TEST_F(Quiz, TitleButtonsLightUpUnderThePointerAndFadeBack) {
         << "the button did not fade back to its plain look";
   }
 }
+
+// A button lit by a pointer that rested on it, long enough for its tooltip to show, goes back to
+// its plain look once the pointer moves elsewhere in the window: into the client area or onto the
+// neighbouring button. (The tooltip's hiding once held the window's thread for two seconds.)
+struct LeaveCase {
+  const char* name;
+  int button;       // the button rested on (0 main menu, 1 minimize, 2 close)
+  int destination;  // another button, or -1 for the middle of the client area
+};
+
+void PrintTo(const LeaveCase& leave, std::ostream* out) { *out << leave.name; }
+
+class QuizTitleButtonLeft : public Quiz, public ::testing::WithParamInterface<LeaveCase> {
+ protected:
+  bool TooltipShown() {
+    for (const HWND window : test_support::TopLevelWindows()) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(window, &owner);
+      if (owner == pid_ && IsWindowVisible(window) &&
+          lstrcmpiA(test_support::ClassOf(window).c_str(), TOOLTIPS_CLASSA) == 0) {
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_P(QuizTitleButtonLeft, EndsItsHoverLook) {
+  const std::vector<RECT> buttons = TitleButtons();
+  const RECT button = buttons[GetParam().button];
+  auto middle = [](const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+  PointAtClient(190, 140);
+  const ClientShot plain(window_);
+  const POINT on = middle(button);
+  PointAtClient(on.x, on.y);
+  // Rests there until the fade-in has run its course (the look stops changing) and the tip shows.
+  ClientShot lit(window_);
+  ASSERT_TRUE(WaitFor([&] {
+    const ClientShot now(window_);
+    const bool settled = now.Differences(plain, button) > 20 && now.Differences(lit, button) == 0;
+    lit = now;
+    return settled;
+  }, 3000)) << "the button did not light up";
+  ASSERT_TRUE(WaitFor([&] { return TooltipShown(); }, 5000)) << "no tooltip";
+  const POINT away = GetParam().destination < 0 ? POINT{190, 140} : middle(buttons[GetParam().destination]);
+  PointAtClient(away.x, away.y);
+  EXPECT_TRUE(WaitFor([&] { return ClientShot(window_).Differences(plain, button) == 0; }, 1000))
+      << "the button kept its hover look";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, QuizTitleButtonLeft,
+    ::testing::Values(LeaveCase{"CloseToClient", 2, -1}, LeaveCase{"CloseToMinimize", 2, 1},
+                      LeaveCase{"MinimizeToClient", 1, -1}, LeaveCase{"MenuToMinimize", 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Quiz, TheDrawnCloseButtonClosesLikeTheSystemOne) {
   const RECT close = TitleButtons().back();

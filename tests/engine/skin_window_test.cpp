@@ -15,6 +15,7 @@
 #include "tests/engine/picture_fixture.h"
 #include "tests/engine/skin_window_fixture.h"
 #include "tests/paint/paint_fixture.h"
+#include "tests/support/window_lists.h"
 
 namespace {
 
@@ -345,15 +346,7 @@ TEST_F(SkinWindowTest, TheChildButtonsAreSkinnedWhileControlsAreSkinned) {
 
 // Top-level windows of this thread, tooltips included.
 int ThreadWindowCount() {
-  int count = 0;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND, LPARAM counter) {
-        ++*reinterpret_cast<int*>(counter);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&count));
-  return count;
+  return static_cast<int>(test_support::ThreadWindows(GetCurrentThreadId()).size());
 }
 
 TEST_F(SkinWindowTest, SkinningComposingAndDestroyingWindowsLeavesNothingBehind) {

@@ -6,7 +6,6 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "skin/engine/registry.h"
 #include "skin/paint/memory_dc_table.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/support/window_lists.h"
 
 namespace storm {
 
@@ -192,17 +192,9 @@ bool Inside(const RECT& rect, POINT point) {
 // The message boxes on screen of `thread`.
 std::vector<HWND> MessageBoxesOf(DWORD thread) {
   std::vector<HWND> boxes;
-  EnumThreadWindows(
-      thread,
-      [](HWND window, LPARAM data) -> BOOL {
-        char name[16] = "";
-        GetClassNameA(window, name, sizeof name);
-        if (IsWindowVisible(window) && std::strcmp(name, "#32770") == 0) {
-          reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&boxes));
+  for (const HWND window : test_support::ThreadWindows(thread)) {
+    if (IsWindowVisible(window) && test_support::ClassOf(window) == "#32770") boxes.push_back(window);
+  }
   return boxes;
 }
 
@@ -346,13 +338,9 @@ class Driver {
   // The visible controls of the window, nested ones too.
   std::vector<HWND> Controls() const {
     std::vector<HWND> controls;
-    EnumChildWindows(
-        target_.window,
-        [](HWND child, LPARAM data) -> BOOL {
-          if (IsWindowVisible(child)) reinterpret_cast<std::vector<HWND>*>(data)->push_back(child);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&controls));
+    for (const HWND child : test_support::ChildWindows(target_.window)) {
+      if (IsWindowVisible(child)) controls.push_back(child);
+    }
     return controls;
   }
 

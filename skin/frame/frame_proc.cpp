@@ -258,6 +258,10 @@ Answer OnMouseMove(const FrameMessage& m) {
     track.hwndTrack = m.window;
     track.dwHoverTime = 1;
     TrackMouseEvent(&track);
+    // The pointer is inside from this movement on, not only from the hover notification that
+    // follows a rest: a fade tick in between would otherwise end the fade-in at its first step and
+    // forget the button, which then never faded out.
+    m.Record().pointerInside = 1;
   }
   if (!m.Record().titleButtonsShown) return kPassOn;
 

@@ -361,6 +361,29 @@ TEST_F(FrameProcTest, MovingAcrossTheButtonsFadesEachInAndOutInEightTicks) {
   EXPECT_EQ(Record().fadeTimerRunning, 1) << "the pointer is still on the strip";
 }
 
+// The hover notification comes only after the pointer has rested; ticks that come before it
+// still run the whole fade-in, and the button fades out once the pointer moves off the strip.
+TEST_F(FrameProcTest, AFadeStartedBeforeTheHoverNotificationRunsItsCourse) {
+  Skin();
+  SendAt(WM_MOUSEMOVE, kMinimizeAt);
+  EXPECT_EQ(Record().pointerInside, 1) << "a movement in the window puts the pointer inside";
+  proc_.Clear();
+  for (int i = 0; i < 8; ++i) Tick();
+  std::vector<Paint> fadeIn;
+  for (int step = 1; step <= 8; ++step) fadeIn.push_back({1, false, 30 * step});
+  EXPECT_EQ(proc_.buttonPaints, fadeIn);
+  EXPECT_EQ(Record().hoveredTitleButton, 1);
+  Send(WM_MOUSEHOVER);
+
+  SendAt(WM_MOUSEMOVE, {60, 100});
+  proc_.Clear();
+  for (int i = 0; i < 8; ++i) Tick();
+  std::vector<Paint> fadeOut;
+  for (int step = 1; step <= 8; ++step) fadeOut.push_back({1, false, 240 - 30 * step});
+  EXPECT_EQ(proc_.buttonPaints, fadeOut);
+  EXPECT_EQ(Record().fadeTimerRunning, 0);
+}
+
 TEST_F(FrameProcTest, LeavingOverAHighlightedButtonFadesItOutAndStopsTheTimer) {
   Skin();
   Send(WM_MOUSEHOVER);

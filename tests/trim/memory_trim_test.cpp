@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <tlhelp32.h>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -176,6 +179,9 @@ TEST_F(MemoryTrim, ThreadProcedureTrimsAndEnds) {
 }
 
 TEST_F(MemoryTrim, StartedTrimmingsAreWaitedForBeforeTheProgramGoes) {
+  // The tool is in place: a trimming that finds it still being written by another runs nothing,
+  // and which of the two writes it is up to the threads.
+  ASSERT_TRUE(skin::WriteTrimToolIfMissing(tool_));
   ChildWatcher watcher;
   skin::StartTrimming();
   skin::StartTrimming();  // a second deactivation while the first still runs

@@ -1,11 +1,9 @@
 // What the trimming tests share: the carried tool's bytes, whole files written and read back, and a
-// watcher that sees every child process this test program starts.
+// watcher that names every child process this test program starts.
 #pragma once
 
 #include <windows.h>
-#include <tlhelp32.h>
 
-#include <atomic>
 #include <map>
 #include <string>
 #include <string_view>
@@ -70,51 +68,87 @@ inline std::string ReadBytes(const std::string& path) {
 }
 
 // Records, from the moment it is made until Stop, the executable name of every process started by
-// this program (polling process snapshots; a started program lives far longer than a poll).
-// Children listed when it is made, such as one that ended a moment ago, are not counted.
+// this program, however briefly it lives. The program runs in a job object whose completion port
+// reports each new process by id as the system creates it; the starter still holds its handle then,
+// so the process can be opened and named. (Polling process lists from a thread missed a tool that
+// started and ended between two looks.)
 class ChildWatcher {
  public:
-  ChildWatcher() : earlier_(Children()), poller_([this] { Poll(); }) {}
+  ChildWatcher() {
+    // Reports of processes started before the watcher was made are not its own.
+    DWORD message = 0;
+    ULONG_PTR key = 0;
+    LPOVERLAPPED detail = nullptr;
+    while (GetQueuedCompletionStatus(Port(), &message, &key, &detail, 0)) {
+    }
+    reader_ = std::thread([this] { Read(); });
+  }
   ~ChildWatcher() { Stop(); }
   ChildWatcher(const ChildWatcher&) = delete;
   ChildWatcher& operator=(const ChildWatcher&) = delete;
 
-  // Child process id -> executable name, for every new child seen.
+  // Child process id -> executable name ("<gone>" when it could not be opened), for every process
+  // started since the watcher was made.
   const std::map<DWORD, std::string>& Stop() {
-    stop_ = true;
-    if (poller_.joinable()) poller_.join();
+    if (reader_.joinable()) {
+      PostQueuedCompletionStatus(Port(), kStop, 0, nullptr);
+      reader_.join();
+    }
     return seen_;
   }
 
  private:
-  // The processes whose parent is this program, listed now.
-  static std::map<DWORD, std::string> Children() {
-    std::map<DWORD, std::string> children;
-    const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = snapshot && Process32First(snapshot.Get(), &entry); more;
-         more = Process32Next(snapshot.Get(), &entry)) {
-      if (entry.th32ParentProcessID == GetCurrentProcessId()) {
-        children[entry.th32ProcessID] = entry.szExeFile;
-      }
-    }
-    return children;
+  static constexpr DWORD kStop = 0xFFFFFFFF;
+
+  // The completion port of the job this program runs in; both are made, and the program joins the
+  // job, on first use, and live as long as the program.
+  static HANDLE Port() {
+    static const HANDLE port = [] {
+      const HANDLE job = CreateJobObjectA(nullptr, nullptr);
+      const HANDLE made = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
+      JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{};
+      association.CompletionPort = made;
+      SetInformationJobObject(job, JobObjectAssociateCompletionPortInformation, &association,
+                              sizeof association);
+      AssignProcessToJobObject(job, GetCurrentProcess());
+      return made;
+    }();
+    return port;
   }
 
-  void Poll() {
-    while (!stop_) {
-      for (const auto& [pid, name] : Children()) {
-        if (!earlier_.contains(pid)) seen_[pid] = name;
+  void Read() {
+    for (;;) {
+      DWORD message = 0;
+      ULONG_PTR key = 0;
+      LPOVERLAPPED detail = nullptr;
+      if (!GetQueuedCompletionStatus(Port(), &message, &key, &detail, INFINITE)) return;
+      if (message == kStop) return;
+      if (message != JOB_OBJECT_MSG_NEW_PROCESS) continue;
+      const DWORD pid = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(detail));
+      if (pid == GetCurrentProcessId()) continue;
+      seen_[pid] = NameOf(pid);
+    }
+  }
+
+  // The report may come before the new process can be opened; its starter holds it until it has
+  // ended, so it can be opened a moment later.
+  static std::string NameOf(DWORD pid) {
+    const ULONGLONG until = GetTickCount64() + 5000;
+    for (;;) {
+      const UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+      char path[MAX_PATH] = "";
+      DWORD length = MAX_PATH;
+      if (process && QueryFullProcessImageNameA(process.Get(), 0, path, &length)) {
+        const std::string full(path, length);
+        return full.substr(full.find_last_of("\\/") + 1);
       }
+      if (GetTickCount64() > until) return "<gone>";
       Sleep(1);
     }
   }
 
-  const std::map<DWORD, std::string> earlier_;
-  std::atomic<bool> stop_ = false;
   std::map<DWORD, std::string> seen_;
-  std::thread poller_;  // last: starts once the members it uses exist
+  std::thread reader_;
 };
 
 }  // namespace trim_test

@@ -169,6 +169,9 @@ class ProgramTest : public ::testing::Test {
   // Starts the program `exeName` beside this test; call under ASSERT_NO_FATAL_FAILURE. The
   // caller then finds the program's window and sets `window_`.
   void Start(const char* exeName) {
+    // The pointer starts in a corner of the screen, away from where the window opens: left where an
+    // earlier test put it, it could light a title button before this test has looked.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};

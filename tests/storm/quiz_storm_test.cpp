@@ -91,6 +91,9 @@ TEST(QuizStorm, KeepsItsPromisesUnderRandomRealInput) {
               storm::Describe(outcome.summary).c_str(), promises.DodgesSeen(),
               promises.Exchanges());
   EXPECT_EQ(outcome.failure, "");
+  // The storm reached what the quiz is about: the button dodged, and its caption was traded.
+  EXPECT_GT(promises.DodgesSeen(), 0) << "no event reached the dodging button";
+  EXPECT_GT(promises.Exchanges(), 0) << "no caption exchange";
   if (outcome.failure.empty()) {
     EXPECT_LE(outcome.atEnd.gdiObjects, outcome.afterWarmUp.gdiObjects + kGdiSlack)
         << "GDI objects";

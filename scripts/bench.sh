@@ -4,17 +4,9 @@
 # Extra arguments go to the benchmark (e.g. --quick).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$top/scripts/install-deps.sh"
-bash "$top/scripts/build.sh"
-
-build="${QUIZMOOR_BUILD:-$top/build}"
 . "$top/scripts/wine-env.sh"
-quizmoor_prefix
-quizmoor_display force
-"$WINESERVER" -p
-"$WINELOADER" cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
-cleanup() { "$WINESERVER" -k 2>/dev/null || true; quizmoor_stop_display; }
-trap cleanup EXIT
+quizmoor_begin own
+build="$QUIZMOOR_BUILD"
 
 mkdir -p "$build/bench"
 cd "$build/bench"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds every program and test (64-bit, what runs here) into build/, and the 32-bit
-# release programs (the quiz and the gallery) into build/i686/.
+# Configures and builds every program and test twice: the PE32 (32-bit) build, which Quizmoor ships,
+# into build/i686/, and the 64-bit build into build/. Both test suites are built on every machine, so
+# that the one this machine cannot run still compiles.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUIZMOOR_BUILD:-$top/build}"
@@ -11,4 +12,4 @@ cmake --build "$build" -j"$(nproc)"
 
 cmake -S "$top" -B "$build/i686" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" \
       -DCMAKE_BUILD_TYPE="$type" >/dev/null
-cmake --build "$build/i686" -j"$(nproc)" --target quizmoor gallery
+cmake --build "$build/i686" -j"$(nproc)"

@@ -4,18 +4,28 @@ set -euo pipefail
 
 need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+update=
+# wine32 comes from the i386 architecture: it runs the PE32 programs where the kernel runs 32-bit
+# code (the test command finds out whether it does).
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  dpkg --add-architecture i386
+  update=yes
+fi
 
-# The 64-bit toolchain builds what runs and is tested here (this machine kind's kernel cannot run
-# 32-bit code, so only 64-bit wine works); the 32-bit toolchain builds the PE32 release program.
-for p in cmake make g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest wine wine64 fonts-wine \
-         xvfb x11-utils imagemagick fonts-wqy-zenhei locales python3-pil; do
+for p in cmake make g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest wine wine64 wine32:i386 \
+         fonts-wine xvfb x11-utils imagemagick fonts-wqy-zenhei locales python3-pil; do
   have "$p" || need+=("$p")
 done
 
 if [ ${#need[@]} -gt 0 ]; then
   echo "installing: ${need[*]}"
+  update=yes
+fi
+if [ -n "$update" ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
+fi
+if [ ${#need[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
 

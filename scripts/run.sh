@@ -1,30 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and shows the quiz window: on $DISPLAY when there is one,
-# otherwise on a virtual display, writing a screenshot whose path it prints.
+# otherwise on a virtual display, writing a screenshot whose path it prints. The PE32 program runs
+# where this machine runs 32-bit code, the 64-bit one elsewhere.
 # QUIZMOOR_PROGRAM picks another program of the build (e.g. gallery).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$top/scripts/install-deps.sh"
-bash "$top/scripts/build.sh"
-
 . "$top/scripts/wine-env.sh"
-quizmoor_prefix
+quizmoor_begin shared
 program="${QUIZMOOR_PROGRAM:-quizmoor}"
-exe="${QUIZMOOR_BUILD:-$top/build}/bin/$program.exe"
+exe="$(quizmoor_program_folder)/$program.exe"
+echo "showing $exe"
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+if [ -z "${QUIZMOOR_XVFB_PID:-}" ]; then
   exec "$WINELOADER" "$exe"
 fi
 
-quizmoor_display force
-"$WINESERVER" -p
-"$WINELOADER" cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
-cleanup() { "$WINESERVER" -k 2>/dev/null || true; quizmoor_stop_display; }
-trap cleanup EXIT
 # A wine desktop window on the virtual display: with no window manager there, wine then draws the
 # windows' own system frames.
 "$WINELOADER" explorer "/desktop=Quizmoor,1280x800" "$exe" &
-shot="$top/build/screenshots/$program.png"
+shot="$QUIZMOOR_BUILD/screenshots/$program.png"
 mkdir -p "$(dirname "$shot")"
 # Wait until the desktop is on the display, give the program time to start and paint, then
 # photograph the screen.

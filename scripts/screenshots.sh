@@ -5,22 +5,14 @@
 # gallery-*.png.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$top/scripts/install-deps.sh"
-bash "$top/scripts/build.sh"
-
 . "$top/scripts/wine-env.sh"
-quizmoor_prefix
-build="${QUIZMOOR_BUILD:-$top/build}"
+quizmoor_begin own
+build="$QUIZMOOR_BUILD"
 shots="$build/screenshots"
 mkdir -p "$shots"
 gallery_shots=(rest hover-list hover-trackbar hover-header hover-combo hover-image focus-edit focus-list)
 rm -f "$shots"/quizmoor-*.png "$shots"/gallery-*.png
 
-quizmoor_display force
-"$WINESERVER" -p
-"$WINELOADER" cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
-cleanup() { "$WINESERVER" -k 2>/dev/null || true; quizmoor_stop_display; }
-trap cleanup EXIT
 # The end-to-end tests drive the quiz and the gallery with real pointer input and photograph them,
 # each on a wine desktop window, so that the system frame around the skinned client area is drawn
 # as well.

@@ -1,23 +1,60 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test under wine on a virtual display of its own.
-# Extra arguments go to ctest (e.g. -R frame).
+# Installs what is missing, builds both builds, and runs every test under wine on a virtual display
+# of its own: the 64-bit suite, and the PE32 suite wherever this machine runs 32-bit code (it finds
+# out, and says so). Extra arguments go to ctest (e.g. -R frame).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$top/scripts/install-deps.sh"
-bash "$top/scripts/build.sh"
+
+# One storm seed for the whole run, every storm and any rerun alike: printed first, so that a run
+# can be repeated.
+export QUIZMOOR_STORM_SEED="${QUIZMOOR_STORM_SEED:-$(od -An -N6 -tu8 /dev/urandom | tr -d ' ')}"
+echo "storm seed: QUIZMOOR_STORM_SEED=$QUIZMOOR_STORM_SEED"
 
 . "$top/scripts/wine-env.sh"
-quizmoor_prefix
 # The tests own their display: real pointer input must not reach anybody's desktop.
-quizmoor_display force
-"$WINESERVER" -p
-# Start wine's own services now, detached from ctest's output pipes (ctest would wait for them).
-"$WINELOADER" cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
-cleanup() { "$WINESERVER" -k 2>/dev/null || true; quizmoor_stop_display; }
-trap cleanup EXIT
+quizmoor_begin own
 
-cd "${QUIZMOOR_BUILD:-$top/build}"
-# Wine on a virtual display has, rarely, ended a test process without a word (once in some fifty
-# runs of the whole suite, never reproduced). A failing test is therefore run once more; both runs
-# stay in the log, and a test that fails twice fails the run.
-ctest --output-on-failure --repeat until-pass:2 "$@"
+quizmoor_probe_pe32
+if [ "$QUIZMOOR_PE32" = yes ]; then
+  echo "32-bit code: runs here; the PE32 suite runs after the 64-bit one"
+else
+  echo "32-bit code: does not run here ($QUIZMOOR_PE32_ERROR); the PE32 suite was built but not run"
+fi
+
+export QUIZMOOR_DEATHS="$QUIZMOOR_BUILD/test-deaths.log"
+rm -f "$QUIZMOOR_DEATHS"
+suites=("64-bit:$QUIZMOOR_BUILD")
+[ "$QUIZMOOR_PE32" = yes ] && suites+=("PE32:$QUIZMOOR_BUILD/i686")
+summaries=()
+failed=0
+passes=0
+failures=0
+for suite in "${suites[@]}"; do
+  label="${suite%%:*}"
+  folder="${suite#*:}"
+  echo "== $label suite"
+  log="$folder/ctest-output.log"
+  set +e
+  (cd "$folder" && ctest --output-on-failure "$@") 2>&1 | tee "$log"
+  code=${PIPESTATUS[0]}
+  set -e
+  [ "$code" -eq 0 ] || failed=1
+  line="$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)"
+  summaries+=("$label: ${line:-no ctest summary}")
+  if [[ "$line" =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
+    failures=$((failures + BASH_REMATCH[1]))
+    passes=$((passes + BASH_REMATCH[2] - BASH_REMATCH[1]))
+  fi
+done
+
+echo "== summary"
+printf '%s\n' "${summaries[@]}"
+[ "$QUIZMOOR_PE32" = yes ] || echo "PE32: not run (this machine does not run 32-bit code)"
+if [ -s "$QUIZMOOR_DEATHS" ]; then
+  echo "test processes that died without a result and were run once more:"
+  sed 's/^/  /' "$QUIZMOOR_DEATHS"
+else
+  echo "no test process died; nothing was run twice"
+fi
+echo "test programs: $passes passed, $failures failed"
+exit "$failed"

@@ -1,13 +1,18 @@
-# Sourced by the other scripts: the project's own wine prefix, locale and display.
-# Functions: quizmoor_prefix (create the prefix once), quizmoor_display (start Xvfb when needed),
-# quizmoor_stop_display.
+# Sourced by the other scripts: the project's own wine prefix, locale and display, and the prologue
+# that every command runs.
+# Functions: quizmoor_begin (install, build, prefix, display, wine's server, clean-up at exit),
+# quizmoor_prefix (create the prefix once), quizmoor_display (start Xvfb when needed),
+# quizmoor_probe_pe32 (whether this machine runs 32-bit code), quizmoor_end.
 
+QUIZMOOR_TOP="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+QUIZMOOR_BUILD="${QUIZMOOR_BUILD:-$QUIZMOOR_TOP/build}"
+export QUIZMOOR_BUILD
 export WINEPREFIX="${QUIZMOOR_WINEPREFIX:-$HOME/.cache/quizmoor/wineprefix64}"
 export WINEARCH=win64
-# 64-bit wine only: this machine kind's kernel does not run 32-bit code (see README).
+# The 64-bit loader starts PE32 programs through wine32 where the machine runs 32-bit code.
 export WINELOADER=/usr/lib/wine/wine64
 export WINESERVER=/usr/lib/wine/wineserver64
-export WINEDEBUG=-all
+export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 export LANG=zh_CN.UTF-8
 export LC_ALL=zh_CN.UTF-8
@@ -35,11 +40,13 @@ quizmoor_prefix() {
   touch "$stamp"
 }
 
+quizmoor_has_display() { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }
+
 # Starts a virtual display when there is none (or when forced) and exports DISPLAY.
 # Sets QUIZMOOR_XVFB_PID when it started one.
 quizmoor_display() {
   local force="${1:-}"
-  if [ -n "${DISPLAY:-}" ] && [ -z "$force" ] && xdpyinfo >/dev/null 2>&1; then
+  if [ -z "$force" ] && quizmoor_has_display; then
     return 0
   fi
   local n
@@ -54,6 +61,7 @@ quizmoor_display() {
       kill -0 "$QUIZMOOR_XVFB_PID" 2>/dev/null || break
       sleep 0.1
     done
+    QUIZMOOR_XVFB_PID=
   done
   echo "could not start Xvfb" >&2
   return 1
@@ -65,4 +73,56 @@ quizmoor_stop_display() {
     wait "$QUIZMOOR_XVFB_PID" 2>/dev/null || true
     QUIZMOOR_XVFB_PID=
   fi
+}
+
+# Wine's server, kept up between programs, and wine's own services, started detached from the
+# caller's output pipes (ctest would otherwise wait for them).
+quizmoor_start_wine() {
+  "$WINESERVER" -p
+  "$WINELOADER" cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
+}
+
+# Ends every wine process of the prefix and waits until the server has gone, then the display this
+# script started.
+quizmoor_end() {
+  "$WINESERVER" -k 2>/dev/null || true
+  "$WINESERVER" -w 2>/dev/null || true
+  quizmoor_stop_display
+}
+
+# The prologue of every command: installs what is missing, builds, makes the prefix; then, unless
+# `shared` is asked for and a display is there already, starts a virtual display of its own and
+# wine's server, both ended when the calling script exits.
+quizmoor_begin() {
+  bash "$QUIZMOOR_TOP/scripts/install-deps.sh"
+  bash "$QUIZMOOR_TOP/scripts/build.sh"
+  quizmoor_prefix
+  if [ "${1:-}" = shared ] && quizmoor_has_display; then
+    return 0
+  fi
+  trap quizmoor_end EXIT
+  quizmoor_display force
+  quizmoor_start_wine
+}
+
+# Whether this machine runs PE32 programs under wine: builds and starts a tiny one. Sets
+# QUIZMOOR_PE32 to yes or no, and QUIZMOOR_PE32_ERROR to what was seen when it is no.
+quizmoor_probe_pe32() {
+  local probe="$QUIZMOOR_BUILD/pe32-probe.exe" out
+  mkdir -p "$QUIZMOOR_BUILD"
+  i686-w64-mingw32-gcc-posix -O1 -o "$probe" "$QUIZMOOR_TOP/scripts/pe32-probe.c"
+  if out=$(WINEDEBUG= "$WINELOADER" "$probe" 2>&1 </dev/null) && [[ "$out" == *"32-bit code runs"* ]]; then
+    QUIZMOOR_PE32=yes
+    QUIZMOOR_PE32_ERROR=
+  else
+    QUIZMOOR_PE32=no
+    QUIZMOOR_PE32_ERROR="$(printf '%s' "$out" | grep -v '^[[:space:]]*$' | tail -n 2 | tr '\n' ' ')"
+    [ -n "$QUIZMOOR_PE32_ERROR" ] || QUIZMOOR_PE32_ERROR="the probe printed nothing"
+  fi
+}
+
+# The program folder of the build that runs here: PE32 where the machine runs it, else 64-bit.
+quizmoor_program_folder() {
+  quizmoor_probe_pe32
+  if [ "$QUIZMOOR_PE32" = yes ]; then echo "$QUIZMOOR_BUILD/i686/bin"; else echo "$QUIZMOOR_BUILD/bin"; fi
 }

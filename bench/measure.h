@@ -1,15 +1,18 @@
-// Timing and counting for the benchmark: medians of repeated runs timed with the performance
-// counter, the live GDI object count, a 32-bit DIB surface to read pixels back, a message pump.
+// Timing for the benchmark: medians of repeated runs timed with the performance counter; the live
+// GDI object count, the DIB surface and the message pump come from the tests' support.
 #pragma once
 
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "tests/support/gdi_objects.h"
+#include "tests/support/pixels.h"
+#include "tests/support/pump.h"
 
 namespace bench {
 
@@ -51,37 +54,9 @@ std::pair<double, double> MedianMillisecondsAlternating(const Repetitions& how,
                                                         const std::function<void()>& floor,
                                                         const std::function<void()>& between = {});
 
-// Dispatches this thread's messages for `milliseconds` (at least once).
-void Pump(int milliseconds);
-
-// GDI objects alive in this process. GetGuiResources reports 0 under wine; there every slot of the
-// GDI handle table is asked instead (a handle whose upper word is 0 names its slot's object).
-int LiveGdiObjects();
-
-// A width x height top-down 32-bit DIB selected into a memory DC of its own, for reading pixels
-// back and as a plain copy target; everything is released when it goes.
-class DibSurface {
- public:
-  DibSurface(int width, int height);
-  DibSurface(const DibSurface&) = delete;
-  DibSurface& operator=(const DibSurface&) = delete;
-  ~DibSurface();
-
-  [[nodiscard]] HDC Dc() const { return dc_; }
-  [[nodiscard]] int Width() const { return width_; }
-  [[nodiscard]] int Height() const { return height_; }
-  // The pixel at (x, y) as 0x00RRGGBB; pending GDI drawing is flushed first.
-  [[nodiscard]] uint32_t Pixel(int x, int y) const;
-
- private:
-  void Release();
-
-  int width_, height_;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ displaced_ = nullptr;
-  const uint32_t* bits_ = nullptr;
-};
+using test_support::DibSurface;
+using test_support::LiveGdiObjects;
+using test_support::Pump;
 
 // A failure that ends the benchmark with a message and exit code 1.
 class BenchError : public std::runtime_error {

@@ -14,7 +14,6 @@
 #include "resources/pictures.h"
 #include "runtime/program.h"
 #include "runtime/unique_handle.h"
-#include "skin/paint/scoped_dc.h"
 
 namespace bench {
 
@@ -29,15 +28,6 @@ constexpr POINT kSamples[] = {{20, 130}, {340, 130}, {190, 140}, {60, 40}};
 constexpr int kPictureTolerance = 24;
 constexpr int kPlainTolerance = 4;
 constexpr double kBytesPerMiB = 1024.0 * 1024.0;
-
-bool Near(uint32_t a, uint32_t b, int tolerance) {
-  for (const int shift : {16, 8, 0}) {
-    const int difference =
-        static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-    if (difference > tolerance || difference < -tolerance) return false;
-  }
-  return true;
-}
 
 std::string ProgramBesideThis(const char* exeName) {
   char path[MAX_PATH];
@@ -72,27 +62,12 @@ HWND VisibleForm(DWORD pid) {
   return search.found;
 }
 
-// The screen's pixels over the client area of `window`, as shown now.
-class ClientShot {
- public:
-  explicit ClientShot(HWND window) : surface_(ClientSize(window).cx, ClientSize(window).cy) {
-    POINT origin{0, 0};
-    ClientToScreen(window, &origin);
-    const skin::ScopedWindowDc screen(nullptr);
-    BitBlt(surface_.Dc(), 0, 0, surface_.Width(), surface_.Height(), screen.Get(), origin.x,
-           origin.y, SRCCOPY);
-  }
-  [[nodiscard]] const DibSurface& Pixels() const { return surface_; }
-
-  static SIZE ClientSize(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    return {client.right, client.bottom};
-  }
-
- private:
-  DibSurface surface_;
-};
+// The size of the client area of `window`.
+SIZE ClientSize(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return {client.right, client.bottom};
+}
 
 // What the first frame shows at the sample points: the quiz's background picture stretched over
 // the client area (skinned), or the window's plain background colour (unskinned).
@@ -101,18 +76,19 @@ class FirstFrame {
   explicit FirstFrame(bool skinned) : skinned_(skinned) {}
 
   [[nodiscard]] bool ShownBy(HWND window) {
-    const SIZE size = ClientShot::ClientSize(window);
+    const SIZE size = ClientSize(window);
     for (const POINT point : kSamples) {
       if (point.x >= size.cx || point.y >= size.cy) return false;
     }
-    const ClientShot shot(window);
+    const test_support::ClientShot shot(window);
     for (const POINT point : kSamples) {
-      const uint32_t shown = shot.Pixels().Pixel(point.x, point.y);
+      const test_support::Rgb shown = shot.At(point.x, point.y);
       if (!skinned_) {
         const COLORREF face = GetSysColor(COLOR_BTNFACE);
         const uint32_t expected = GetRValue(face) << 16 | GetGValue(face) << 8 | GetBValue(face);
-        if (!Near(shown, expected, kPlainTolerance)) return false;
-      } else if (!Near(shown, Picture(size).Pixel(point.x, point.y), kPictureTolerance)) {
+        if (!test_support::ChannelsWithin(shown, expected, kPlainTolerance)) return false;
+      } else if (!test_support::ChannelsWithin(shown, Picture(size).Colour(point.x, point.y),
+                                               kPictureTolerance)) {
         return false;
       }
     }

@@ -48,6 +48,10 @@ COLORREF MeanPictureColour(const runtime::ByteSet& bytes, const runtime::Text& f
 }
 
 COLORREF MeanColourOfDecoded(const gdip::Bitmap& picture, int samples) {
+  return MeanColourOfDecoded(picture, samples, runtime::LocalDayCount());
+}
+
+COLORREF MeanColourOfDecoded(const gdip::Bitmap& picture, int samples, double today) {
   const auto width = static_cast<int>(picture.GdipGetImageWidth());
   const auto height = static_cast<int>(picture.GdipGetImageHeight());
   // A picture that did not decode has no pixels to pick from.
@@ -55,7 +59,6 @@ COLORREF MeanColourOfDecoded(const gdip::Bitmap& picture, int samples) {
 
   // Each coordinate comes from a generator reseeded from the date: the same picture gives the same
   // mean all day long.
-  const double today = runtime::LocalDayCount();
   runtime::UniformRandom random(SeedOf(today));
   uint64_t red = 0, green = 0, blue = 0;
   for (int s = 1; s <= samples; ++s) {

@@ -32,6 +32,8 @@ COLORREF MeanPictureColour(const runtime::ByteSet& bytes, const runtime::Text& f
                            int samples);
 // The same for a picture decoded already (one that did not decode gives black).
 COLORREF MeanColourOfDecoded(const gdip::Bitmap& picture, int samples);
+// The same with the sampling reseeded from the local day count `dayCount` in place of today's.
+COLORREF MeanColourOfDecoded(const gdip::Bitmap& picture, int samples, double dayCount);
 
 // PNG bytes of the picture (read as MeanPictureColour reads it) with a band 0.3 of its width wide
 // faded into `colour` along the left edge (`leftBand`) or the right edge, and a band as high along

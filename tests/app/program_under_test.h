@@ -6,11 +6,7 @@
 
 #include <windows.h>
 
-#include <cstdint>
-#include <cstdlib>
-#include <functional>
 #include <span>
-#include <vector>
 
 #include "gdiplus/graphics.h"
 #include "gdiplus/image.h"
@@ -19,18 +15,16 @@
 #include "runtime/text.h"
 #include "runtime/unique_handle.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
+#include "tests/support/pixels.h"
+#include "tests/support/pump.h"
 
 namespace program_under_test {
 
-// Polls `condition` until it holds or `milliseconds` have passed.
-inline bool WaitFor(const std::function<bool()>& condition, ULONGLONG milliseconds = 10000) {
-  const ULONGLONG deadline = GetTickCount64() + milliseconds;
-  while (!condition()) {
-    if (GetTickCount64() > deadline) return false;
-    Sleep(20);
-  }
-  return true;
-}
+using test_support::ClientShot;
+using test_support::WaitFor;
+// Whether each channel of two 0x00RRGGBB pixels differs by a tolerance at the most (a bool, so
+// that the tests can count matches).
+inline constexpr auto& Near = test_support::ChannelsWithin;
 
 // The program `exeName` in the folder of this test program.
 inline runtime::Text ProgramBesideThisTest(const char* exeName) {
@@ -38,50 +32,6 @@ inline runtime::Text ProgramBesideThisTest(const char* exeName) {
   const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
   const runtime::Text folder(path, length);
   return folder.substr(0, folder.find_last_of('\\') + 1) + exeName;
-}
-
-// The screen's pixels (0x00RRGGBB) over the whole client area of a window, as shown right now.
-class ClientShot {
- public:
-  explicit ClientShot(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    POINT origin{0, 0};
-    ClientToScreen(window, &origin);
-    width_ = client.right;
-    height_ = client.bottom;
-    const DibSurface surface(width_, height_);
-    HDC screen = GetDC(nullptr);
-    BitBlt(surface.Dc(), 0, 0, width_, height_, screen, origin.x, origin.y, SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) pixels_.push_back(surface.Pixel(x, y) & 0xFFFFFF);
-    }
-  }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-  // How many pixels of the rectangle differ from those of `other`.
-  int Differences(const ClientShot& other, const RECT& area) const {
-    int count = 0;
-    for (int y = area.top; y < area.bottom; ++y) {
-      for (int x = area.left; x < area.right; ++x) count += At(x, y) != other.At(x, y);
-    }
-    return count;
-  }
-
- private:
-  int width_ = 0, height_ = 0;
-  std::vector<uint32_t> pixels_;
-};
-
-// Whether each channel of the two 0x00RRGGBB pixels differs by `tolerance` at the most.
-inline bool Near(uint32_t a, uint32_t b, int tolerance) {
-  for (int shift : {16, 8, 0}) {
-    const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-    if (std::abs(difference) > tolerance) return false;
-  }
-  return true;
 }
 
 // A press and a release of a mouse button where the pointer is (e.g. MOUSEEVENTF_LEFTDOWN,
@@ -112,7 +62,7 @@ inline ::testing::AssertionResult ShowsStretchedPicture(HWND window, std::span<c
   }
   const auto showsPicture = [&](const ClientShot& shot) {
     for (const POINT point : samples) {
-      if (!Near(shot.At(point.x, point.y), expected.Pixel(point.x, point.y) & 0xFFFFFF, 24)) {
+      if (!Near(shot.At(point.x, point.y), expected.Colour(point.x, point.y), 24)) {
         return false;
       }
     }

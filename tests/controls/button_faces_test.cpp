@@ -32,17 +32,7 @@ constexpr COLORREF kTextColour = 0x00FF00;  // green
 constexpr UINT kPressed = ODS_SELECTED, kDisabled = ODS_DISABLED, kFocus = ODS_FOCUS,
                kHover = ODS_HOTLIGHT;
 
-// A width x height PNG of one colour.
-runtime::ByteSet SolidPng(int width, int height, gdip::ARGB colour) {
-  gdip::Bitmap bitmap;
-  bitmap.CreateBitmap(width, height);
-  {
-    gdip::Graphics graphics;
-    graphics.GdipGetImageGraphicsContext(bitmap);
-    graphics.GdipGraphicsClear(colour);
-  }
-  return bitmap.SaveToBytes(gdip::kPngFormat);
-}
+using test_support::SolidPng;
 
 // The bounding box of the pixels near `colour` inside the width x height face.
 struct Box {
@@ -247,7 +237,7 @@ TEST_F(FaceTest, FlatButtonPlacesItsPictureByLayoutAndCaption) {
     SCOPED_TRACE(c.what);
     HWND button = AddButton(1, c.size.cx, c.size.cy, c.caption);
     Entry(button).pictureBeside = c.beside;
-    Entry(button).pictures[0] = SolidPng(16, 16, kPictureArgb);
+    Entry(button).pictures[0] = SolidPng(16, 16, kPictureArgb & 0xFFFFFF);
     const Pixels face = Paint(skin::PaintFlatPictureButtonFace, button, 0);
     for (const POINT p : c.picture) EXPECT_EQ(face.At(p.x, p.y), kPictureRgb) << p.x << "," << p.y;
     for (const POINT p : c.elsewhere) EXPECT_NE(face.At(p.x, p.y), kPictureRgb) << p.x << "," << p.y;
@@ -300,12 +290,12 @@ class PictureButtonTest : public FaceTest {
   void SetUp() override {
     FaceTest::SetUp();
     button_ = AddButton(3, 30, 22);
-    Entry(button_).pictures[0] = SolidPng(20, 12, 0xFF000000 | kNormalRgb);
+    Entry(button_).pictures[0] = SolidPng(20, 12, kNormalRgb);
   }
   void GiveStatePictures() {
-    Entry(button_).pictures[1] = SolidPng(20, 12, 0xFF000000 | kHoverRgb);
-    Entry(button_).pictures[2] = SolidPng(20, 12, 0xFF000000 | kPressedRgb);
-    Entry(button_).pictures[4] = SolidPng(20, 12, 0xFF000000 | kDisabledRgb);
+    Entry(button_).pictures[1] = SolidPng(20, 12, kHoverRgb);
+    Entry(button_).pictures[2] = SolidPng(20, 12, kPressedRgb);
+    Entry(button_).pictures[4] = SolidPng(20, 12, kDisabledRgb);
   }
   Pixels Face(UINT state) { return Paint(skin::PaintPictureButtonFace, button_, state); }
 
@@ -381,7 +371,7 @@ TEST_F(FaceTest, FaceLandsAtTheTargetsOriginAtTheButtonsSize) {
   for (const PainterCase& painter : kPainters) {
     SCOPED_TRACE(painter.name);
     HWND button = AddButton(painter.kind, 50, 24, "Go");
-    Entry(button).pictures[0] = SolidPng(10, 10, kPictureArgb);
+    Entry(button).pictures[0] = SolidPng(10, 10, kPictureArgb & 0xFFFFFF);
     const Pixels target = Paint(painter.paint, button, kHover);
     for (int y = 0; y < target.Height(); ++y) {
       for (int x = 0; x < target.Width(); ++x) {
@@ -408,7 +398,9 @@ TEST_F(FaceTest, PaintingLeaksNoGdiHandles) {
   HWND push = AddButton(0, 60, 24, "Go");
   HWND flat = AddButton(1, 60, 24, "Go", 20, 60);
   HWND picture = AddButton(3, 30, 22, "", 100, 30);
-  for (HWND button : {flat, picture}) Entry(button).pictures[0] = SolidPng(10, 10, kPictureArgb);
+  for (HWND button : {flat, picture}) {
+    Entry(button).pictures[0] = SolidPng(10, 10, kPictureArgb & 0xFFFFFF);
+  }
   Entry(flat).pictureBeside = 1;
   const Picture target(60, 24, [](int, int) { return kSentinel; });
   const RECT rect{0, 0, 60, 24}, pictureRect{0, 0, 30, 22};
@@ -423,11 +415,10 @@ TEST_F(FaceTest, PaintingLeaksNoGdiHandles) {
   };
   paint(10);  // first-use caches
   const int tableBefore = skin::MemoryDcTable.Count();
-  const int capacityBefore = paint_test::GdiObjectCapacity();
+  const int objectsBefore = test_support::LiveGdiObjects();
   paint(1000);
   EXPECT_EQ(skin::MemoryDcTable.Count(), tableBefore);
-  // Every DC, bitmap or brush left behind lowers what can still be made.
-  EXPECT_GE(paint_test::GdiObjectCapacity(), capacityBefore - 10);
+  EXPECT_EQ(test_support::LiveGdiObjects(), objectsBefore);
 }
 
 // ---- buttons the painters cannot find ----
@@ -479,17 +470,17 @@ TEST_F(FaceTest, ShotsOfEveryKindAndState) {
   HWND push = AddButton(0, 80, 28, "Start", 10, 10, top, record);
   HWND beside = AddButton(1, 90, 30, "Open", 10, 50, top, record);
   Entry(beside).pictureBeside = 1;
-  Entry(beside).pictures[0] = SolidPng(16, 16, 0xFF3070C0);
+  Entry(beside).pictures[0] = SolidPng(16, 16, 0x3070C0);
   HWND above = AddButton(1, 60, 50, "Save", 10, 90, top, record);
-  Entry(above).pictures[0] = SolidPng(16, 16, 0xFFC07030);
+  Entry(above).pictures[0] = SolidPng(16, 16, 0xC07030);
   HWND lone = AddButton(1, 40, 30, "", 10, 150, top, record);
   Entry(lone).pictureBeside = 1;
-  Entry(lone).pictures[0] = SolidPng(16, 16, 0xFF30A040);
+  Entry(lone).pictures[0] = SolidPng(16, 16, 0x30A040);
   HWND framed = AddButton(3, 30, 22, "", 10, 190, top, record);
-  Entry(framed).pictures[0] = SolidPng(20, 12, 0xFF3070C0);
+  Entry(framed).pictures[0] = SolidPng(20, 12, 0x3070C0);
   HWND pictured = AddButton(3, 30, 22, "", 50, 190, top, record);
   for (int slot : {0, 1, 2, 4}) {
-    const gdip::ARGB colours[] = {0xFF3070C0, 0xFF30C070, 0xFFC0C030, 0, 0xFF909090};
+    const test_support::Rgb colours[] = {0x3070C0, 0x30C070, 0xC0C030, 0, 0x909090};
     Entry(pictured).pictures[slot] = SolidPng(20, 12, colours[slot]);
   }
   const Row rows[] = {{skin::PaintPushButtonFace, push},       {skin::PaintFlatPictureButtonFace, beside},

@@ -597,9 +597,9 @@ TEST_F(ButtonSkinTest, RepaintingLeavesNoGdiObjectsBehind) {
     }
   };
   for (int i = 0; i < 5; ++i) round();
-  const int before = GdiObjectCapacity();
+  const int before = LiveGdiObjects();
   for (int i = 0; i < 50; ++i) round();
-  EXPECT_GE(GdiObjectCapacity(), before - 5);
+  EXPECT_EQ(LiveGdiObjects(), before);
 }
 
 // ---- manual look: QUIZMOOR_SHOTS=file.png writes the skinned buttons, three times enlarged ----

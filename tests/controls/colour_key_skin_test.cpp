@@ -347,7 +347,7 @@ TEST_F(ColourKeyTest, ManyRepaintsLeaveNoGdiObjectsBehind) {
   Engine().SkinColourKeyedControl(label);
   for (HWND control : {calendar, label}) Repainted(control);
   const int tableBefore = skin::MemoryDcTable.Count();
-  const int capacityBefore = GdiObjectCapacity();
+  const int objectsBefore = LiveGdiObjects();
 
   for (int i = 0; i < 1000; ++i) {
     RedrawWindow(i % 2 ? calendar : label, nullptr, nullptr,
@@ -355,7 +355,7 @@ TEST_F(ColourKeyTest, ManyRepaintsLeaveNoGdiObjectsBehind) {
   }
 
   EXPECT_EQ(skin::MemoryDcTable.Count(), tableBefore);
-  EXPECT_GE(GdiObjectCapacity(), capacityBefore - 8);
+  EXPECT_EQ(LiveGdiObjects(), objectsBefore);
 }
 
 }  // namespace

@@ -25,6 +25,9 @@
 #include "skin/engine/settings.h"
 #include "skin/paint/scoped_dc.h"
 #include "tests/paint/paint_fixture.h"
+#include "tests/support/gdi_objects.h"
+#include "tests/support/pixel_checks.h"
+#include "tests/support/pump.h"
 
 namespace control_test {
 
@@ -90,13 +93,8 @@ inline WNDPROC WindowProc(HWND window) {
 // A mouse message's lParam for the point (x, y).
 inline LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 
-// Runs what is queued, paints included, as the message loop would.
-inline void Pump() {
-  for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
+using test_support::LiveGdiObjects;
+using test_support::Pump;
 
 // ---- reading what is shown ----
 
@@ -144,23 +142,7 @@ inline void Cover(HWND window, Area area) {
   WithAreaDc(window, area, [&](HDC dc) { FillRect(dc, &rect, brush.Get()); });
 }
 
-// The two pictures are alike pixel for pixel; else how many pixels differ and the first of them.
-inline ::testing::AssertionResult Same(const Pixels& a, const Pixels& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) {
-    return ::testing::AssertionFailure() << "the sizes differ";
-  }
-  int differing = 0;
-  int firstX = -1, firstY = -1;
-  for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) {
-      if (a.At(x, y) == b.At(x, y)) continue;
-      if (differing++ == 0) firstX = x, firstY = y;
-    }
-  }
-  if (differing == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << differing << " pixels differ, the first at " << firstX
-                                       << "," << firstY;
-}
+using test_support::Same;
 
 // Nothing was painted over kSentinel in columns [from, to) of the picture (by default all of them).
 inline ::testing::AssertionResult Untouched(const Pixels& shown, int from = 0, int to = INT_MAX) {

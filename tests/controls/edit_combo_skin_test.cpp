@@ -769,9 +769,9 @@ TEST_F(EditComboSkinTest, AThousandRepaintsLeaveNoGdiObjectsBehind) {
     }
   };
   for (int i = 0; i < 16; ++i) repaint(i);
-  const int before = frame_test::LiveGdiObjects();
+  const int before = LiveGdiObjects();
   for (int i = 0; i < 1000; ++i) repaint(i);
-  EXPECT_EQ(frame_test::LiveGdiObjects(), before);
+  EXPECT_EQ(LiveGdiObjects(), before);
 }
 
 // ---- manual look: QUIZMOOR_SHOTS=file.png writes the skinned controls, twice enlarged ----

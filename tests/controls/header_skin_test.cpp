@@ -542,9 +542,9 @@ TEST_F(HeaderSkinTest, ThousandRepaintsLeaveNoGdiObjectsBehind) {
     if (i % 10 == 0) skin::PaintHeader(record_, Position(HeaderOf(list)));
   };
   for (int i = 0; i < 20; ++i) round(i);
-  const int before = GdiObjectCapacity();
+  const int before = LiveGdiObjects();
   for (int i = 0; i < 1000; ++i) round(i);
-  EXPECT_GE(GdiObjectCapacity(), before - 5);
+  EXPECT_EQ(LiveGdiObjects(), before);
   DestroyWindow(header);
   ImageList_Destroy(images);
 }

@@ -681,10 +681,10 @@ TEST_F(ListSkinTest, AThousandRepaintsLeaveNoGdiObjectsBehind) {
   };
   for (HWND control : controls) repaint(control, true);
   Pump();
-  const int before = frame_test::LiveGdiObjects();
+  const int before = LiveGdiObjects();
   for (int i = 0; i < 1000; ++i) repaint(controls[i % 3], i % 25 == 0);
   Pump();
-  EXPECT_EQ(frame_test::LiveGdiObjects(), before);
+  EXPECT_EQ(LiveGdiObjects(), before);
 }
 
 }  // namespace

@@ -480,9 +480,9 @@ TEST_F(PanelTest, AThousandRepaintsLeaveNoGdiObjectsBehind) {
     }
   };
   for (int i = 0; i < 5; ++i) round();
-  const int before = paint_test::GdiObjectCapacity();
+  const int before = test_support::LiveGdiObjects();
   for (int i = 0; i < 250; ++i) round();  // 1,000 repaints
-  EXPECT_GE(paint_test::GdiObjectCapacity(), before - 5) << "GDI objects or DCs were leaked";
+  EXPECT_EQ(test_support::LiveGdiObjects(), before) << "GDI objects or DCs were leaked";
 }
 
 // ---- manual look: QUIZMOOR_SHOTS=file.png writes panels and group boxes, twice enlarged ----

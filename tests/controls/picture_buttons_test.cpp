@@ -259,9 +259,9 @@ TEST_F(PictureButtonTest, ThousandsOfRepaintsLeaveNoGdiObjectsBehind) {
     }
   };
   for (int i = 0; i < 3; ++i) round();
-  const int before = paint_test::GdiObjectCapacity();
+  const int before = test_support::LiveGdiObjects();
   for (int i = 0; i < 55; ++i) round();  // 1,100 repaints
-  EXPECT_GE(paint_test::GdiObjectCapacity(), before - 5) << "GDI objects or DCs were leaked";
+  EXPECT_EQ(test_support::LiveGdiObjects(), before) << "GDI objects or DCs were leaked";
 }
 
 // ---- manual look: QUIZMOOR_SHOTS=file.png writes the picture buttons, three times enlarged ----

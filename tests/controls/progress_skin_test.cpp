@@ -285,9 +285,9 @@ TEST_F(ProgressSkinTest, RepaintingLeavesNoGdiObjectsBehind) {
     }
   };
   for (int i = 0; i < 5; ++i) round();
-  const int before = GdiObjectCapacity();
+  const int before = LiveGdiObjects();
   for (int i = 0; i < 120; ++i) round();  // over 1,000 paints
-  EXPECT_GE(GdiObjectCapacity(), before - 5);
+  EXPECT_EQ(LiveGdiObjects(), before);
 }
 
 // ---- manual look: QUIZMOOR_SHOTS=file.png writes the skinned bars, three times enlarged ----

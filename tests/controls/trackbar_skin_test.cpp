@@ -502,9 +502,9 @@ TEST_F(TrackbarSkinTest, RepaintingLeavesNoGdiObjectsBehind) {
     }
   };
   for (int i = 0; i < 5; ++i) round();
-  const int before = GdiObjectCapacity();
+  const int before = LiveGdiObjects();
   for (int i = 0; i < 200; ++i) round();  // 2,000 paints
-  EXPECT_GE(GdiObjectCapacity(), before - 5);
+  EXPECT_EQ(LiveGdiObjects(), before);
 }
 
 // ---- manual look: QUIZMOOR_SHOTS=file.png writes the skinned trackbars, three times enlarged ----

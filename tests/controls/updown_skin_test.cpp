@@ -347,9 +347,9 @@ TEST_F(UpDownSkinTest, ThousandRepaintsLeaveNoGdiObjectsBehind) {
     skin::PaintUpDown(record_, Position(control), i % 3 == 0, i % 5 == 0, At(8, i % 30));
   };
   for (int i = 0; i < 20; ++i) round(i);
-  const int before = GdiObjectCapacity();
+  const int before = LiveGdiObjects();
   for (int i = 0; i < 1000; ++i) round(i);
-  EXPECT_GE(GdiObjectCapacity(), before - 5);
+  EXPECT_EQ(LiveGdiObjects(), before);
 }
 
 }  // namespace

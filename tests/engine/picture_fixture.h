@@ -59,6 +59,7 @@ class Decoded {
   [[nodiscard]] int Width() const { return static_cast<int>(bitmap_.GdipGetImageWidth()); }
   [[nodiscard]] int Height() const { return static_cast<int>(bitmap_.GdipGetImageHeight()); }
   [[nodiscard]] Rgb At(int x, int y) const { return bitmap_.GdipBitmapGetPixel(x, y) & 0xFFFFFF; }
+  [[nodiscard]] const gdip::Bitmap& Bitmap() const { return bitmap_; }
 
  private:
   gdip::Bitmap bitmap_;

@@ -68,17 +68,36 @@ TEST(MeanPictureColourTest, AOneColourPictureGivesThatColourWithTheTopByteSet) {
   }
 }
 
+// Four quarters: red, green, blue and black.
+runtime::ByteSet Quarters() {
+  return PictureOf(200, 120, {{0, 0, 100, 60, RGB(255, 0, 0)}, {100, 0, 100, 60, RGB(0, 255, 0)},
+                              {0, 60, 100, 60, RGB(0, 0, 255)}, {100, 60, 100, 60, RGB(0, 0, 0)}});
+}
+
+// Day counts of dates far apart, so that the sampling is checked on more than the day of the run.
+constexpr double kDays[] = {36526.0, 45000.25, 45658.5, 47000.75, 54789.99};
+
 TEST(MeanPictureColourTest, SamplesSpreadOverTheWholePicture) {
-  // Four quarters: red, green, blue and black. A mean that saw only one row, one column or one
-  // quarter would be far from a quarter of each.
-  const runtime::ByteSet quarters = PictureOf(
-      200, 120, {{0, 0, 100, 60, RGB(255, 0, 0)}, {100, 0, 100, 60, RGB(0, 255, 0)},
-                 {0, 60, 100, 60, RGB(0, 0, 255)}, {100, 60, 100, 60, RGB(0, 0, 0)}});
-  const COLORREF mean = skin::MeanPictureColour(quarters, {}, skin::kMeanColourSamples);
-  EXPECT_EQ(mean >> 24, 0xFFu);
-  EXPECT_NEAR(GetRValue(mean), 64, 16);
-  EXPECT_NEAR(GetGValue(mean), 64, 16);
-  EXPECT_NEAR(GetBValue(mean), 64, 16);
+  // A mean that saw only one row, one column or one quarter would be far from a quarter of each.
+  const Decoded quarters(Quarters());
+  ASSERT_TRUE(quarters.Ok());
+  for (const double day : kDays) {
+    SCOPED_TRACE(testing::Message() << "day " << day);
+    const COLORREF mean =
+        skin::MeanColourOfDecoded(quarters.Bitmap(), skin::kMeanColourSamples, day);
+    EXPECT_EQ(mean >> 24, 0xFFu);
+    EXPECT_NEAR(GetRValue(mean), 64, 16);
+    EXPECT_NEAR(GetGValue(mean), 64, 16);
+    EXPECT_NEAR(GetBValue(mean), 64, 16);
+  }
+}
+
+TEST(MeanPictureColourTest, TheSamePictureGivesTheSameMeanAllDayAndAnotherOnAnotherDay) {
+  const Decoded quarters(Quarters());
+  ASSERT_TRUE(quarters.Ok());
+  const auto mean = [&](double day) { return skin::MeanColourOfDecoded(quarters.Bitmap(), 50, day); };
+  EXPECT_EQ(mean(45000.0), mean(45000.99));
+  EXPECT_NE(mean(45000.0), mean(45001.0)) << "the sampling does not follow the date";
 }
 
 TEST(MeanPictureColourTest, APictureThatDoesNotDecodeIsBlack) {

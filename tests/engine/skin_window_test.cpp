@@ -14,6 +14,7 @@
 #include "skin/engine/pictures.h"
 #include "tests/engine/picture_fixture.h"
 #include "tests/engine/skin_window_fixture.h"
+#include "tests/support/gdi_objects.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/window_lists.h"
 
@@ -344,11 +345,6 @@ TEST_F(SkinWindowTest, TheChildButtonsAreSkinnedWhileControlsAreSkinned) {
   }
 }
 
-// Top-level windows of this thread, tooltips included.
-int ThreadWindowCount() {
-  return static_cast<int>(test_support::ThreadWindows(GetCurrentThreadId()).size());
-}
-
 TEST_F(SkinWindowTest, SkinningComposingAndDestroyingWindowsLeavesNothingBehind) {
   // A window with a status bar and a push button, a check box and two radio buttons; its frame is
   // composed once, as its first paint would, then it is destroyed.
@@ -366,12 +362,13 @@ TEST_F(SkinWindowTest, SkinningComposingAndDestroyingWindowsLeavesNothingBehind)
   };
   for (int i = 0; i < 5; ++i) cycle();
   EXPECT_EQ(skin::WindowRegistry.Count(), 0) << "destroying a window drops its record";
-  const int windows = ThreadWindowCount();
-  const int capacity = paint_test::GdiObjectCapacity();
+  const size_t windows = test_support::ThreadWindows(GetCurrentThreadId()).size();
+  const int objects = test_support::LiveGdiObjects();
   for (int i = 0; i < 200; ++i) cycle();
   EXPECT_EQ(skin::WindowRegistry.Count(), 0);
-  EXPECT_EQ(ThreadWindowCount(), windows) << "tooltip windows left behind";
-  EXPECT_NEAR(paint_test::GdiObjectCapacity(), capacity, 10) << "GDI objects left behind";
+  EXPECT_EQ(test_support::ThreadWindows(GetCurrentThreadId()).size(), windows)
+      << "tooltip windows left behind";
+  EXPECT_EQ(test_support::LiveGdiObjects(), objects) << "GDI objects left behind";
 }
 
 }  // namespace

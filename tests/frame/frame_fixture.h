@@ -1,14 +1,12 @@
 // Shared fixture of the frame and title-button tests: the engine object, a real top-level popup
 // window registered with a record filled as skinning fills it (title buttons from the built-in
-// pictures, laid out, with their tooltips), pictures made as PNG bytes, and a live GDI object
-// count.
+// pictures, laid out, with their tooltips).
 #pragma once
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 #include "gdiplus/image.h"
@@ -20,6 +18,8 @@
 #include "skin/paint/scoped_dc.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/paint/paint_fixture.h"
+#include "tests/support/gdi_objects.h"
+#include "tests/support/pictures.h"
 
 namespace frame_test {
 
@@ -27,49 +27,15 @@ using paint_test::Blend;
 using paint_test::Near;
 using paint_test::Pixels;
 using paint_test::Rgb;
+using test_support::LiveGdiObjects;
+using test_support::PatternPng;
+using test_support::SolidPng;
 
 // A picture whose pixels name their position: red is x, green is y, blue 0x80.
 inline Rgb PositionPattern(int x, int y) { return (x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x80; }
 
-// PNG bytes of an opaque width x height picture drawn from `pattern`, recording `dpi` when given.
-inline runtime::ByteSet PatternPng(int width, int height, const paint_test::Pattern& pattern,
-                                   std::optional<float> dpi = std::nullopt) {
-  gdip::Bitmap bitmap;
-  bitmap.CreateBitmap(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) bitmap.GdipBitmapSetPixel(x, y, 0xFF000000 | pattern(x, y));
-  }
-  if (dpi) bitmap.GdipBitmapSetResolution(*dpi, *dpi);
-  return bitmap.SaveToBytes(gdip::kPngFormat);
-}
-
-// A PNG of one colour; alpha 0 makes a fully transparent one.
-inline runtime::ByteSet SolidPng(int width, int height, Rgb colour, int alpha = 255) {
-  gdip::Bitmap bitmap;
-  bitmap.CreateBitmap(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      bitmap.GdipBitmapSetPixel(x, y, static_cast<gdip::ARGB>(alpha) << 24 | colour);
-    }
-  }
-  return bitmap.SaveToBytes(gdip::kPngFormat);
-}
-
 inline runtime::ByteSet BuiltIn(const unsigned char* picture) {
   return runtime::ByteSet::FromLayout(picture);
-}
-
-// GDI objects alive in this process. GetGuiResources reports 0 under wine; there every slot of the
-// GDI handle table is asked instead (a handle whose upper word is 0 names its slot's object).
-inline int LiveGdiObjects() {
-  if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) {
-    return static_cast<int>(count);
-  }
-  int count = 0;
-  for (UINT_PTR slot = 1; slot < 0x10000; ++slot) {
-    count += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0;
-  }
-  return count;
 }
 
 // WM_SYSCOMMAND values received by the test windows, in order. The window procedure keeps them

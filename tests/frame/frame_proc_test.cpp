@@ -837,9 +837,9 @@ TEST_F(ControlTest, RenewedBrushesReplaceTheOldOnesWithoutLeaking) {
     SendFrom(WM_CTLCOLORBTN, button);
   };
   for (int i = 0; i < 3; ++i) round();
-  const int before = paint_test::GdiObjectCapacity();
+  const int before = LiveGdiObjects();
   for (int i = 0; i < 300; ++i) round();
-  EXPECT_NEAR(paint_test::GdiObjectCapacity(), before, 4);
+  EXPECT_EQ(LiveGdiObjects(), before);
   DropBrush(edit);
 }
 
@@ -1091,9 +1091,9 @@ TEST_F(FrameProcTest, SkinningAndDestroyingWindowsLeavesNoGdiObjectsBehind) {
     DestroyWindow(window);
   };
   for (int i = 0; i < 3; ++i) cycle();
-  const int before = paint_test::GdiObjectCapacity();
+  const int before = LiveGdiObjects();
   for (int i = 0; i < 200; ++i) cycle();
-  EXPECT_NEAR(paint_test::GdiObjectCapacity(), before, 4);
+  EXPECT_EQ(LiveGdiObjects(), before);
   EXPECT_EQ(skin::WindowRegistry.Count(), 0);
 }
 

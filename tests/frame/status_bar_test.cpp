@@ -13,6 +13,8 @@
 #include "skin/paint/scoped_dc.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/paint/paint_fixture.h"
+#include "tests/support/gdi_objects.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Gdiplus
 using paint_test::Near;
 using paint_test::Pixels;
 using paint_test::Rgb;
+using test_support::LiveGdiObjects;
+using test_support::SolidPng;
 
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 400;
@@ -30,16 +34,6 @@ constexpr Rgb kSnapshotColour = 0x305070;  // the bar's clean background, as the
 
 skin::StatusPane Pane(int width, const char* text = "", COLORREF colour = 0) {
   return {.width = width, .text = text, .picture = {}, .textColour = colour};
-}
-
-// A width x height PNG of one colour (0x00RRGGBB).
-runtime::ByteSet SolidPng(int width, int height, Rgb colour) {
-  gdip::Bitmap bitmap;
-  bitmap.CreateBitmap(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) bitmap.GdipBitmapSetPixel(x, y, 0xFF000000 | colour);
-  }
-  return bitmap.SaveToBytes(gdip::kPngFormat);
 }
 
 // The columns of the bar that hold a pixel far from the pane's own gradient: where text was drawn.
@@ -273,9 +267,9 @@ TEST_F(StatusBarTest, RepeatedRepaintsLeaveNoHandlesBehind) {
     }
   };
   repaint(20);  // first-use caches
-  const int before = paint_test::GdiObjectCapacity();
+  const int before = LiveGdiObjects();
   repaint(1000);
-  EXPECT_GE(paint_test::GdiObjectCapacity(), before - 10) << "GDI objects or DCs were leaked";
+  EXPECT_EQ(LiveGdiObjects(), before) << "GDI objects or DCs were leaked";
 }
 
 using StatusBarDeathTest = StatusBarTest;

@@ -26,6 +26,8 @@
 #include "skin/paint/scoped_dc.h"
 #include "tests/gallery/gallery_environment.h"
 #include "tests/paint/paint_fixture.h"
+#include "tests/support/gdi_objects.h"
+#include "tests/support/pump.h"
 
 namespace {
 
@@ -38,18 +40,8 @@ constexpr Rgb kSentinel = 0x123456;  // what a covered control shows until somet
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GalleryEnvironment);
 
-// Dispatches this thread's messages for `milliseconds`, keys translated into characters.
-void Pump(int milliseconds) {
-  const ULONGLONG until = GetTickCount64() + milliseconds;
-  do {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    Sleep(5);
-  } while (GetTickCount64() < until);
-}
+using test_support::LiveGdiObjects;
+using test_support::Pump;
 
 // Presses and releases each virtual key in turn, as the keyboard would.
 void Press(std::initializer_list<WORD> keys) {
@@ -89,15 +81,6 @@ int PixelsNotSentinel(const Pixels& shown) {
   int count = 0;
   for (int y = 0; y < shown.Height(); ++y) {
     for (int x = 0; x < shown.Width(); ++x) count += shown.At(x, y) != kSentinel;
-  }
-  return count;
-}
-
-int Differences(const Pixels& a, const Pixels& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height() + 1;
-  int count = 0;
-  for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) count += a.At(x, y) != b.At(x, y);
   }
   return count;
 }
@@ -194,7 +177,7 @@ class GalleryWindow : public ::testing::Test {
     Pump(100);
     const Pixels after = Shown(control);
     ShowCaret(control);
-    return Differences(before, after);
+    return before.Differences(after);
   }
 
   HWND window_ = nullptr;
@@ -501,7 +484,7 @@ TEST_F(GalleryWindow, TheGallerysTitleButtonStepsThePanelVeil) {
     Pump(150);
     Click();
     EXPECT_EQ(Record().panelList[k].veilAlpha, gallery::kPanelVeilAlphas[step % kSteps]);
-    EXPECT_GT(Differences(before, Shown(panel)), before.Width() * before.Height() / 8)
+    EXPECT_GT(before.Differences(Shown(panel)), before.Width() * before.Height() / 8)
         << "the panel was not repainted with its new veil";
   }
 }
@@ -604,13 +587,13 @@ TEST_F(GalleryWindow, ManyRepaintsOfEveryControlLeaveNoGdiObjectsOrMemoryDcs) {
     Pump(0);
   };
   for (int round = 0; round < 5; ++round) repaintAll();
-  const int capacity = paint_test::GdiObjectCapacity();
+  const int capacity = LiveGdiObjects();
   const int memoryDcs = skin::MemoryDcTable.Count();
   // Each round repaints all 51 controls whole (7 to 40 ms each under wine, the containers and keyed
   // controls the slowest); a leak of one object per paint of any control would show 60 times over.
   // The skins' own tests repaint each painter a thousand times and more.
   for (int round = 0; round < 60; ++round) repaintAll();
-  EXPECT_GE(paint_test::GdiObjectCapacity(), capacity - 5);
+  EXPECT_EQ(LiveGdiObjects(), capacity);
   EXPECT_EQ(skin::MemoryDcTable.Count(), memoryDcs);
 }
 

@@ -12,6 +12,7 @@
 #include "gdiplus/string_format.h"
 #include "runtime/scoped_gdi.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
+#include "tests/support/gdi_objects.h"
 
 using namespace gdip;
 
@@ -264,11 +265,11 @@ TEST(Font, CompositeCreationsReleaseTheirBuffersAndContexts) {
     ASSERT_TRUE(fallback.CreateFontFromHandle(surface.Dc(), notAFont));
   };
   makeAll();  // first use: libraries and caches
-  const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  const int gdiBefore = test_support::LiveGdiObjects();
   const size_t heapBefore = BusyHeapBytes();
   constexpr int kRounds = 400;
   for (int i = 0; i < kRounds; ++i) makeAll();
-  EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore);
+  EXPECT_EQ(test_support::LiveGdiObjects(), gdiBefore);
   // A lost 60-byte logical-font buffer per creation would add about 40 kB.
   EXPECT_LT(BusyHeapBytes(), heapBefore + kRounds * sizeof(LOGFONTA) / 4);
 }

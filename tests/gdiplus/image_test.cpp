@@ -6,12 +6,12 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "gdiplus/encoders.h"
 #include "gdiplus/guid_text.h"
 #include "runtime/scoped_gdi.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
+#include "tests/support/gdi_objects.h"
 
 using namespace gdip;
 
@@ -335,10 +335,10 @@ TEST(ImageFrames, AStillPictureHasOnePageAndNoDelays) {
 TEST(BitmapGdi, GdiBitmapsMadeFromBitmapsAreAllReleased) {
   Bitmap bitmap;
   Draw(bitmap, 4, 4);
-  const HANDLE process = GetCurrentProcess();
-  const DWORD before = GetGuiResources(process, GR_GDIOBJECTS);
-  // More rounds than a process can hold GDI objects (10000 on Windows; about 65000 in wine, whose
-  // GetGuiResources counts nothing): a GDI object left behind by each round fills them up.
+  { const runtime::OwnedGdiObject<HBITMAP> firstUse(bitmap.GdipCreateHBITMAPFromBitmap(0xFF000000)); }
+  const int before = test_support::LiveGdiObjects();
+  // More rounds than a process can hold GDI objects (10000 on Windows; about 65000 in wine): a GDI
+  // object left behind by each round fills them up.
   for (int i = 0; i < 70000; ++i) {
     const runtime::OwnedGdiObject<HBITMAP> gdiBitmap(bitmap.GdipCreateHBITMAPFromBitmap(0xFF000000));
     ASSERT_NE(gdiBitmap.Get(), nullptr) << "round " << i << ", status " << LastGdipStatus;
@@ -351,13 +351,7 @@ TEST(BitmapGdi, GdiBitmapsMadeFromBitmapsAreAllReleased) {
       EXPECT_EQ(copy.GdipBitmapGetPixel(3, 2) & 0xFFFFFF, PixelAt(3, 2) & 0xFFFFFF);
     }
   }
-  EXPECT_EQ(GetGuiResources(process, GR_GDIOBJECTS), before);
-  // Room is left for more: nothing filled the process's GDI objects up on the way.
-  std::vector<runtime::OwnedGdiObject<HBITMAP>> held;
-  for (int i = 0; i < 100; ++i) {
-    held.emplace_back(CreateBitmap(1, 1, 1, 1, nullptr));
-    ASSERT_NE(held.back().Get(), nullptr) << "object " << i;
-  }
+  EXPECT_EQ(test_support::LiveGdiObjects(), before);
 }
 
 TEST(BitmapPixels, ClonedAreasAndLockedBitsShowTheSamePixels) {

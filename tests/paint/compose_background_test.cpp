@@ -5,6 +5,7 @@
 #include "skin/engine/settings.h"
 #include "skin/paint/memory_dc_table.h"
 #include "tests/paint/paint_fixture.h"
+#include "tests/support/gdi_objects.h"
 
 namespace {
 
@@ -237,11 +238,14 @@ TEST_F(ComposeTest, ComposeAndReleaseLeaveTheTableAsTheyFoundIt) {
   EXPECT_EQ(skin::MemoryDcTable.Count(), start);
 }
 
-// Wine's GDI handle table is finite: a leak of one handle per round would exhaust it.
+// Wine's GDI handle table is finite: a leak of one handle per round would exhaust it long before
+// the last round, and the live count shows even one left behind.
 TEST_F(ComposeTest, ControlBackgroundsLeakNoGdiHandles) {
   HWND button = Child(top_, 30, 40, 8, 8);
+  DeleteObject(skin::ControlBackgroundBitmap(button));  // first use
+  const int objects = test_support::LiveGdiObjects();
   for (int round = 0; round < 70000; ++round) DeleteObject(skin::ControlBackgroundBitmap(button));
-  EXPECT_EQ(NewGdiObjectsPossible(100), 100);
+  EXPECT_EQ(test_support::LiveGdiObjects(), objects);
 }
 
 }  // namespace

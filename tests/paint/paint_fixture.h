@@ -6,20 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "skin/engine/registry.h"
 #include "skin/paint/memory_dc_table.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
+#include "tests/support/pictures.h"
+#include "tests/support/pixel_checks.h"
+#include "tests/support/pixels.h"
 
 namespace paint_test {
 
-// 0x00RRGGBB, as a 32-bit DIB holds a pixel.
-using Rgb = uint32_t;
-using Pattern = std::function<Rgb(int x, int y)>;
+using test_support::Near;
+using test_support::Pattern;
+using test_support::Pixels;
+using test_support::Rgb;
 
 // The back buffer's picture: red is x, green is y, blue 0x40.
 inline Rgb FramePattern(int x, int y) { return (x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x40; }
@@ -36,107 +37,14 @@ inline Rgb Blend(Rgb under, Rgb colour, int alpha) {
   return out;
 }
 
-// Red, green and blue of `pixel` each within `tolerance` of `want`'s.
-inline ::testing::AssertionResult Near(Rgb pixel, Rgb want, int tolerance = 3) {
-  for (int shift : {16, 8, 0}) {
-    const int got = (pixel >> shift) & 0xFF, expected = (want >> shift) & 0xFF;
-    if (got < expected - tolerance || got > expected + tolerance) {
-      char text[64];
-      std::snprintf(text, sizeof text, "pixel %06X, expected about %06X", pixel & 0xFFFFFF,
-                    want & 0xFFFFFF);
-      return ::testing::AssertionFailure() << text;
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
-
-// How many of `count` new GDI objects can still be made; each is deleted again.
-inline int NewGdiObjectsPossible(int count) {
-  std::vector<HBRUSH> brushes;
-  for (int i = 0; i < count; ++i) brushes.push_back(CreateSolidBrush(RGB(i, 0, 0)));
-  int made = 0;
-  for (HBRUSH brush : brushes) {
-    if (brush) ++made;
-    DeleteObject(brush);
-  }
-  return made;
-}
-
-// How many more GDI objects the process can make right now: brushes are made until the system
-// refuses one, then all deleted again. Wine's GetGuiResources always reports 0, but its GDI handle
-// table is bounded, so every object or DC leaked between two readings lowers this figure; a reading
-// takes a few tens of milliseconds.
-inline int GdiObjectCapacity() {
-  std::vector<HBRUSH> brushes;
-  for (HBRUSH brush; brushes.size() < 1000000 && (brush = CreateSolidBrush(RGB(0, 0, 0)));) {
-    brushes.push_back(brush);
-  }
-  for (HBRUSH brush : brushes) DeleteObject(brush);
-  return static_cast<int>(brushes.size());
-}
-
-// A width x height top-down 32-bit DIB in a memory DC of its own, filled from a pattern.
-class Picture {
+// A width x height opaque DIB surface filled from a pattern.
+class Picture : public test_support::DibSurface {
  public:
-  Picture(int width, int height, const Pattern& pattern) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    uint32_t* bits = nullptr;
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
+  Picture(int width, int height, const Pattern& pattern) : DibSurface(width, height) {
     for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) bits[y * width + x] = 0xFF000000 | pattern(x, y);
+      for (int x = 0; x < width; ++x) SetPixel(x, y, 0xFF000000 | pattern(x, y));
     }
   }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-  ~Picture() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC Dc() const { return dc_; }
-
- private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-};
-
-// The pixels (0x00RRGGBB, row by row) of a bitmap, read through GetDIBits.
-class Pixels {
- public:
-  Pixels(HBITMAP bitmap) {
-    BITMAP shape{};
-    GetObjectA(bitmap, sizeof shape, &shape);
-    width_ = shape.bmWidth;
-    height_ = shape.bmHeight;
-    pixels_.resize(static_cast<size_t>(width_) * height_);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    HDC screen = GetDC(nullptr);
-    GetDIBits(screen, bitmap, 0, height_, pixels_.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-  }
-  // The bitmap selected into `dc`.
-  static Pixels Of(HDC dc) { return Pixels(static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP))); }
-
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  Rgb At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x] & 0xFFFFFF; }
-
- private:
-  int width_ = 0, height_ = 0;
-  std::vector<uint32_t> pixels_;
 };
 
 // Windows made by a test, destroyed with it; WindowRegistry starts and ends empty and every

@@ -6,6 +6,7 @@
 
 #include "skin/paint/owner_lookup.h"
 #include "tests/paint/paint_fixture.h"
+#include "tests/support/gdi_objects.h"
 
 namespace {
 
@@ -233,15 +234,18 @@ TEST_F(WindowTest, ExcludeChildWindowsClipsOutVisibleOpaqueChildrenOnly) {
   }
 }
 
-// Wine's GDI handle table is finite: a window DC taken and never released would exhaust it.
+// Wine's GDI handle table is finite: a window DC taken and never released would exhaust it long
+// before the last round, and the live count shows even one left behind.
 TEST_F(WindowTest, ScopedExcludeChildWindowsReleasesTheDcItTakes) {
   HWND parent = Window("STATIC", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
   Child(parent, 10, 10, 30, 30);
+  { skin::ScopedExcludeChildWindows warmUp(parent); }
+  const int objects = test_support::LiveGdiObjects();
   for (int round = 0; round < 70000; ++round) {
     skin::ScopedExcludeChildWindows dc(parent);
     ASSERT_NE(dc.Dc(), nullptr) << "round " << round;
   }
-  EXPECT_EQ(NewGdiObjectsPossible(100), 100);
+  EXPECT_EQ(test_support::LiveGdiObjects(), objects);
 }
 
 TEST_F(WindowTest, InvalidateVisibleChildrenGivesEveryVisibleChildAnUpdateRegion) {

@@ -18,6 +18,7 @@
 #include "skin/engine/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "tests/soak/soak_fixture.h"
+#include "tests/support/scoped_windir.h"
 #include "tests/trim/trim_test_support.h"
 
 namespace {
@@ -159,7 +160,7 @@ class QuickDeactivations : public ::testing::Test {
   const std::string tool_ = windir_ + "\\empty.exe";
 
  private:
-  std::optional<trim_test::ScopedWindir> windirOverride_;
+  std::optional<test_support::ScopedWindir> windirOverride_;
 };
 
 TEST_F(QuickDeactivations, WriteTheToolOnceAndLeaveNoThreadRunning) {

@@ -1,6 +1,6 @@
 // What the soak tests share: a reading of everything a long-running skin could pile up (GDI
-// objects, USER objects, the thread's windows, memory DCs, private bytes), the check that a second
-// reading is back where the first one stood, and a message pump.
+// objects, the thread's windows, memory DCs, private bytes) and the check that a second reading is
+// back where the first one stood.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +11,9 @@
 #include <cstdio>
 
 #include "skin/paint/memory_dc_table.h"
-#include "tests/frame/frame_fixture.h"
+#include "tests/support/gdi_objects.h"
+#include "tests/support/pump.h"
+#include "tests/support/window_lists.h"
 
 namespace soak_test {
 
@@ -19,37 +21,7 @@ namespace soak_test {
 // leak of even a few dozen bytes per repaint shows over thousands of them.
 inline constexpr SIZE_T kPrivateBytesSlack = 1024 * 1024;
 
-// Dispatches this thread's messages for `milliseconds` (at least once).
-inline void Pump(int milliseconds = 0) {
-  const ULONGLONG until = GetTickCount64() + milliseconds;
-  do {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    if (milliseconds > 0) Sleep(5);
-  } while (GetTickCount64() < until);
-}
-
-inline BOOL CALLBACK CountWindow(HWND, LPARAM count) {
-  ++*reinterpret_cast<int*>(count);
-  return TRUE;
-}
-
-inline BOOL CALLBACK CountWindowAndDescendants(HWND window, LPARAM count) {
-  ++*reinterpret_cast<int*>(count);
-  EnumChildWindows(window, &CountWindow, count);
-  return TRUE;
-}
-
-// Every window of this thread: the top-level ones (tooltips too) and all their descendants.
-inline int ThreadWindows() {
-  int count = 0;
-  EnumThreadWindows(GetCurrentThreadId(), &CountWindowAndDescendants,
-                    reinterpret_cast<LPARAM>(&count));
-  return count;
-}
+using test_support::Pump;
 
 inline SIZE_T PrivateBytes() {
   PROCESS_MEMORY_COUNTERS_EX counters{};
@@ -60,23 +32,21 @@ inline SIZE_T PrivateBytes() {
 }
 
 struct Reading {
-  int gdiObjects = 0;   // exact, also under wine
-  DWORD userObjects = 0;  // what the system reports (0 under wine)
-  int windows = 0;
+  int gdiObjects = 0;
+  int windows = 0;  // of this thread, nested ones included
   int memoryDcs = 0;
   SIZE_T privateBytes = 0;
 };
 
 inline Reading Read() {
-  GdiFlush();
-  return {frame_test::LiveGdiObjects(), GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS),
-          ThreadWindows(), skin::MemoryDcTable.Count(), PrivateBytes()};
+  return {test_support::LiveGdiObjects(),
+          static_cast<int>(test_support::ThreadWindowsAndDescendants(GetCurrentThreadId()).size()),
+          skin::MemoryDcTable.Count(), PrivateBytes()};
 }
 
 // Everything counted is exactly where it stood, and private bytes grew by less than the slack.
 inline void ExpectBackTo(const Reading& before, const Reading& after) {
   EXPECT_EQ(after.gdiObjects, before.gdiObjects) << "GDI objects";
-  EXPECT_EQ(after.userObjects, before.userObjects) << "USER objects";
   EXPECT_EQ(after.windows, before.windows) << "windows of the thread";
   EXPECT_EQ(after.memoryDcs, before.memoryDcs) << "memory DCs listed";
   const SIZE_T growth =

@@ -14,7 +14,7 @@
 #include "runtime/unique_handle.h"
 #include "skin/engine/registry.h"
 #include "skin/paint/memory_dc_table.h"
-#include "tests/frame/frame_fixture.h"
+#include "tests/support/gdi_objects.h"
 #include "tests/support/window_lists.h"
 
 namespace storm {
@@ -582,7 +582,7 @@ class Driver {
     Settle();
     DismissMessageBoxes();
     Resources resources;
-    resources.gdiObjects = frame_test::LiveGdiObjects();
+    resources.gdiObjects = test_support::LiveGdiObjects();
     resources.memoryDcs = skin::MemoryDcTable.Count();
     GetProcessHandleCount(GetCurrentProcess(), &resources.kernelHandles);
     return resources;

@@ -36,6 +36,16 @@ inline std::vector<HWND> ChildWindows(HWND parent) {
   return windows;
 }
 
+// Every window of `thread`: its top-level ones (tooltips too) and all their descendants.
+inline std::vector<HWND> ThreadWindowsAndDescendants(DWORD thread) {
+  std::vector<HWND> windows;
+  for (const HWND top : ThreadWindows(thread)) {
+    windows.push_back(top);
+    for (const HWND child : ChildWindows(top)) windows.push_back(child);
+  }
+  return windows;
+}
+
 // The class name of `window`.
 inline std::string ClassOf(HWND window) {
   char name[64] = "";

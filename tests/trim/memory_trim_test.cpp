@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "tests/support/scoped_windir.h"
 #include "tests/trim/trim_test_support.h"
 
 namespace {
@@ -67,7 +68,7 @@ class MemoryTrim : public ::testing::Test {
   const std::string tool_ = windir_ + "\\empty.exe";
 
  private:
-  std::optional<trim_test::ScopedWindir> windirOverride_;
+  std::optional<test_support::ScopedWindir> windirOverride_;
 };
 
 TEST_F(MemoryTrim, ToolPathIsWindirAndEmptyExe) {

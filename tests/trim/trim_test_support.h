@@ -28,25 +28,6 @@ inline std::string TempFolder() {
   return path;
 }
 
-// Points "windir", the folder the trimming tool is written to, at `folder` while it lives; the
-// earlier value (or none) is back afterwards.
-class ScopedWindir {
- public:
-  explicit ScopedWindir(const std::string& folder) {
-    char old[MAX_PATH] = {};
-    had_ = GetEnvironmentVariableA("windir", old, MAX_PATH) > 0;
-    old_ = old;
-    SetEnvironmentVariableA("windir", folder.c_str());
-  }
-  ScopedWindir(const ScopedWindir&) = delete;
-  ScopedWindir& operator=(const ScopedWindir&) = delete;
-  ~ScopedWindir() { SetEnvironmentVariableA("windir", had_ ? old_.c_str() : nullptr); }
-
- private:
-  bool had_ = false;
-  std::string old_;
-};
-
 inline bool WriteBytes(const std::string& path, std::string_view bytes) {
   const UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -1,0 +1,20 @@
+// The exact live GDI object count.
+#include "tests/support/gdi_objects.h"
+
+#include <windows.h>
+
+namespace test_support {
+
+int LiveGdiObjects() {
+  GdiFlush();
+  if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) {
+    return static_cast<int>(count);
+  }
+  int count = 0;
+  for (UINT_PTR slot = 1; slot < 0x10000; ++slot) {
+    count += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0;
+  }
+  return count;
+}
+
+}  // namespace test_support

@@ -328,11 +328,7 @@ TEST_F(TrackbarSkinTest, EachChangeOfControlDrawsTheLargeThumbOnce) {
 // Runs the message loop until `done` holds or about two seconds have passed.
 template <typename Done>
 bool PumpUntil(Done done) {
-  for (int round = 0; round < 200 && !done(); ++round) {
-    Pump();
-    Sleep(10);
-  }
-  return done();
+  return test_support::WaitFor(done, 2000);
 }
 
 TEST_F(TrackbarSkinTest, TheRealPointerGrowsTheThumbAndLeavingShrinksIt) {

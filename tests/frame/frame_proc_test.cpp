@@ -13,6 +13,7 @@
 
 #include "skin/trim/memory_trim.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/support/pump.h"
 
 namespace {
 
@@ -970,10 +971,7 @@ TEST_F(FrameProcTest, LosingActivationTrimsMemoryOnAThreadOfItsOwn) {
   SetEnvironmentVariableA("windir", windir.c_str());
   const std::string tool = windir + "\\empty.exe";
   ASSERT_EQ(skin::TrimToolPath(), tool);
-  auto waitFor = [](auto done) {
-    for (int i = 0; i < 200 && !done(); ++i) Sleep(50);
-    return done();
-  };
+  auto waitFor = [](auto done) { return test_support::WaitFor(done, 10000); };
   auto toolWritten = [&] { return GetFileAttributesA(tool.c_str()) != INVALID_FILE_ATTRIBUTES; };
 
   Send(WM_ACTIVATEAPP, TRUE);

@@ -10,6 +10,7 @@
 #include "runtime/program.h"
 #include "runtime/scoped_gdi.h"
 #include "tests/runtime/form_test_window.h"
+#include "tests/support/pump.h"
 
 namespace runtime {
 namespace {
@@ -71,14 +72,7 @@ class TransparentLabel : public ::testing::Test {
 
   // Processes messages (painting included) until `condition` holds or two seconds have passed.
   static bool PaintUntil(const std::function<bool()>& condition) {
-    const ULONGLONG deadline = GetTickCount64() + 2000;
-    do {
-      MSG message;
-      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-      if (condition()) return true;
-      Sleep(10);
-    } while (GetTickCount64() < deadline);
-    return false;
+    return test_support::WaitFor(condition, 2000);
   }
 
   const OwnedBrush red_{CreateSolidBrush(kRed)};

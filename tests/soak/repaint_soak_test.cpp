@@ -1,6 +1,7 @@
-// Repaint soak: every surface the skin paints, repainted thousands of times on the gallery window
-// (built in this process as gallery.exe builds it), leaves no GDI object, USER object, window or
-// memory DC behind and lets private bytes grow by less than a megabyte.
+// Repaint soak: every surface the skin paints on the gallery window (built in this process as
+// gallery.exe builds it), repainted from 15 times (the whole frame, every control) to 1,500 times
+// (steady paint messages), leaves no GDI object, window or memory DC behind and lets private bytes
+// grow by less than a megabyte.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,7 +1,7 @@
 // Skin-and-destroy soak: a window with a handful of controls of every skinned family is made,
 // skinned, given a status text and a title button of its own, painted, destroyed and forgotten, a
-// thousand times over (a cycle costs about 0.1 s under wine); afterwards the registry, GDI and
-// USER objects, the thread's windows and the memory DCs are exactly where they stood, and private
+// thousand times over (a cycle costs about 0.1 s under wine); afterwards the registry, the GDI
+// objects, the thread's windows and the memory DCs are exactly where they stood, and private
 // bytes grew by less than a megabyte.
 #include <windows.h>
 

@@ -13,27 +13,11 @@ mkdir -p "$shots"
 gallery_shots=(rest hover-list hover-trackbar hover-header hover-combo hover-image focus-edit focus-list)
 rm -f "$shots"/quizmoor-*.png "$shots"/gallery-*.png
 
-# The end-to-end tests drive the quiz and the gallery with real pointer input and photograph them,
-# each on a wine desktop window, so that the system frame around the skinned client area is drawn
-# as well.
-QUIZMOOR_SHOTS="$("$WINELOADER" winepath -w "$shots" 2>/dev/null)" \
-  "$WINELOADER" explorer "/desktop=Quizmoor,800x500" "$build/bin/quiz_e2e_test.exe" \
-  --gtest_filter='Quiz.Screenshots' >/dev/null 2>&1 &
-for _ in $(seq 1 300); do
-  [ -f "$shots/quizmoor-caught.png" ] && break
-  sleep 0.2
-done
-sleep 1
-"$WINESERVER" -k 2>/dev/null || true
-"$WINESERVER" -p
-QUIZMOOR_SHOTS="$("$WINELOADER" winepath -w "$shots" 2>/dev/null)" \
-  "$WINELOADER" explorer "/desktop=Quizmoor,1280x800" "$build/bin/gallery_e2e_test.exe" \
-  --gtest_filter='Gallery.Screenshots' >/dev/null 2>&1 &
-for _ in $(seq 1 300); do
-  [ -f "$shots/gallery-${gallery_shots[-1]}.png" ] && break
-  sleep 0.2
-done
-sleep 1
+# The screenshot program drives the quiz and the gallery with real pointer input and photographs
+# them, on a wine desktop window, so that the system frame around the skinned client area is drawn
+# as well. It writes into the folder it is given.
+"$WINELOADER" explorer "/desktop=Quizmoor,1280x800" "$build/bin/quizmoor_screenshots.exe" \
+  "$("$WINELOADER" winepath -w "$shots" 2>/dev/null)"
 for picture in quizmoor-{opening,question,caught} "${gallery_shots[@]/#/gallery-}"; do
   [ -f "$shots/$picture.png" ] || { echo "no picture $picture" >&2; exit 1; }
   echo "$shots/$picture.png"

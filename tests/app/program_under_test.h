@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "gdiplus/graphics.h"
 #include "gdiplus/image.h"
@@ -34,14 +36,59 @@ inline runtime::Text ProgramBesideThisTest(const char* exeName) {
   return folder.substr(0, folder.find_last_of('\\') + 1) + exeName;
 }
 
-// A press and a release of a mouse button where the pointer is (e.g. MOUSEEVENTF_LEFTDOWN,
-// MOUSEEVENTF_LEFTUP).
-inline void SendMouseButton(DWORD down, DWORD up) {
-  INPUT inputs[2]{};
-  inputs[0].type = inputs[1].type = INPUT_MOUSE;
-  inputs[0].mi.dwFlags = down;
-  inputs[1].mi.dwFlags = up;
-  SendInput(2, inputs, sizeof(INPUT));
+// Real pointer input. Each call sends one batch, which the system delivers in order: a click lands
+// where the move before it went, without waiting in between.
+
+// An absolute coordinate of SendInput for pixel `v` of `extent` pixels: the middle of the pixel.
+inline LONG AbsoluteCoordinate(LONG v, int extent) { return MulDiv(2 * v + 1, 65536, 2 * extent); }
+
+inline INPUT PointerEvent(DWORD flags, LONG dx = 0, LONG dy = 0) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  input.mi.dx = dx;
+  input.mi.dy = dy;
+  return input;
+}
+
+inline INPUT MoveTo(POINT screen) {
+  return PointerEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                      AbsoluteCoordinate(screen.x, GetSystemMetrics(SM_CXSCREEN)),
+                      AbsoluteCoordinate(screen.y, GetSystemMetrics(SM_CYSCREEN)));
+}
+
+inline void SendPointer(std::initializer_list<INPUT> events) {
+  std::vector<INPUT> batch(events);
+  SendInput(static_cast<UINT>(batch.size()), batch.data(), sizeof(INPUT));
+}
+
+// The pointer to a point of the screen.
+inline void MovePointer(POINT screen) { SendPointer({MoveTo(screen)}); }
+
+// The pointer to a point of the screen, and a click of the left button there.
+inline void ClickAt(POINT screen) {
+  SendPointer({MoveTo(screen), PointerEvent(MOUSEEVENTF_LEFTDOWN), PointerEvent(MOUSEEVENTF_LEFTUP)});
+}
+
+// The middle of a window, on the screen.
+inline POINT MiddleOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Waits until `window` shows the same pixels in two looks a fade step apart and more: its hover
+// fades have run their course. Whether it settled within `milliseconds`.
+inline bool WaitUntilSettled(HWND window, int milliseconds = 5000) {
+  ClientShot last(window);
+  return WaitFor([&] {
+    const ULONGLONG next = GetTickCount64() + 60;
+    while (GetTickCount64() < next) test_support::Pump(10);
+    const ClientShot now(window);
+    const bool same = now.Differences(last) == 0;
+    last = now;
+    return same;
+  }, milliseconds);
 }
 
 // Whether the client area of `window` shows the quiz's background picture stretched over all of
@@ -121,20 +168,61 @@ class ProgramTest : public ::testing::Test {
   void Start(const char* exeName) {
     // The pointer starts in a corner of the screen, away from where the window opens: left where an
     // earlier test put it, it could light a title button before this test has looked.
-    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    MovePointer({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     const runtime::Text program = ProgramBesideThisTest(exeName);
-    ASSERT_TRUE(CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &info))
+    // Started suspended and put in a job first, so that the job reports every process it starts.
+    ASSERT_TRUE(CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                               nullptr, nullptr, &startup, &info))
         << program;
     process_ = runtime::UniqueHandle(info.hProcess);
     const runtime::UniqueHandle thread(info.hThread);
     pid_ = info.dwProcessId;
+    job_ = runtime::UniqueHandle(CreateJobObjectA(nullptr, nullptr));
+    reports_ = runtime::UniqueHandle(CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1));
+    JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{};
+    association.CompletionPort = reports_.Get();
+    ASSERT_TRUE(SetInformationJobObject(job_.Get(), JobObjectAssociateCompletionPortInformation,
+                                        &association, sizeof association));
+    ASSERT_TRUE(AssignProcessToJobObject(job_.Get(), process_.Get()));
+    ResumeThread(thread.Get());
+  }
+
+  // The next report of the job about a process the program started (JOB_OBJECT_MSG_NEW_PROCESS,
+  // JOB_OBJECT_MSG_EXIT_PROCESS, ...) within `milliseconds`, this thread's messages dispatched
+  // meanwhile: the message and the process id, or {0, 0}.
+  std::pair<DWORD, DWORD> NextChildReport(int milliseconds) {
+    const ULONGLONG until = GetTickCount64() + milliseconds;
+    for (;;) {
+      DWORD message = 0;
+      ULONG_PTR key = 0;
+      LPOVERLAPPED detail = nullptr;
+      if (GetQueuedCompletionStatus(reports_.Get(), &message, &key, &detail, 10)) {
+        const auto pid = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(detail));
+        if (pid != pid_ && (message == JOB_OBJECT_MSG_NEW_PROCESS ||
+                            message == JOB_OBJECT_MSG_EXIT_PROCESS ||
+                            message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS)) {
+          return {message, pid};
+        }
+      }
+      test_support::Pump(0);
+      if (GetTickCount64() > until) return {0, 0};
+    }
   }
 
   bool Running() { return WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT; }
+
+  // How many processes started by the program are still running.
+  int ChildrenRunning() {
+    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
+    if (!QueryInformationJobObject(job_.Get(), JobObjectBasicAccountingInformation, &accounting,
+                                   sizeof accounting, nullptr)) {
+      return 0;
+    }
+    return static_cast<int>(accounting.ActiveProcesses) - (Running() ? 1 : 0);
+  }
 
   // Waits for the program to end by itself (after a closing request), then expects exit code 0.
   void ExpectEndsWithExitCodeZero() {
@@ -144,14 +232,22 @@ class ProgramTest : public ::testing::Test {
     EXPECT_EQ(exitCode, 0u);
   }
 
-  // Moves the pointer to a point of the program window's client area.
-  void PointAtClient(int x, int y) {
+  // A point of the program window's client area, on the screen.
+  POINT OnScreen(int x, int y) {
     POINT point{x, y};
     ClientToScreen(window_, &point);
-    SetCursorPos(point.x, point.y);
+    return point;
   }
 
+  // Moves the pointer to a point of the program window's client area.
+  void PointAtClient(int x, int y) { MovePointer(OnScreen(x, y)); }
+
+  // A click at a point of the program window's client area.
+  void ClickAtClient(int x, int y) { ClickAt(OnScreen(x, y)); }
+
   runtime::UniqueHandle process_;
+  runtime::UniqueHandle job_;      // holds the program, so that it reports the processes it starts
+  runtime::UniqueHandle reports_;  // the job's completion port
   DWORD pid_ = 0;
   HWND window_ = nullptr;
 };

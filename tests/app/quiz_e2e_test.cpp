@@ -4,170 +4,19 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <tlhelp32.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
-#include "runtime/environment.h"
 #include "runtime/text.h"
-#include "runtime/unique_handle.h"
 #include "skin/trim/memory_trim.h"
-#include "tests/app/program_under_test.h"
+#include "tests/app/quiz_under_test.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/support/window_lists.h"
 
 namespace {
 
 using namespace program_under_test;
-using runtime::Text;
-using runtime::WindowText;
-
-constexpr char kWindowTitle[] = "Quizmoor---大神专用";
-constexpr char kMessageTitle[] = "提示信息";
-
-// Top-level windows of process `pid` with window class `windowClass` (any class when null) and
-// title `title`.
-std::vector<HWND> TopLevelWindows(DWORD pid, const char* windowClass, const Text& title) {
-  std::vector<HWND> found;
-  for (const HWND window : test_support::TopLevelWindows()) {
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == pid && IsWindowVisible(window) && WindowText(window) == title &&
-        (!windowClass || test_support::ClassOf(window) == windowClass)) {
-      found.push_back(window);
-    }
-  }
-  return found;
-}
-
-// The texts of a message box's static controls (its message; the icon, if any, has none).
-Text MessageBoxText(HWND box) {
-  Text text;
-  for (const HWND child : test_support::ChildWindows(box)) {
-    if (lstrcmpiA(test_support::ClassOf(child).c_str(), "Static") == 0) text += WindowText(child);
-  }
-  return text;
-}
-
-// Ids of the running trimming tools started by process `parent`.
-std::set<DWORD> TrimToolsOf(DWORD parent) {
-  std::set<DWORD> found;
-  const runtime::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-  PROCESSENTRY32 entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32First(snapshot.Get(), &entry); more;
-       more = Process32Next(snapshot.Get(), &entry)) {
-    if (entry.th32ParentProcessID == parent && lstrcmpiA(entry.szExeFile, "empty.exe") == 0) {
-      found.insert(entry.th32ProcessID);
-    }
-  }
-  return found;
-}
-
-// One running quiz program.
-class Quiz : public ProgramTest {
- protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Start("quizmoor.exe"));
-    ASSERT_TRUE(WaitFor([&] { return !TopLevelWindows(pid_, nullptr, kWindowTitle).empty(); }, 30000));
-    window_ = TopLevelWindows(pid_, nullptr, kWindowTitle).front();
-    // The controls, found by their first captions.
-    ready_ = Child("大神准备好了吗？");
-    start_ = Child("开始测试");
-    question_ = Child("您觉得您是无耻之徒智商低下的大淫魔么？");
-    yes_ = Child("是");
-    no_ = Child("不是");
-  }
-
-  void TearDown() override {
-    // A trimming tool whose starter is killed half-way through its start may never finish
-    // starting (so under wine): let running ones end first.
-    WaitFor([&] { return TrimToolsOf(pid_).empty(); }, 5000);
-    ProgramTest::TearDown();
-  }
-
-  HWND Child(const char* caption) {
-    const HWND child = FindWindowExA(window_, nullptr, nullptr, caption);
-    EXPECT_NE(child, nullptr) << "no control captioned " << caption;
-    return child;
-  }
-
-  int Top(HWND control) {
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    POINT corner{rect.left, rect.top};
-    ScreenToClient(window_, &corner);
-    return corner.y;
-  }
-
-  // Moves the pointer onto the middle of `control`.
-  static void PointAt(HWND control) {
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-  }
-
-  static void Click(HWND control) {
-    PointAt(control);
-    SendMouseButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
-  }
-
-  HWND MessageBoxShown() {
-    const auto boxes = TopLevelWindows(pid_, "#32770", kMessageTitle);
-    return boxes.empty() ? nullptr : boxes.front();
-  }
-
-  // Waits for the quiz's message box, returns its text and dismisses it with OK. The box is modal:
-  // the quiz window takes no input while it is up.
-  Text TakeMessage() {
-    HWND box = nullptr;
-    if (!WaitFor([&] { return (box = MessageBoxShown()) != nullptr; })) return "(no message box)";
-    EXPECT_FALSE(IsWindowEnabled(window_));
-    const Text text = MessageBoxText(box);
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
-    return text;
-  }
-
-  bool Captions(const char* left, const char* right) {
-    return WindowText(yes_) == left && WindowText(no_) == right;
-  }
-
-  // After a closing request: the closing message comes once, then the program ends with 0.
-  void ExpectClosingMessageOnceThenExitCodeZero() {
-    EXPECT_EQ(TakeMessage(), "关闭窗口也掩盖不了你是的事实");
-    int later = 0;  // boxes after the first one, until the program has ended
-    ASSERT_TRUE(WaitFor([&] {
-      if (MessageBoxShown() != nullptr) {
-        ++later;
-        TakeMessage();
-      }
-      return !Running();
-    }, 20000));
-    EXPECT_EQ(later, 0);
-    ExpectEndsWithExitCodeZero();
-  }
-
-  // The drawn title-bar buttons of the quiz (main menu, minimize, close), left to right, as the
-  // skin lays them out: a strip 26 + 26 + 38 pixels plus a pixel between buttons and 3 more wide,
-  // ending at the client area's right edge; buttons 27 pixels apart, one pixel below the top.
-  std::vector<RECT> TitleButtons() {
-    RECT client{};
-    GetClientRect(window_, &client);
-    const int stripWidth = 26 + 26 + 38 + 2 + 3;
-    const int first = client.right - stripWidth + 1 + 2;
-    std::vector<RECT> buttons;
-    for (int k = 0; k < 3; ++k) {
-      const int width = k == 2 ? 38 : 26;
-      buttons.push_back({first + 27 * k - 1, 1, first + 27 * k - 1 + width, 1 + 18});
-    }
-    return buttons;
-  }
-
-  HWND ready_ = nullptr, start_ = nullptr, question_ = nullptr, yes_ = nullptr, no_ = nullptr;
-};
 
 TEST_F(Quiz, OpensOnTheReadyQuestionAndTheStartButton) {
   EXPECT_TRUE(IsWindowVisible(ready_));
@@ -266,7 +115,6 @@ TEST_F(Quiz, TheSkinDrawsThePictureCaptionStatusTextAndButtons) {
 
 TEST_F(Quiz, TitleButtonsLightUpUnderThePointerAndFadeBack) {
   PointAtClient(190, 140);
-  Sleep(400);
   const ClientShot before(window_);
   for (const RECT& button : TitleButtons()) {
     SCOPED_TRACE(button.left);
@@ -341,99 +189,61 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Quiz, TheDrawnCloseButtonClosesLikeTheSystemOne) {
   const RECT close = TitleButtons().back();
-  PointAtClient((close.left + close.right) / 2, (close.top + close.bottom) / 2);
-  Sleep(100);
-  SendMouseButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  ClickAtClient((close.left + close.right) / 2, (close.top + close.bottom) / 2);
   ExpectClosingMessageOnceThenExitCodeZero();
 }
 
+// The press on the title bar starts the system's move loop; each step of the pointer then moves
+// the window by as much, and the release ends the loop where the window stands.
 TEST_F(Quiz, DraggingTheDrawnTitleBarMovesTheWindow) {
   RECT before{};
   GetWindowRect(window_, &before);
-  PointAtClient(40, 30);
-  Sleep(100);
-  INPUT press{};
-  press.type = INPUT_MOUSE;
-  press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  SendInput(1, &press, sizeof press);
-  Sleep(100);
-  for (int step = 1; step <= 10; ++step) {
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dwFlags = MOUSEEVENTF_MOVE;
-    move.mi.dx = 6;
-    move.mi.dy = 4;
-    SendInput(1, &move, sizeof move);
-    Sleep(30);
-  }
-  INPUT release{};
-  release.type = INPUT_MOUSE;
-  release.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(1, &release, sizeof release);
-
-  RECT after{};
-  EXPECT_TRUE(WaitFor([&] {
-    GetWindowRect(window_, &after);
-    return after.left == before.left + 60 && after.top == before.top + 40;
-  }, 3000)) << "moved by " << after.left - before.left << "," << after.top - before.top;
-}
-
-// Pictures of the quiz in its three states, frame and all, for the README: written as PNG files
-// to the folder named by QUIZMOOR_SHOTS (skipped without it).
-TEST_F(Quiz, Screenshots) {
-  const runtime::Text folder = runtime::EnvironmentVariable("QUIZMOOR_SHOTS");
-  if (folder.empty()) GTEST_SKIP() << "QUIZMOOR_SHOTS names no folder";
-  auto shoot = [&](const char* name) {
-    PointAtClient(190, 140);
-    Sleep(800);
-    EXPECT_TRUE(SaveWindowPicture(window_, folder + "\\quizmoor-" + name + ".png")) << name;
+  const DWORD thread = GetWindowThreadProcessId(window_, nullptr);
+  const auto inMoveLoop = [thread] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMOVESIZE) != 0;
   };
-  shoot("opening");
-  Click(start_);
-  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(no_); }));
-  shoot("question");
-  for (int move = 0; move < 5; ++move) {
-    PointAt(no_);
-    Sleep(300);
-    PointAtClient(190, 140);
-    Sleep(100);
+  SendPointer({MoveTo(OnScreen(40, 30)), PointerEvent(MOUSEEVENTF_LEFTDOWN)});
+  ASSERT_TRUE(WaitFor(inMoveLoop, 3000)) << "the press did not start moving the window";
+  RECT now{};
+  for (int step = 1; step <= 10; ++step) {
+    SCOPED_TRACE(step);
+    SendPointer({PointerEvent(MOUSEEVENTF_MOVE, 6, 4)});
+    ASSERT_TRUE(WaitFor([&] {
+      GetWindowRect(window_, &now);
+      return now.left == before.left + 6 * step && now.top == before.top + 4 * step;
+    }, 3000)) << "moved by " << now.left - before.left << "," << now.top - before.top;
   }
-  ASSERT_TRUE(WaitFor([&] { return Captions("是", "不是") || Captions("不是", "是"); }));
-  PointAt(no_);
-  ASSERT_TRUE(WaitFor([&] { return Captions("不是", "是"); }));
-  shoot("caught");
+  SendPointer({PointerEvent(MOUSEEVENTF_LEFTUP)});
+  EXPECT_TRUE(WaitFor([&] { return !inMoveLoop(); }, 3000)) << "the release did not end the move";
+  GetWindowRect(window_, &now);
+  EXPECT_EQ(now.left - before.left, 60);
+  EXPECT_EQ(now.top - before.top, 40);
 }
 
+// Losing the activation starts the trimming tool once: the job that holds the quiz reports the
+// tool's start and its end, and no other process after it.
 TEST_F(Quiz, SwitchingToAnotherProgramStartsTheTrimmingToolOnce) {
   // A tool left by another build is not this program's and is never run: start without one.
   DeleteFileA(skin::TrimToolPath().c_str());
   // The quiz is made active by a click on an empty spot of it...
-  PointAtClient(190, 140);
-  Sleep(100);
-  SendMouseButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  ClickAtClient(190, 140);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window_; }, 3000));
   // ...then another program's window takes the activation by a click: this test's own.
   const HWND other = CreateWindowExA(0, "STATIC", "elsewhere", WS_POPUP | WS_VISIBLE, 600, 400,
                                      80, 40, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(other, nullptr);
-  std::set<DWORD> started;
-  auto watch = [&] {
-    for (DWORD id : TrimToolsOf(pid_)) started.insert(id);
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-  };
-  SetCursorPos(640, 420);
-  watch();
-  SendMouseButton(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
-  const ULONGLONG until = GetTickCount64() + 4000;
-  while (GetTickCount64() < until) {
-    watch();
-    Sleep(1);
-  }
+  ClickAt({640, 420});
+  const auto [started, tool] = NextChildReport(10000);
+  ASSERT_EQ(started, static_cast<DWORD>(JOB_OBJECT_MSG_NEW_PROCESS)) << "no trimming tool started";
+  const auto [ended, same] = NextChildReport(20000);
+  EXPECT_EQ(ended, static_cast<DWORD>(JOB_OBJECT_MSG_EXIT_PROCESS)) << "the tool did not end";
+  EXPECT_EQ(same, tool);
   EXPECT_EQ(GetForegroundWindow(), other) << "the activation did not move";
   DestroyWindow(other);
-  EXPECT_EQ(started.size(), 1u) << "trimming tools started";
-  EXPECT_EQ(GetFileAttributesA(skin::TrimToolPath().c_str()) != INVALID_FILE_ATTRIBUTES, true);
+  EXPECT_EQ(NextChildReport(0).first, 0u) << "another process started";
+  EXPECT_NE(GetFileAttributesA(skin::TrimToolPath().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

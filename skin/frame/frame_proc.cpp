@@ -409,12 +409,15 @@ Answer OnButtonDown(const FrameMessage& m) {
   return kPassOn;
 }
 
-// A release clicks the title button last found under the pointer.
+// A release clicks the title button last found under the pointer, when it is still under it: the
+// last button found may be stale (the press went to a control, or the window changed its size since),
+// and a release far from it must not close the window.
 Answer OnButtonUp(const FrameMessage& m) {
   const SkinWindowRecord& record = m.Record();
   const int h = m.engine.hoveredButton;
+  const POINT point = m.Point();
   if (m.engine.actionThunkAddress && h > 0 && h <= record.titleButtons.Count() &&
-      record.titleButtonsShown) {
+      record.titleButtonsShown && m.engine.TitleButtonAt(m.idx, point.x, point.y) == h) {
     m.engine.TitleButtonAction(m.idx, h);
   }
   return kPassOn;

@@ -430,20 +430,24 @@ TEST_F(FrameProcTest, ReleasingClicksTheButtonLastFoundUnderThePointer) {
   struct Case {
     const char* name;
     int hovered;
+    POINT release;
     bool titleButtonsShown;
     std::vector<int> actions;
   };
   const Case cases[] = {
-      {"over close", 3, true, {3}},
-      {"over no button", 0, true, {}},
-      {"beyond the buttons", 4, true, {}},
-      {"title buttons hidden", 2, false, {}},
+      {"over close", 3, kCloseAt, true, {3}},
+      {"over no button", 0, kCloseAt, true, {}},
+      {"beyond the buttons", 4, kCloseAt, true, {}},
+      {"title buttons hidden", 2, kMaximizeAt, false, {}},
+      // The button found last is no longer under the pointer (the press went elsewhere).
+      {"close found last, released far from it", 3, {60, 100}, true, {}},
+      {"close found last, released on maximize", 3, kMaximizeAt, true, {}},
   };
   for (const Case& c : cases) {
     Record().titleButtonsShown = c.titleButtonsShown;
     proc_.hoveredButton = c.hovered;
     proc_.Clear();
-    Send(WM_LBUTTONUP);
+    SendAt(WM_LBUTTONUP, c.release);
     EXPECT_EQ(proc_.actions, c.actions) << c.name;
   }
 
@@ -454,7 +458,7 @@ TEST_F(FrameProcTest, ReleasingClicksTheButtonLastFoundUnderThePointer) {
   SendAt(WM_LBUTTONUP, kMaximizeAt);
   EXPECT_EQ(proc_.buttonPaints, (std::vector<Paint>{{2, true, 0}}));
   EXPECT_EQ(proc_.actions, std::vector<int>{2});
-  EXPECT_EQ(SeenOf(WM_LBUTTONUP).size(), 5u) << "every release goes on";
+  EXPECT_EQ(SeenOf(WM_LBUTTONUP).size(), 7u) << "every release goes on";
 }
 
 TEST_F(FrameProcTest, DoubleClickingTheTitleBarOfASizableWindowWorksTheMaximizeButton) {

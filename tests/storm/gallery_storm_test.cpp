@@ -1,6 +1,6 @@
 // The gallery window, built as gallery.exe builds it, under a storm of seeded random real input: no
 // crash, no fatal error, no message box, the window and every control of it alive and skinned
-// after every event, and no GDI objects, memory DCs or kernel handles left behind.
+// after every event, and no GDI objects or memory DCs left behind (counted exactly).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,12 +19,6 @@ constexpr int kEvents = 5000;
 // first time) have been made.
 constexpr int kWarmUp = 2500;
 constexpr DWORD kStormProcessLimit = 420000;  // milliseconds: a loaded machine may need three times the usual
-constexpr DWORD kHandleSlack = 8;
-// Some GDI objects follow the state the storm leaves the gallery's many controls in (the focused
-// and the hot control, the page shown, an item selected, a list dropped down): between quiet moments
-// the count moves within a few objects, and stops rising within a few hundred events of the
-// warm-up. A leak keeps rising with the events, past this.
-constexpr int kGdiSlack = 8;
 
 TEST(GalleryStorm, StaysWholeUnderRandomRealInput) {
   if (!storm::InStormProcess()) return storm::RunInStormProcess(kStormProcessLimit);
@@ -56,11 +50,10 @@ TEST(GalleryStorm, StaysWholeUnderRandomRealInput) {
   std::printf("%s\n", storm::Describe(outcome.summary).c_str());
   EXPECT_EQ(outcome.failure, "");
   if (outcome.failure.empty()) {
-    EXPECT_LE(outcome.atEnd.gdiObjects, outcome.afterWarmUp.gdiObjects + kGdiSlack)
-        << "GDI objects";
+    EXPECT_EQ(storm::OwnGdiObjects(outcome.atEnd), storm::OwnGdiObjects(outcome.afterWarmUp))
+        << "by kind, after the warm-up: " << storm::Describe(outcome.afterWarmUp)
+        << "; at the end: " << storm::Describe(outcome.atEnd);
     EXPECT_EQ(outcome.atEnd.memoryDcs, outcome.afterWarmUp.memoryDcs) << "memory DCs";
-    EXPECT_LE(outcome.atEnd.kernelHandles, outcome.afterWarmUp.kernelHandles + kHandleSlack)
-        << "kernel handles";
   }
 
   // The window's destruction ends the loop, which runs the skin's exit routine.

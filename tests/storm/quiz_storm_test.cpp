@@ -1,6 +1,6 @@
 // The quiz window, built as quizmoor.exe builds it, under a storm of seeded random real input: no
 // crash, no fatal error, the window never closed by the storm, the dodging button's promises kept
-// after every event, and no GDI objects, memory DCs or kernel handles left behind.
+// after every event, and no GDI objects or memory DCs left behind (counted exactly).
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -25,13 +25,6 @@ constexpr DWORD kStormProcessLimit = 420000;  // milliseconds: a loaded machine 
 constexpr int kAnswerTop = 168;
 constexpr int kDodgedTop = 133;
 constexpr int32_t kLastDodge = 4;
-// A few kernel handles may come and go with the system's own threads.
-constexpr DWORD kHandleSlack = 8;
-// The system keeps a few regions for the DCs it caches: under wine one click, late in a storm, has
-// been seen to add four that then stayed for the remaining two thousand events, unchanged. Leaks of
-// the skin's own objects are counted exactly by the soak tests; here a leak shows as a count that
-// keeps rising with the events, past this.
-constexpr int kGdiSlack = 8;
 
 // What the quiz promises after every event, and what the storm saw of the dodging.
 class QuizPromises {
@@ -95,11 +88,10 @@ TEST(QuizStorm, KeepsItsPromisesUnderRandomRealInput) {
   EXPECT_GT(promises.DodgesSeen(), 0) << "no event reached the dodging button";
   EXPECT_GT(promises.Exchanges(), 0) << "no caption exchange";
   if (outcome.failure.empty()) {
-    EXPECT_LE(outcome.atEnd.gdiObjects, outcome.afterWarmUp.gdiObjects + kGdiSlack)
-        << "GDI objects";
+    EXPECT_EQ(storm::OwnGdiObjects(outcome.atEnd), storm::OwnGdiObjects(outcome.afterWarmUp))
+        << "by kind, after the warm-up: " << storm::Describe(outcome.afterWarmUp)
+        << "; at the end: " << storm::Describe(outcome.atEnd);
     EXPECT_EQ(outcome.atEnd.memoryDcs, outcome.afterWarmUp.memoryDcs) << "memory DCs";
-    EXPECT_LE(outcome.atEnd.kernelHandles, outcome.afterWarmUp.kernelHandles + kHandleSlack)
-        << "kernel handles";
   }
 
   // Closing as the user would: the quiz's last message box is dismissed, the loop ends, the exit

@@ -15,6 +15,8 @@
 #include "skin/engine/registry.h"
 #include "skin/paint/memory_dc_table.h"
 #include "tests/support/gdi_objects.h"
+#include "tests/support/pointer.h"
+#include "tests/support/pump.h"
 #include "tests/support/window_lists.h"
 
 namespace storm {
@@ -129,18 +131,6 @@ void SendKeys(std::initializer_list<std::pair<WORD, bool>> strokes) {  // key, r
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-void SendMouse(std::initializer_list<DWORD> flags, DWORD wheel = 0) {
-  std::vector<INPUT> inputs;
-  for (const DWORD flag : flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flag;
-    input.mi.mouseData = wheel;
-    inputs.push_back(input);
-  }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 // Keys a storm presses: none that opens the system menu or closes a window (no Alt, no F10).
 constexpr WORD kKeys[] = {VK_TAB,  VK_RETURN, VK_SPACE, VK_ESCAPE, VK_LEFT, VK_RIGHT, VK_UP,
                           VK_DOWN, VK_HOME,   VK_END,   VK_PRIOR,  VK_NEXT, VK_BACK,  VK_DELETE,
@@ -214,6 +204,7 @@ void Dismiss(HWND box) {
 constexpr UINT kRunCheck = WM_APP + 1;   // wParam: the check; lParam: the string for its answer
 constexpr UINT kToForeground = WM_APP + 2;  // wParam: the window
 constexpr UINT kInputWaiting = WM_APP + 3;  // answers whether input waits in the thread's queue
+constexpr UINT kFadesRunning = WM_APP + 4;  // wParam: the window; answers whether a title fade runs
 constexpr char kProbeClass[] = "QuizmoorStormProbe";
 
 LRESULT CALLBACK ProbeProc(HWND probe, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -227,6 +218,12 @@ LRESULT CALLBACK ProbeProc(HWND probe, UINT message, WPARAM wParam, LPARAM lPara
       return 1;
     case kInputWaiting:
       return HIWORD(GetQueueStatus(QS_INPUT)) != 0 ? 1 : 0;
+    case kFadesRunning: {
+      const int index = skin::FindRecordIndex(reinterpret_cast<HWND>(wParam));
+      if (!index) return 0;
+      const skin::SkinWindowRecord& record = skin::WindowRegistry[index];
+      return record.fadeIn.button != 0 || record.fadeOut.button != 0 ? 1 : 0;
+    }
     default:
       return DefWindowProcA(probe, message, wParam, lParam);
   }
@@ -285,6 +282,7 @@ class Driver {
 
   void Run() {
     if (!Settle()) return Fail("the window's thread does not answer before the storm");
+    GrowWindowDcCache(target_.window);
     for (event_ = 1; event_ <= target_.events; ++event_) {
       const EventKind kind = Pick(random_, kKinds).kind;
       NoteEvent(seed_, event_, kind);
@@ -296,16 +294,18 @@ class Driver {
     }
     event_ = target_.events;
     outcome_.atEnd = Quiet();
-    // A reading taken while something was still on its way gets a few more chances.
-    for (int retry = 0; retry < 3 && !Same(outcome_.atEnd, outcome_.afterWarmUp); ++retry) {
-      Sleep(300);
-      outcome_.atEnd = Quiet();
-    }
   }
 
  private:
-  static bool Same(const Resources& a, const Resources& b) {
-    return a.gdiObjects == b.gdiObjects && a.memoryDcs == b.memoryDcs;
+  // The system keeps window DCs in a cache that grows, by a DC and its clip region, only when every
+  // cached DC is in use at once (so under wine): its size is the deepest nesting of window DCs so
+  // far, and it never shrinks. Grown at once past any nesting the window's painting reaches, it
+  // stays as it is, and the objects of the process can be counted exactly.
+  static void GrowWindowDcCache(HWND window) {
+    constexpr int kNesting = 24;
+    std::vector<HDC> held;
+    for (int i = 0; i < kNesting; ++i) held.push_back(GetDC(window));
+    for (const HDC dc : held) ReleaseDC(window, dc);
   }
 
   void Fail(const std::string& what) {
@@ -404,10 +404,7 @@ class Driver {
     return {client.right / 4, titleBarHeight_ / 2};
   }
 
-  void PointAt(POINT client) {
-    const POINT screen = ToScreen(client);
-    SetCursorPos(screen.x, screen.y);
-  }
+  void PointAt(POINT client) { test_support::MovePointer(ToScreen(client)); }
 
   // ---- the events ----
 
@@ -436,13 +433,17 @@ class Driver {
     }
   }
 
+  // The move and the presses go as one batch, delivered in order: the press lands where the
+  // pointer went, never at its last place (which may be a title button).
   void Click(int clicks) {
-    PointAt(AimPress());
+    using test_support::PointerEvent;
+    const POINT aim = AimPress();
+    const INPUT move = test_support::MoveTo(ToScreen(aim));
+    const INPUT down = PointerEvent(MOUSEEVENTF_LEFTDOWN), up = PointerEvent(MOUSEEVENTF_LEFTUP);
     if (clicks == 1) {
-      SendMouse({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+      test_support::SendPointer({move, down, up});
     } else {
-      SendMouse({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN,
-                 MOUSEEVENTF_LEFTUP});
+      test_support::SendPointer({move, down, up, down, up});
     }
   }
 
@@ -455,15 +456,16 @@ class Driver {
     // The path is in screen coordinates from the press: a window dragged by its title bar moves
     // along under the pointer.
     const POINT press = ToScreen(from);
-    SetCursorPos(press.x, press.y);
-    SendMouse({MOUSEEVENTF_LEFTDOWN});
+    test_support::SendPointer(
+        {test_support::MoveTo(press), test_support::PointerEvent(MOUSEEVENTF_LEFTDOWN)});
     Settle();
     const int steps = random_.Between(2, 5);
     for (int step = 1; step <= steps; ++step) {
-      SetCursorPos(press.x + (to.x - from.x) * step / steps, press.y + (to.y - from.y) * step / steps);
+      test_support::MovePointer({press.x + (to.x - from.x) * step / steps,
+                                 press.y + (to.y - from.y) * step / steps});
       Settle();
     }
-    SendMouse({MOUSEEVENTF_LEFTUP});
+    test_support::SendPointer({test_support::PointerEvent(MOUSEEVENTF_LEFTUP)});
   }
 
   void Key() {
@@ -476,9 +478,10 @@ class Driver {
   }
 
   void Wheel() {
-    PointAt(AimMove());
     const int notches = random_.Between(1, 3) * (random_.Chance(50) ? 1 : -1);
-    SendMouse({MOUSEEVENTF_WHEEL}, static_cast<DWORD>(notches * WHEEL_DELTA));
+    test_support::SendPointer(
+        {test_support::MoveTo(ToScreen(AimMove())),
+         test_support::PointerEvent(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(notches * WHEEL_DELTA))});
   }
 
   // ---- after each event ----
@@ -578,13 +581,31 @@ class Driver {
     SendKeys({{VK_ESCAPE, false}, {VK_ESCAPE, true}});
     PointAt({3, titleBarHeight_ / 2});
     Settle();
-    Sleep(400);  // the title buttons' fades end
+    // The title buttons' fades run their course.
+    test_support::WaitFor([&] {
+      DWORD_PTR running = 1;
+      SendMessageTimeoutA(probe_, kFadesRunning, reinterpret_cast<WPARAM>(target_.window), 0,
+                          SMTO_NORMAL, 10000, &running);
+      return running == 0;
+    }, 5000);
     Settle();
     DismissMessageBoxes();
     Resources resources;
     resources.gdiObjects = test_support::LiveGdiObjects();
+    for (DWORD kind = OBJ_PEN; kind <= OBJ_COLORSPACE; ++kind) {
+      if (const int count = test_support::LiveGdiObjects(kind)) {
+        resources.gdiKinds += std::to_string(kind) + ":" + std::to_string(count) + " ";
+      }
+    }
+    const HGDIOBJ hollow = GetStockObject(NULL_BRUSH);
+    for (const HWND control : test_support::ChildWindows(target_.window)) {
+      const HANDLE brush = GetPropA(control, "Kj_dxjb");
+      resources.keptBackgrounds += (brush && brush != hollow) + (GetPropA(control, "Kj_wtjb") != nullptr);
+    }
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    resources.caretBitmap = GetGUIThreadInfo(windowThread_, &thread) && thread.hwndCaret ? 1 : 0;
     resources.memoryDcs = skin::MemoryDcTable.Count();
-    GetProcessHandleCount(GetCurrentProcess(), &resources.kernelHandles);
     return resources;
   }
 
@@ -747,6 +768,15 @@ DWORD WINAPI BoxDismisser::DismissUntilStopped(void* dismisser) {
   return 0;
 }
 
+
+int OwnGdiObjects(const Resources& resources) {
+  return resources.gdiObjects - resources.keptBackgrounds - resources.caretBitmap;
+}
+
+std::string Describe(const Resources& resources) {
+  return resources.gdiKinds + "(" + std::to_string(resources.keptBackgrounds) +
+         " kept backgrounds, " + std::to_string(resources.caretBitmap) + " caret)";
+}
 
 std::string Describe(const Summary& summary) {
   std::string text = "events:";

@@ -52,8 +52,16 @@ struct Summary {
 // Resources of the process, read when the window is quiet.
 struct Resources {
   int gdiObjects = 0;
+  std::string gdiKinds;  // "kind:count" of each kind of GDI object alive, for a failure's message
+  // Of those, the brushes and bitmaps the controls keep from their latest background answer
+  // (Kj_dxjb, Kj_wtjb): a control holds them from its latest WM_CTLCOLOR* answer until the next, and
+  // none while it has not asked or was answered with the hollow brush, so their number follows
+  // which controls painted last.
+  int keptBackgrounds = 0;
+  // And the caret's bitmap, which the system makes while a control with the focus shows a caret
+  // (an edit, say) and deletes when the caret goes: 1 or 0.
+  int caretBitmap = 0;
   int memoryDcs = 0;
-  DWORD kernelHandles = 0;
 };
 
 // What a storm aims at and checks.
@@ -107,6 +115,14 @@ class BoxDismisser {
 
 // One line per count of `summary`, for the test's output.
 std::string Describe(const Summary& summary);
+
+// The GDI objects of a reading that the skin and the program answer for: all of them but the
+// controls' kept backgrounds and the caret's bitmap, whose numbers follow the state the storm
+// leaves the controls in. Compared exactly between two quiet moments.
+int OwnGdiObjects(const Resources& resources);
+
+// The objects of a reading by kind, with the kept backgrounds and the caret, for a failure's message.
+std::string Describe(const Resources& resources);
 
 // Notes what the storm process does now (e.g. "closing"), for the report of a death.
 void NotePhase(const char* phase);

@@ -17,4 +17,13 @@ int LiveGdiObjects() {
   return count;
 }
 
+int LiveGdiObjects(DWORD kind) {
+  GdiFlush();
+  int count = 0;
+  for (UINT_PTR slot = 1; slot < 0x10000; ++slot) {
+    count += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) == kind;
+  }
+  return count;
+}
+
 }  // namespace test_support

@@ -6,7 +6,6 @@
 
 #include <windows.h>
 
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "runtime/unique_handle.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/support/pixels.h"
+#include "tests/support/pointer.h"
 #include "tests/support/pump.h"
 
 namespace program_under_test {
@@ -36,39 +36,11 @@ inline runtime::Text ProgramBesideThisTest(const char* exeName) {
   return folder.substr(0, folder.find_last_of('\\') + 1) + exeName;
 }
 
-// Real pointer input. Each call sends one batch, which the system delivers in order: a click lands
-// where the move before it went, without waiting in between.
-
-// An absolute coordinate of SendInput for pixel `v` of `extent` pixels: the middle of the pixel.
-inline LONG AbsoluteCoordinate(LONG v, int extent) { return MulDiv(2 * v + 1, 65536, 2 * extent); }
-
-inline INPUT PointerEvent(DWORD flags, LONG dx = 0, LONG dy = 0) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  input.mi.dx = dx;
-  input.mi.dy = dy;
-  return input;
-}
-
-inline INPUT MoveTo(POINT screen) {
-  return PointerEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
-                      AbsoluteCoordinate(screen.x, GetSystemMetrics(SM_CXSCREEN)),
-                      AbsoluteCoordinate(screen.y, GetSystemMetrics(SM_CYSCREEN)));
-}
-
-inline void SendPointer(std::initializer_list<INPUT> events) {
-  std::vector<INPUT> batch(events);
-  SendInput(static_cast<UINT>(batch.size()), batch.data(), sizeof(INPUT));
-}
-
-// The pointer to a point of the screen.
-inline void MovePointer(POINT screen) { SendPointer({MoveTo(screen)}); }
-
-// The pointer to a point of the screen, and a click of the left button there.
-inline void ClickAt(POINT screen) {
-  SendPointer({MoveTo(screen), PointerEvent(MOUSEEVENTF_LEFTDOWN), PointerEvent(MOUSEEVENTF_LEFTUP)});
-}
+using test_support::ClickAt;
+using test_support::MovePointer;
+using test_support::MoveTo;
+using test_support::PointerEvent;
+using test_support::SendPointer;
 
 // The middle of a window, on the screen.
 inline POINT MiddleOf(HWND window) {

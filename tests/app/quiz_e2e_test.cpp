@@ -115,6 +115,7 @@ TEST_F(Quiz, TheSkinDrawsThePictureCaptionStatusTextAndButtons) {
 
 TEST_F(Quiz, TitleButtonsLightUpUnderThePointerAndFadeBack) {
   PointAtClient(190, 140);
+  ASSERT_TRUE(WaitUntilSettled(window_)) << "the window kept changing";
   const ClientShot before(window_);
   for (const RECT& button : TitleButtons()) {
     SCOPED_TRACE(button.left);
@@ -163,6 +164,7 @@ TEST_P(QuizTitleButtonLeft, EndsItsHoverLook) {
   const RECT button = buttons[GetParam().button];
   auto middle = [](const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
   PointAtClient(190, 140);
+  ASSERT_TRUE(WaitUntilSettled(window_)) << "the window kept changing";
   const ClientShot plain(window_);
   const POINT on = middle(button);
   PointAtClient(on.x, on.y);

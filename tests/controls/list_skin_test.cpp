@@ -452,33 +452,28 @@ TEST_F(ListSkinTest, RealPointerMovesLightOneControlAtATime) {
   HWND list = ListBox(40, 60, 140, 120, 3, 0);
   HWND tree = Tree(200, 60, 140, 120, 2, 1);
   Install();
-  // The system notices that the pointer has left within its hover time.
-  const auto settle = [] {
-    for (int i = 0; i < 25; ++i) {
-      Sleep(30);
-      Pump();
-    }
-  };
   const auto pointAt = [&](HWND control) {
     RECT rect{};
     GetWindowRect(control, &rect);
     SetCursorPos(rect.left + 30, rect.top + 30);
-    settle();
   };
   const Rgb hot = Blend(0xFFFFFF, kAccentRgb, 200);
   pointAt(list);
+  EXPECT_TRUE(test_support::WaitFor([&] { return Entry(list).hot == 1; }))
+      << "the list was not lit";
   EXPECT_TRUE(Near(Shown(list, Area::kWholeWindow).At(1, 30), hot));
+  // The system may notice that the pointer has left the list only after it lit the tree.
   pointAt(tree);
+  EXPECT_TRUE(test_support::WaitFor([&] { return Entry(tree).hot == 1 && Entry(list).hot == 0; }))
+      << "the tree was not lit, or the list not left";
   EXPECT_TRUE(Near(Shown(tree, Area::kWholeWindow).At(1, 30), hot));
   EXPECT_TRUE(Near(Shown(list, Area::kWholeWindow).At(1, 30), 0xFFFFFF))
       << "the list kept its hover outline";
-  EXPECT_EQ(Entry(list).hot, 0);
-  EXPECT_EQ(Entry(tree).hot, 1);
   EXPECT_EQ(Record().hotFamily, 4);
   SetCursorPos(900, 700);
-  settle();
+  EXPECT_TRUE(test_support::WaitFor([&] { return Entry(tree).hot == 0; }))
+      << "the tree was not left";
   EXPECT_EQ(Record().hotEntry, 0);
-  EXPECT_EQ(Entry(tree).hot, 0);
 }
 
 TEST_F(ListSkinTest, FocusChangesRedrawTheOutlineAndArePassedOn) {

@@ -21,6 +21,7 @@ namespace {
 
 using namespace control_test;
 using namespace paint_test;
+using test_support::WaitFor;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
 
@@ -325,33 +326,29 @@ TEST_F(TrackbarSkinTest, EachChangeOfControlDrawsTheLargeThumbOnce) {
   EXPECT_EQ(TimesReached(first, WM_MOUSELEAVE), 1);
 }
 
-// Runs the message loop until `done` holds or about two seconds have passed.
-template <typename Done>
-bool PumpUntil(Done done) {
-  return test_support::WaitFor(done, 2000);
-}
-
 TEST_F(TrackbarSkinTest, TheRealPointerGrowsTheThumbAndLeavingShrinksIt) {
   HWND trackbar = Horizontal();
   Install();
   // The pointer starts outside the trackbar.
   SetCursorPos(400, 300);
-  PumpUntil([&] { return Entry(trackbar).hot == 0; });
 
   RECT frame{};
   GetWindowRect(trackbar, &frame);
   SetCursorPos(frame.right - 20, frame.top + 5);
-  EXPECT_TRUE(PumpUntil([&] { return Entry(trackbar).hot == 1; })) << "no hover look";
+  EXPECT_TRUE(WaitFor([&] { return Entry(trackbar).hot == 1; })) << "no hover look";
   EXPECT_GE(ShotOf(trackbar).Find(Bright).AlongSize(), 10);
 
-  // Moving within draws nothing more.
+  // Moving within draws nothing more. The entry under the mouse, cleared first, names the trackbar
+  // again once its skin has handled the move.
   Cover(trackbar);
+  Record().entryUnderMouse = 0;
   SetCursorPos(frame.left + 30, frame.top + 20);
-  PumpUntil([] { return false; });
+  EXPECT_TRUE(WaitFor([&] { return Record().entryUnderMouse == Position(trackbar); }))
+      << "the move within did not arrive";
   EXPECT_TRUE(Untouched(Shown(trackbar))) << "a move within the trackbar drew again";
 
   SetCursorPos(400, 300);
-  EXPECT_TRUE(PumpUntil([&] { return Entry(trackbar).hot == 0; })) << "no leave notification";
+  EXPECT_TRUE(WaitFor([&] { return Entry(trackbar).hot == 0; })) << "no leave notification";
   EXPECT_EQ(Record().hotEntry, 0);
   EXPECT_LE(ShotOf(trackbar).Find(Bright).AlongSize(), 5);
 }

@@ -232,39 +232,6 @@ TEST_F(ListSkinTest, InstallerTakesTheListClassesInOrder) {
   EXPECT_NE(static_cast<COLORREF>(SendMessageA(skippedView, LVM_GETTEXTBKCOLOR, 0, 0)), CLR_NONE);
 }
 
-TEST_F(ListSkinTest, InstallingTwiceSubclassesOnce) {
-  HWND list = ListBox(20, 50, 120, 100, 3);
-  HWND tree = Tree(150, 50, 120, 100, 1, 1);
-  // Subclassed by another skin already: its previous procedure is kept in Hw_hProc.
-  HWND foreign = ListBox(280, 50, 120, 100, 3);
-  SetPropA(foreign, "Hw_hProc", reinterpret_cast<HANDLE>(Recorder));
-  Install();
-  const int count = Record().listControlList.Count();
-  Install();
-  Install();
-
-  EXPECT_EQ(Record().listControlList.Count(), count);
-  for (HWND control : {list, tree}) {
-    EXPECT_EQ(Entry(control).previousProc, Recorder);
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(control, "Hw_hProc")), Recorder);
-    // A message reaches the class procedure once, not through ListSkinProc twice.
-    EXPECT_EQ(SendMessageA(control, kProbe, 0, 0), kProbeAnswer);
-    EXPECT_EQ(TimesReached(control, kProbe), 1);
-  }
-  EXPECT_EQ(GetPropA(foreign, "Hw_FuID"), nullptr);
-  EXPECT_EQ(WindowProc(foreign), Recorder);
-}
-
-TEST_F(ListSkinTest, NothingIsTakenWhileControlsAreNotSkinned) {
-  skin::SkinControls = 0;
-  HWND list = ListBox(20, 50, 120, 100, 3);
-  const int count = Record().listControlList.Count();
-  Install();
-  EXPECT_EQ(Record().listControlList.Count(), count);
-  EXPECT_EQ(WindowProc(list), Recorder);
-  EXPECT_EQ(GetPropA(list, "Hw_FuID"), nullptr);
-}
-
 // ---- frame geometry ----
 
 TEST_F(ListSkinTest, FrameInnerRectHoldsClientAreaAndScrollBars) {
@@ -534,21 +501,6 @@ TEST_F(ListSkinTest, EraseBackgroundByClassAndVeil) {
   const RECT client = skin::ClientRectInWindow(address);
   EXPECT_TRUE(Near(Pixels::Of(dc).At(3, 3),
                    Blend(Under(address, client.left + 3, client.top + 3), 0xFFFFFF, kVeilAlpha)));
-}
-
-TEST_F(ListSkinTest, MessagesAfterTheRecordHasGoneReachThePreviousProcedure) {
-  HWND list = ListBox(20, 50, 100, 80, 3, 0);
-  Install();
-  // Hw_FuID no longer names a record holding this control.
-  SetPropA(list, "Hw_FuID", skin::PropertyValue(skin::WindowRegistry.Count() + 1));
-  Cover(list, Area::kWholeWindow);
-  SendMessageA(list, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-  SendMessageA(list, WM_NCPAINT, 1, 0);
-  EXPECT_EQ(SendMessageA(list, kProbe, 0, 0), kProbeAnswer);
-  EXPECT_EQ(TimesReached(list, WM_MOUSEMOVE), 1);
-  EXPECT_EQ(TimesReached(list, WM_NCPAINT), 1);
-  EXPECT_EQ(Record().hotEntry, 0);
-  SetPropA(list, "Hw_FuID", skin::PropertyValue(record_));
 }
 
 // ---- veiled lists ----

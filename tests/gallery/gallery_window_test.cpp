@@ -44,20 +44,44 @@ using test_support::LiveGdiObjects;
 using test_support::Pump;
 using test_support::WaitFor;
 
+// Key releases this thread has taken from its queue while a Press runs (bit 31 of the flags: the
+// key is going up).
+int releasesTaken = 0;
+
+LRESULT CALLBACK CountRelease(int code, WPARAM key, LPARAM flags) {
+  if (code == HC_ACTION && (flags & 0x80000000)) ++releasesTaken;
+  return CallNextHookEx(nullptr, code, key, flags);
+}
+
+// A keyboard hook on this thread for as long as the object lives.
+class ScopedKeyboardHook {
+ public:
+  explicit ScopedKeyboardHook(HOOKPROC procedure)
+      : hook_(SetWindowsHookExA(WH_KEYBOARD, procedure, nullptr, GetCurrentThreadId())) {}
+  ScopedKeyboardHook(const ScopedKeyboardHook&) = delete;
+  ScopedKeyboardHook& operator=(const ScopedKeyboardHook&) = delete;
+  ~ScopedKeyboardHook() {
+    if (hook_) UnhookWindowsHookEx(hook_);
+  }
+  [[nodiscard]] bool Hooked() const { return hook_ != nullptr; }
+
+ private:
+  HHOOK hook_;
+};
+
 // Presses and releases each virtual key in turn, as the keyboard would, each one handled before the
-// next: this thread has seen it go down (which flips its toggle bit) and up again.
+// next: the queue has run until this thread took the key's release and dispatched what it brought.
 void Press(std::initializer_list<WORD> keys) {
+  const ScopedKeyboardHook hook(CountRelease);
+  ASSERT_TRUE(hook.Hooked());
   for (const WORD key : keys) {
-    const bool toggled = GetKeyState(key) & 1;
+    const int before = releasesTaken;
     INPUT input[2]{};
     input[0].type = input[1].type = INPUT_KEYBOARD;
     input[0].ki.wVk = input[1].ki.wVk = key;
     input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, input, sizeof(INPUT));
-    EXPECT_TRUE(WaitFor([&] {
-      const SHORT state = GetKeyState(key);
-      return (state & 1) != toggled && state >= 0;
-    })) << "key " << key << " was not handled";
+    EXPECT_TRUE(WaitFor([&] { return releasesTaken > before; })) << "key " << key << " not taken";
   }
 }
 

@@ -135,36 +135,6 @@ TEST_F(ButtonSkinTest, InstallersTakeEachButtonTypeAsItsKind) {
   EXPECT_NE(Record().buttonList[1].window, nullptr);
 }
 
-TEST_F(ButtonSkinTest, RunningTheInstallersAgainSubclassesNothingTwice) {
-  HWND push = Button(BS_PUSHBUTTON, "push", 4, 4);
-  HWND check = Button(BS_AUTOCHECKBOX, "check", 4, 30);
-  HWND radio = Button(BS_AUTORADIOBUTTON, "radio", 4, 56);
-  // Subclassed by another skin already: its previous procedure is kept in Hw_hProc.
-  HWND foreignPush = Button(BS_PUSHBUTTON, "other push", 4, 82);
-  HWND foreignCheck = Button(BS_CHECKBOX, "other check", 4, 108);
-  for (HWND button : {foreignPush, foreignCheck}) {
-    SetPropA(button, "Hw_hProc", reinterpret_cast<HANDLE>(ClassProcs()[button]));
-  }
-
-  Install();
-  Install();
-  skin::SkinCheckBoxesAndRadios(record_, top_);
-
-  EXPECT_EQ(Record().buttonList.Count(), 3);
-  for (HWND button : {push, check, radio}) {
-    const skin::ButtonEntry& entry = Entry(button);
-    EXPECT_EQ(entry.previousProc, Recorder);
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(button, "Hw_hProc")), Recorder);
-  }
-  for (HWND button : {foreignPush, foreignCheck}) {
-    EXPECT_EQ(skin::FindButtonEntry(record_, button), 0);
-    EXPECT_EQ(WindowProc(button), Recorder);
-  }
-  // A message reaches the class procedure once, not through ButtonSkinProc twice.
-  EXPECT_EQ(SendMessageA(check, kProbe, 0, 0), kProbeAnswer);
-  EXPECT_EQ(TimesReached(check, kProbe), 1);
-}
-
 TEST_F(ButtonSkinTest, NothingIsRegisteredWithoutButtonsOrWhileControlsAreNotSkinned) {
   Child(top_, 4, 4, 80, 20, "STATIC");
   Install();

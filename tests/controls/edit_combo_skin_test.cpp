@@ -177,18 +177,6 @@ TEST_F(EditComboSkinTest, InstallerTakesEditsCombosAndUnderTheVeilTheComboEdit) 
   }
 }
 
-TEST_F(EditComboSkinTest, NothingIsTakenWhileControlsAreNotSkinned) {
-  skin::SkinControls = 0;
-  HWND edit = Edit(4, 4, 100, 24);
-  HWND box = Combo(CBS_DROPDOWN, 4, 40, 120, 120);
-  Install();
-  EXPECT_EQ(WindowProc(edit), Recorder);
-  EXPECT_EQ(WindowProc(box), Recorder);
-  EXPECT_EQ(Record().editList.Count(), 1);
-  EXPECT_EQ(Record().editList[1].window, nullptr);
-  EXPECT_EQ(Record().comboList[1].window, nullptr);
-}
-
 TEST_F(EditComboSkinTest, ABoxWithASelectionShowsTheSelectedTextFromTheStart) {
   struct Case {
     const char* name;

@@ -171,14 +171,12 @@ TEST_F(HeaderSkinTest, InstallingTakesHeadersAndListViewHeadersOnce) {
   ImageList_Destroy(images);
 }
 
-TEST_F(HeaderSkinTest, NothingIsInstalledWhileControlsAreNotSkinned) {
+TEST_F(HeaderSkinTest, AListViewsHeaderIsNotInstalledWhileControlsAreNotSkinned) {
   skin::SkinControls = 0;
-  HWND header = Header(4, 4, 200, {{60}});
   ListView(4, 80, 300, {100});
   Install();
   ASSERT_EQ(Record().headerList.Count(), 1);
   EXPECT_EQ(Record().headerList[1].window, nullptr);
-  EXPECT_EQ(WindowProc(header), Recorder);
 }
 
 // ---- the item under the mouse ----

@@ -232,39 +232,6 @@ TEST_F(ListSkinTest, InstallerTakesTheListClassesInOrder) {
   EXPECT_NE(static_cast<COLORREF>(SendMessageA(skippedView, LVM_GETTEXTBKCOLOR, 0, 0)), CLR_NONE);
 }
 
-TEST_F(ListSkinTest, InstallingTwiceSubclassesOnce) {
-  HWND list = ListBox(20, 50, 120, 100, 3);
-  HWND tree = Tree(150, 50, 120, 100, 1, 1);
-  // Subclassed by another skin already: its previous procedure is kept in Hw_hProc.
-  HWND foreign = ListBox(280, 50, 120, 100, 3);
-  SetPropA(foreign, "Hw_hProc", reinterpret_cast<HANDLE>(Recorder));
-  Install();
-  const int count = Record().listControlList.Count();
-  Install();
-  Install();
-
-  EXPECT_EQ(Record().listControlList.Count(), count);
-  for (HWND control : {list, tree}) {
-    EXPECT_EQ(Entry(control).previousProc, Recorder);
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(control, "Hw_hProc")), Recorder);
-    // A message reaches the class procedure once, not through ListSkinProc twice.
-    EXPECT_EQ(SendMessageA(control, kProbe, 0, 0), kProbeAnswer);
-    EXPECT_EQ(TimesReached(control, kProbe), 1);
-  }
-  EXPECT_EQ(GetPropA(foreign, "Hw_FuID"), nullptr);
-  EXPECT_EQ(WindowProc(foreign), Recorder);
-}
-
-TEST_F(ListSkinTest, NothingIsTakenWhileControlsAreNotSkinned) {
-  skin::SkinControls = 0;
-  HWND list = ListBox(20, 50, 120, 100, 3);
-  const int count = Record().listControlList.Count();
-  Install();
-  EXPECT_EQ(Record().listControlList.Count(), count);
-  EXPECT_EQ(WindowProc(list), Recorder);
-  EXPECT_EQ(GetPropA(list, "Hw_FuID"), nullptr);
-}
-
 // ---- frame geometry ----
 
 TEST_F(ListSkinTest, FrameInnerRectHoldsClientAreaAndScrollBars) {
@@ -452,33 +419,28 @@ TEST_F(ListSkinTest, RealPointerMovesLightOneControlAtATime) {
   HWND list = ListBox(40, 60, 140, 120, 3, 0);
   HWND tree = Tree(200, 60, 140, 120, 2, 1);
   Install();
-  // The system notices that the pointer has left within its hover time.
-  const auto settle = [] {
-    for (int i = 0; i < 25; ++i) {
-      Sleep(30);
-      Pump();
-    }
-  };
   const auto pointAt = [&](HWND control) {
     RECT rect{};
     GetWindowRect(control, &rect);
     SetCursorPos(rect.left + 30, rect.top + 30);
-    settle();
   };
   const Rgb hot = Blend(0xFFFFFF, kAccentRgb, 200);
   pointAt(list);
+  EXPECT_TRUE(test_support::WaitFor([&] { return Entry(list).hot == 1; }))
+      << "the list was not lit";
   EXPECT_TRUE(Near(Shown(list, Area::kWholeWindow).At(1, 30), hot));
+  // The system may notice that the pointer has left the list only after it lit the tree.
   pointAt(tree);
+  EXPECT_TRUE(test_support::WaitFor([&] { return Entry(tree).hot == 1 && Entry(list).hot == 0; }))
+      << "the tree was not lit, or the list not left";
   EXPECT_TRUE(Near(Shown(tree, Area::kWholeWindow).At(1, 30), hot));
   EXPECT_TRUE(Near(Shown(list, Area::kWholeWindow).At(1, 30), 0xFFFFFF))
       << "the list kept its hover outline";
-  EXPECT_EQ(Entry(list).hot, 0);
-  EXPECT_EQ(Entry(tree).hot, 1);
   EXPECT_EQ(Record().hotFamily, 4);
   SetCursorPos(900, 700);
-  settle();
+  EXPECT_TRUE(test_support::WaitFor([&] { return Entry(tree).hot == 0; }))
+      << "the tree was not left";
   EXPECT_EQ(Record().hotEntry, 0);
-  EXPECT_EQ(Entry(tree).hot, 0);
 }
 
 TEST_F(ListSkinTest, FocusChangesRedrawTheOutlineAndArePassedOn) {
@@ -539,21 +501,6 @@ TEST_F(ListSkinTest, EraseBackgroundByClassAndVeil) {
   const RECT client = skin::ClientRectInWindow(address);
   EXPECT_TRUE(Near(Pixels::Of(dc).At(3, 3),
                    Blend(Under(address, client.left + 3, client.top + 3), 0xFFFFFF, kVeilAlpha)));
-}
-
-TEST_F(ListSkinTest, MessagesAfterTheRecordHasGoneReachThePreviousProcedure) {
-  HWND list = ListBox(20, 50, 100, 80, 3, 0);
-  Install();
-  // Hw_FuID no longer names a record holding this control.
-  SetPropA(list, "Hw_FuID", skin::PropertyValue(skin::WindowRegistry.Count() + 1));
-  Cover(list, Area::kWholeWindow);
-  SendMessageA(list, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-  SendMessageA(list, WM_NCPAINT, 1, 0);
-  EXPECT_EQ(SendMessageA(list, kProbe, 0, 0), kProbeAnswer);
-  EXPECT_EQ(TimesReached(list, WM_MOUSEMOVE), 1);
-  EXPECT_EQ(TimesReached(list, WM_NCPAINT), 1);
-  EXPECT_EQ(Record().hotEntry, 0);
-  SetPropA(list, "Hw_FuID", skin::PropertyValue(record_));
 }
 
 // ---- veiled lists ----

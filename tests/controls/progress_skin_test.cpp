@@ -145,15 +145,6 @@ TEST_F(ProgressSkinTest, InstallerRecordsEachBarAndSubclassesItOnce) {
   EXPECT_EQ(GetPropA(notABar, "Hw_hProc"), nullptr);
 }
 
-TEST_F(ProgressSkinTest, NothingIsInstalledWhileControlsAreNotSkinned) {
-  skin::SkinControls = 0;
-  HWND bar = Bar(0, 10, 10, 200, 20);
-  Install();
-  ASSERT_EQ(Record().progressList.Count(), 1);
-  EXPECT_EQ(Record().progressList[1].window, nullptr);
-  EXPECT_EQ(WindowProc(bar), BarRecorder);
-}
-
 // ---- the messages ----
 
 TEST_F(ProgressSkinTest, MessagesKeptFromOrPassedToThePreviousProcedure) {

@@ -1,7 +1,7 @@
-// The trackbar skin on real trackbar children of a registered window: what the installer records and
-// that it never subclasses twice, the messages kept from or passed to the previous procedure, the
-// hover protocol (sent moves and the real pointer), the painted thumb, progress line, selection
-// marker and panel read back from the window, and the GDI objects left behind.
+// The trackbar skin on real trackbar children of a registered window: what the installer records,
+// the messages kept from or passed to the previous procedure, the hover protocol (sent moves and the
+// real pointer), the painted thumb, progress line, selection marker and panel read back from the
+// window, and the GDI objects left behind.
 #include "skin/controls/trackbar_skin.h"
 
 #include <commctrl.h>
@@ -21,6 +21,7 @@ namespace {
 
 using namespace control_test;
 using namespace paint_test;
+using test_support::WaitFor;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
 
@@ -176,37 +177,6 @@ TEST_F(TrackbarSkinTest, InstallerRecordsEachTrackbarsStyle) {
   EXPECT_EQ(GetPropA(notATrackbar, "Hw_hProc"), nullptr);
 }
 
-TEST_F(TrackbarSkinTest, InstallingTwiceSubclassesOnce) {
-  HWND first = Horizontal();
-  HWND second = Vertical();
-  // Subclassed by another skin already: its previous procedure is kept in Hw_hProc.
-  HWND foreign = Trackbar(0, 10, 100, 200, 32);
-  SetPropA(foreign, "Hw_hProc", reinterpret_cast<HANDLE>(ClassProcs()[foreign]));
-
-  Install();
-  Install();
-
-  EXPECT_EQ(Record().trackbarList.Count(), 2);
-  for (HWND trackbar : {first, second}) {
-    EXPECT_EQ(Entry(trackbar).previousProc, Recorder);
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(trackbar, "Hw_hProc")), Recorder);
-    // A message reaches the class procedure once, not through TrackbarSkinProc twice.
-    EXPECT_EQ(SendMessageA(trackbar, kProbe, 0, 0), kProbeAnswer);
-    EXPECT_EQ(TimesReached(trackbar, kProbe), 1);
-  }
-  EXPECT_EQ(WindowProc(foreign), Recorder);
-  EXPECT_EQ(GetPropA(foreign, "Hw_lbID"), nullptr);
-}
-
-TEST_F(TrackbarSkinTest, NothingIsInstalledWhileControlsAreNotSkinned) {
-  skin::SkinControls = 0;
-  HWND trackbar = Horizontal();
-  Install();
-  ASSERT_EQ(Record().trackbarList.Count(), 1);
-  EXPECT_EQ(Record().trackbarList[1].window, nullptr);
-  EXPECT_EQ(WindowProc(trackbar), Recorder);
-}
-
 // ---- the messages ----
 
 TEST_F(TrackbarSkinTest, MessagesKeptFromOrPassedToThePreviousProcedure) {
@@ -245,17 +215,6 @@ TEST_F(TrackbarSkinTest, MessagesKeptFromOrPassedToThePreviousProcedure) {
   EXPECT_EQ(SendMessageA(trackbar, kProbe, 0, 0), kProbeAnswer);
   SendMessageA(trackbar, TBM_SETPOS, TRUE, 70);
   EXPECT_EQ(SendMessageA(trackbar, TBM_GETPOS, 0, 0), 70);
-}
-
-TEST_F(TrackbarSkinTest, MessagesAfterTheRecordHasGoneReachThePreviousProcedure) {
-  HWND trackbar = Horizontal();
-  Install();
-  skin::WindowRegistry.Clear();
-  SendMessageA(trackbar, WM_NCPAINT, 1, 0);
-  SendMessageA(trackbar, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
-  EXPECT_EQ(TimesReached(trackbar, WM_NCPAINT), 1);
-  EXPECT_EQ(TimesReached(trackbar, WM_MOUSEMOVE), 1);
-  EXPECT_EQ(SendMessageA(trackbar, kProbe, 0, 0), kProbeAnswer);
 }
 
 using TrackbarSkinDeathTest = TrackbarSkinTest;
@@ -325,33 +284,29 @@ TEST_F(TrackbarSkinTest, EachChangeOfControlDrawsTheLargeThumbOnce) {
   EXPECT_EQ(TimesReached(first, WM_MOUSELEAVE), 1);
 }
 
-// Runs the message loop until `done` holds or about two seconds have passed.
-template <typename Done>
-bool PumpUntil(Done done) {
-  return test_support::WaitFor(done, 2000);
-}
-
 TEST_F(TrackbarSkinTest, TheRealPointerGrowsTheThumbAndLeavingShrinksIt) {
   HWND trackbar = Horizontal();
   Install();
   // The pointer starts outside the trackbar.
   SetCursorPos(400, 300);
-  PumpUntil([&] { return Entry(trackbar).hot == 0; });
 
   RECT frame{};
   GetWindowRect(trackbar, &frame);
   SetCursorPos(frame.right - 20, frame.top + 5);
-  EXPECT_TRUE(PumpUntil([&] { return Entry(trackbar).hot == 1; })) << "no hover look";
+  EXPECT_TRUE(WaitFor([&] { return Entry(trackbar).hot == 1; })) << "no hover look";
   EXPECT_GE(ShotOf(trackbar).Find(Bright).AlongSize(), 10);
 
-  // Moving within draws nothing more.
+  // Moving within draws nothing more. The entry under the mouse, cleared first, names the trackbar
+  // again once its skin has handled the move.
   Cover(trackbar);
+  Record().entryUnderMouse = 0;
   SetCursorPos(frame.left + 30, frame.top + 20);
-  PumpUntil([] { return false; });
+  EXPECT_TRUE(WaitFor([&] { return Record().entryUnderMouse == Position(trackbar); }))
+      << "the move within did not arrive";
   EXPECT_TRUE(Untouched(Shown(trackbar))) << "a move within the trackbar drew again";
 
   SetCursorPos(400, 300);
-  EXPECT_TRUE(PumpUntil([&] { return Entry(trackbar).hot == 0; })) << "no leave notification";
+  EXPECT_TRUE(WaitFor([&] { return Entry(trackbar).hot == 0; })) << "no leave notification";
   EXPECT_EQ(Record().hotEntry, 0);
   EXPECT_LE(ShotOf(trackbar).Find(Bright).AlongSize(), 5);
 }

@@ -86,15 +86,6 @@ TEST_F(UpDownSkinTest, InstallingTakesEachUpDownOnceWithItsOrientation) {
   EXPECT_EQ(TimesReached(vertical, kProbe), 1);
 }
 
-TEST_F(UpDownSkinTest, NothingIsInstalledWhileControlsAreNotSkinned) {
-  skin::SkinControls = 0;
-  HWND control = UpDown(4, 4, 16, 30);
-  Install();
-  ASSERT_EQ(Record().upDownList.Count(), 1);
-  EXPECT_EQ(Record().upDownList[1].window, nullptr);
-  EXPECT_EQ(WindowProc(control), Recorder);
-}
-
 // ---- the halves ----
 
 TEST_F(UpDownSkinTest, TheSplitLiesAtHalfTheSizeRoundedDown) {

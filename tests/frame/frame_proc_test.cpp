@@ -981,7 +981,8 @@ TEST_F(FrameProcTest, LosingActivationTrimsMemoryOnAThreadOfItsOwn) {
   Send(WM_ACTIVATEAPP, TRUE);
   // A window being closed is hidden before the activation leaves it.
   SendMessageA(HiddenSkinnedWindow(), WM_ACTIVATEAPP, FALSE, 0);
-  Sleep(300);
+  // A trimming started by either would have written the tool by the time it ends.
+  skin::WaitForTrimmings(10000);
   EXPECT_FALSE(toolWritten()) << "trimmed on activation or while closing";
 
   Send(WM_ACTIVATEAPP, FALSE);

@@ -42,16 +42,46 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Gallery
 
 using test_support::LiveGdiObjects;
 using test_support::Pump;
+using test_support::WaitFor;
 
-// Presses and releases each virtual key in turn, as the keyboard would.
+// Key releases this thread has taken from its queue while a Press runs (bit 31 of the flags: the
+// key is going up).
+int releasesTaken = 0;
+
+LRESULT CALLBACK CountRelease(int code, WPARAM key, LPARAM flags) {
+  if (code == HC_ACTION && (flags & 0x80000000)) ++releasesTaken;
+  return CallNextHookEx(nullptr, code, key, flags);
+}
+
+// A keyboard hook on this thread for as long as the object lives.
+class ScopedKeyboardHook {
+ public:
+  explicit ScopedKeyboardHook(HOOKPROC procedure)
+      : hook_(SetWindowsHookExA(WH_KEYBOARD, procedure, nullptr, GetCurrentThreadId())) {}
+  ScopedKeyboardHook(const ScopedKeyboardHook&) = delete;
+  ScopedKeyboardHook& operator=(const ScopedKeyboardHook&) = delete;
+  ~ScopedKeyboardHook() {
+    if (hook_) UnhookWindowsHookEx(hook_);
+  }
+  [[nodiscard]] bool Hooked() const { return hook_ != nullptr; }
+
+ private:
+  HHOOK hook_;
+};
+
+// Presses and releases each virtual key in turn, as the keyboard would, each one handled before the
+// next: the queue has run until this thread took the key's release and dispatched what it brought.
 void Press(std::initializer_list<WORD> keys) {
+  const ScopedKeyboardHook hook(CountRelease);
+  ASSERT_TRUE(hook.Hooked());
   for (const WORD key : keys) {
+    const int before = releasesTaken;
     INPUT input[2]{};
     input[0].type = input[1].type = INPUT_KEYBOARD;
     input[0].ki.wVk = input[1].ki.wVk = key;
     input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, input, sizeof(INPUT));
-    Pump(30);
+    EXPECT_TRUE(WaitFor([&] { return releasesTaken > before; })) << "key " << key << " not taken";
   }
 }
 
@@ -111,13 +141,13 @@ int Count(const Pixels& shown, Test test, int left = 0) {
   return count;
 }
 
+// A left click where the pointer is; the caller waits for what it does.
 void Click() {
   INPUT inputs[2]{};
   inputs[0].type = inputs[1].type = INPUT_MOUSE;
   inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(2, inputs, sizeof(INPUT));
-  Pump(300);
 }
 
 template <typename Entry>
@@ -133,7 +163,7 @@ class GalleryWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = GalleryEnvironment::Window();
-    ParkPointer();
+    ASSERT_TRUE(GalleryEnvironment::ParkPointer()) << "a control or title button stayed lit";
   }
 
   HWND Control(gallery::ControlId id) const { return gallery::FindControl(window_, id); }
@@ -144,37 +174,34 @@ class GalleryWindow : public ::testing::Test {
     return skin::WindowRegistry[skin::FindRecordIndex(window_)];
   }
 
-  // The pointer onto the picture in the title area, over no control.
-  void ParkPointer() const {
-    POINT point{420, 60};
-    ClientToScreen(window_, &point);
-    SetCursorPos(point.x, point.y);
-    Pump(150);
-  }
-  static void PointAt(HWND control, int x, int y) {
+  // The pointer to (x, y) of the control's window, the queue run until the control's skin has
+  // handled a move over it (the entry under the mouse, cleared first, names the control again).
+  void PointAt(HWND control, int x, int y) const {
     RECT rect{};
     GetWindowRect(control, &rect);
+    Record().entryUnderMouse = 0;
     SetCursorPos(rect.left + x, rect.top + y);
-    Pump(250);
+    EXPECT_TRUE(WaitFor([&] {
+      return Record().entryUnderMouse == skin::PropertyInt(control, "Hw_lbID");
+    })) << "the move did not reach the control";
   }
 
   // The keyboard focus in `control` of the active gallery, the pointer away from it.
   void Focus(HWND control) const {
     SetForegroundWindow(window_);
     SetFocus(control);
-    Pump(100);
-    ASSERT_EQ(GetFocus(), control);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window_ && GetFocus() == control; }));
   }
 
   // How many pixels of the control change when it is repainted afresh from scratch (frame and
   // children too): what an earlier paint left stale. The caret is hidden for both readings.
   static int StalePixels(HWND control) {
     HideCaret(control);
-    Pump(50);
+    Pump();
     const Pixels before = Shown(control);
     RedrawWindow(control, nullptr, nullptr,
                  RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Pump(100);
+    Pump();
     const Pixels after = Shown(control);
     ShowCaret(control);
     return before.Differences(after);
@@ -312,17 +339,18 @@ TEST_F(GalleryWindow, TheHoverLookIsDrawnOncePerControlAcrossFamilies) {
     EXPECT_EQ(PixelsNotSentinel(Shown(control)), 0) << "a move within the control drew again";
 
     if (previous) {
-      EXPECT_GT(ChangedWhereDrawn(previousHot, Shown(previous)), 10)
+      // The system may deliver the leave after the move into the next control.
+      EXPECT_TRUE(WaitFor([&] { return ChangedWhereDrawn(previousHot, Shown(previous)) > 10; }))
           << "the control left before still shows its hover look";
     }
     // The cover goes before the pointer moves on.
     RedrawWindow(control, nullptr, nullptr,
                  RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Pump(50);
+    Pump();
     previous = control;
     previousHot = hot;
   }
-  ParkPointer();
+  EXPECT_TRUE(GalleryEnvironment::ParkPointer()) << "the last control stayed lit";
   EXPECT_GT(ChangedWhereDrawn(previousHot, Shown(previous)), 10)
       << "the last control still shows its hover look";
 }
@@ -372,7 +400,7 @@ TEST_F(GalleryWindow, GroupBoxCaptionsStandWhereTheirAlignmentPutsThem) {
     SCOPED_TRACE(caption.name);
     const HWND box = Control(caption.box);
     RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    Pump(100);
+    Pump();
     const Pixels shown = Shown(box);
     // The light pixels of the caption strip, above the first control inside.
     int light = 0;
@@ -406,7 +434,7 @@ TEST_F(GalleryWindow, KeyedControlsShowTheSkinWhereTheyPaintTheirKeyColour) {
     SCOPED_TRACE(keyed.name);
     const HWND control = Control(keyed.control);
     RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    Pump(100);
+    Pump();
     const Pixels shown = Shown(control);
     const int area = shown.Width() * shown.Height();
     EXPECT_LT(Count(shown, [&](Rgb pixel) { return pixel == keyed.key; }), area / 30);
@@ -481,11 +509,13 @@ TEST_F(GalleryWindow, TheGallerysTitleButtonStepsThePanelVeil) {
     SCOPED_TRACE(step);
     const Pixels before = Shown(panel);
     SetCursorPos(centre.x, centre.y);
-    Pump(150);
     Click();
-    EXPECT_EQ(Record().panelList[k].veilAlpha, gallery::kPanelVeilAlphas[step % kSteps]);
-    EXPECT_GT(before.Differences(Shown(panel)), before.Width() * before.Height() / 8)
-        << "the panel was not repainted with its new veil";
+    EXPECT_TRUE(WaitFor([&] {
+      return Record().panelList[k].veilAlpha == gallery::kPanelVeilAlphas[step % kSteps];
+    })) << "the click did not step the veil";
+    EXPECT_TRUE(WaitFor([&] {
+      return before.Differences(Shown(panel)) > before.Width() * before.Height() / 8;
+    })) << "the panel was not repainted with its new veil";
   }
 }
 
@@ -498,7 +528,7 @@ TEST_F(GalleryWindow, ChoiceCaptionsAreLightOnThePicture) {
     SCOPED_TRACE(id);
     const HWND control = Control(id);
     RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    Pump(50);
+    Pump();
     // Right of the box or circle, which is pale itself.
     EXPECT_GT(Count(Shown(control), IsLight, 20), 20);
   }
@@ -510,7 +540,6 @@ TEST_F(GalleryWindow, TypingIntoTheVeiledEditLeavesNoStalePixels) {
   const HWND edit = Control(gallery::kSingleLineEdit);
   Focus(edit);
   Press({VK_END, 'A', 'B', 'C', 'D', VK_BACK, VK_BACK, VK_BACK, VK_HOME, VK_DELETE, VK_DELETE});
-  Pump(200);
   EXPECT_EQ(runtime::WindowText(edit), "里输入文字a");
   EXPECT_EQ(StalePixels(edit), 0);
 }
@@ -521,11 +550,9 @@ TEST_F(GalleryWindow, ScrollingTheVeiledListBoxWithArrowKeysLeavesNoStalePixels)
   Press({VK_HOME});
   for (int i = 0; i < 14; ++i) Press({VK_DOWN});
   Press({VK_UP, VK_NEXT});
-  Pump(200);
   EXPECT_GT(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0) << "the list did not scroll";
   EXPECT_EQ(StalePixels(list), 0);
   Press({VK_HOME});
-  Pump(200);
   EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0);
   EXPECT_EQ(StalePixels(list), 0);
 }
@@ -551,15 +578,13 @@ TEST_F(GalleryWindow, ExpandingATreeItemLeavesNoStalePixels) {
 
   Focus(tree);
   SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, collapsed);
-  Pump(100);
+  Pump();
   Press({VK_RIGHT});  // opens the selected item, as a user does
-  Pump(200);
   EXPECT_EQ(SendMessageA(tree, TVM_GETITEMSTATE, collapsed, TVIS_EXPANDED) & TVIS_EXPANDED,
             TVIS_EXPANDED);
   EXPECT_EQ(StalePixels(tree), 0);
 
   Press({VK_LEFT});  // and closes it again
-  Pump(200);
   EXPECT_EQ(SendMessageA(tree, TVM_GETITEMSTATE, collapsed, TVIS_EXPANDED) & TVIS_EXPANDED, 0);
   EXPECT_EQ(StalePixels(tree), 0);
 }

@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "gdiplus/native_wrapper.h"
 #include "skin/engine/registry.h"
@@ -60,16 +63,15 @@ LONG CALLBACK CountFault(EXCEPTION_POINTERS* exception) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
-// Counts the files created in `folder` under the name `name` until Stop, as the system reports
+// Notes the names of the files created in `folder` until Stop, in the order the system reports
 // them (ReadDirectoryChangesW on its own thread).
 class CreationWatcher {
  public:
-  CreationWatcher(const std::string& folder, std::wstring name)
+  explicit CreationWatcher(const std::string& folder)
       : folder_(CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED,
                             nullptr)),
-        name_(std::move(name)),
         watcher_([this] { Watch(); }) {}
   ~CreationWatcher() { Stop(); }
   CreationWatcher(const CreationWatcher&) = delete;
@@ -77,10 +79,17 @@ class CreationWatcher {
 
   bool Watching() const { return static_cast<bool>(folder_); }
 
-  int Stop() {
+  // How many files named `name` (letter case aside) were reported created so far.
+  int Created(const std::wstring& name) const {
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count_if(created_.begin(), created_.end(), [&](const auto& made) {
+      return _wcsicmp(made.c_str(), name.c_str()) == 0;
+    }));
+  }
+
+  void Stop() {
     stop_ = true;
     if (watcher_.joinable()) watcher_.join();
-    return created_;
   }
 
  private:
@@ -111,9 +120,9 @@ class CreationWatcher {
       }
       for (DWORD offset = 0; bytes > 0;) {
         const auto* change = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(buffer + offset);
-        const std::wstring name(change->FileName, change->FileNameLength / sizeof(WCHAR));
-        if (change->Action == FILE_ACTION_ADDED && _wcsicmp(name.c_str(), name_.c_str()) == 0) {
-          ++created_;
+        if (change->Action == FILE_ACTION_ADDED) {
+          const std::lock_guard lock(mutex_);
+          created_.emplace_back(change->FileName, change->FileNameLength / sizeof(WCHAR));
         }
         if (!change->NextEntryOffset) break;
         offset += change->NextEntryOffset;
@@ -122,9 +131,9 @@ class CreationWatcher {
   }
 
   const UniqueHandle folder_;
-  const std::wstring name_;
   std::atomic<bool> stop_ = false;
-  std::atomic<int> created_ = 0;
+  mutable std::mutex mutex_;
+  std::vector<std::wstring> created_;  // guarded by mutex_
   std::thread watcher_;  // last: starts once the members it uses exist
 };
 
@@ -152,12 +161,14 @@ class QuickDeactivations : public ::testing::Test {
   }
   void RemoveFolder() const {
     DeleteFileA(tool_.c_str());
+    DeleteFileA(marker_.c_str());
     RemoveDirectoryA(windir_.c_str());
   }
 
   const std::string windir_ =
       trim_test::TempFolder() + "qmsoak" + std::to_string(GetCurrentProcessId());
   const std::string tool_ = windir_ + "\\empty.exe";
+  const std::string marker_ = windir_ + "\\marker";
 
  private:
   std::optional<test_support::ScopedWindir> windirOverride_;
@@ -174,11 +185,11 @@ TEST_F(QuickDeactivations, WriteTheToolOnceAndLeaveNoThreadRunning) {
                                       nullptr, GetModuleHandleA(nullptr), nullptr);
   engine->SkinWindow(window, {});
   ShowWindow(window, SW_SHOWNOACTIVATE);
-  Pump(200);
+  Pump();
 
   PVOID handler = AddVectoredExceptionHandler(1, &CountFault);
   {
-    CreationWatcher created(windir_, L"empty.exe");
+    CreationWatcher created(windir_);
     ASSERT_TRUE(created.Watching());
     const int threads = ProcessThreads();  // the watcher's own among them
     // The application losing activation as the frame procedure sees it, fifty times in a row.
@@ -196,11 +207,16 @@ TEST_F(QuickDeactivations, WriteTheToolOnceAndLeaveNoThreadRunning) {
     delete std::exchange(skin::EngineObject, nullptr);
     skin::GdiplusToken = 0;
     // What the engine's bounded wait did not see end may take a while longer under wine.
-    const ULONGLONG deadline = GetTickCount64() + 90000;
-    while (ProcessThreads() > threads && GetTickCount64() < deadline) Sleep(100);
+    test_support::WaitFor([&] { return ProcessThreads() <= threads; }, 90000);
     EXPECT_EQ(ProcessThreads(), threads);
-    Sleep(300);  // the last change notices
-    EXPECT_EQ(created.Stop(), 1) << "times the tool's file was created";
+    // A file made after the last trimming has ended: creations are reported in order, so once its
+    // own notice is in, every earlier one is too.
+    EXPECT_TRUE(UniqueHandle(CreateFileA(marker_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr)));
+    EXPECT_TRUE(test_support::WaitFor([&] { return created.Created(L"marker") == 1; }))
+        << "the marker's creation was not reported";
+    created.Stop();
+    EXPECT_EQ(created.Created(L"empty.exe"), 1) << "times the tool's file was created";
   }
   RemoveVectoredExceptionHandler(handler);
 

@@ -25,10 +25,7 @@ class GalleryEnvironment : public gallery_test::GalleryEnvironment {
  public:
   void SetUp() override {
     gallery_test::GalleryEnvironment::SetUp();
-    POINT point{420, 60};
-    ClientToScreen(Window(), &point);
-    SetCursorPos(point.x, point.y);
-    Pump(300);
+    EXPECT_TRUE(ParkPointer()) << "a control or title button stayed lit";
   }
 };
 

@@ -410,8 +410,8 @@ Answer OnButtonDown(const FrameMessage& m) {
 }
 
 // A release clicks the title button last found under the pointer, when it is still under it: the
-// last button found may be stale (the press went to a control, or the window changed its size since),
-// and a release far from it must not close the window.
+// last button found may be stale (the press went to a control, or the window changed its size
+// since), and a release far from it must not close the window.
 Answer OnButtonUp(const FrameMessage& m) {
   const SkinWindowRecord& record = m.Record();
   const int h = m.engine.hoveredButton;

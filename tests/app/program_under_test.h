@@ -16,6 +16,7 @@
 #include "runtime/text.h"
 #include "runtime/unique_handle.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
+#include "tests/support/job_reports.h"
 #include "tests/support/pixels.h"
 #include "tests/support/pointer.h"
 #include "tests/support/pump.h"
@@ -152,49 +153,31 @@ class ProgramTest : public ::testing::Test {
     process_ = runtime::UniqueHandle(info.hProcess);
     const runtime::UniqueHandle thread(info.hThread);
     pid_ = info.dwProcessId;
-    job_ = runtime::UniqueHandle(CreateJobObjectA(nullptr, nullptr));
-    reports_ = runtime::UniqueHandle(CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1));
-    JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{};
-    association.CompletionPort = reports_.Get();
-    ASSERT_TRUE(SetInformationJobObject(job_.Get(), JobObjectAssociateCompletionPortInformation,
-                                        &association, sizeof association));
-    ASSERT_TRUE(AssignProcessToJobObject(job_.Get(), process_.Get()));
+    ASSERT_TRUE(job_.Hold(process_.Get()));
     ResumeThread(thread.Get());
   }
 
   // The next report of the job about a process the program started (JOB_OBJECT_MSG_NEW_PROCESS,
   // JOB_OBJECT_MSG_EXIT_PROCESS, ...) within `milliseconds`, this thread's messages dispatched
   // meanwhile: the message and the process id, or {0, 0}.
-  std::pair<DWORD, DWORD> NextChildReport(int milliseconds) {
+  test_support::JobReport NextChildReport(int milliseconds) {
     const ULONGLONG until = GetTickCount64() + milliseconds;
     for (;;) {
-      DWORD message = 0;
-      ULONG_PTR key = 0;
-      LPOVERLAPPED detail = nullptr;
-      if (GetQueuedCompletionStatus(reports_.Get(), &message, &key, &detail, 10)) {
-        const auto pid = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(detail));
-        if (pid != pid_ && (message == JOB_OBJECT_MSG_NEW_PROCESS ||
-                            message == JOB_OBJECT_MSG_EXIT_PROCESS ||
-                            message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS)) {
-          return {message, pid};
-        }
+      const test_support::JobReport report = job_.Next(10);
+      if (report.pid != pid_ && (report.message == JOB_OBJECT_MSG_NEW_PROCESS ||
+                                 report.message == JOB_OBJECT_MSG_EXIT_PROCESS ||
+                                 report.message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS)) {
+        return report;
       }
       test_support::Pump(0);
-      if (GetTickCount64() > until) return {0, 0};
+      if (GetTickCount64() > until) return {};
     }
   }
 
   bool Running() { return WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT; }
 
   // How many processes started by the program are still running.
-  int ChildrenRunning() {
-    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
-    if (!QueryInformationJobObject(job_.Get(), JobObjectBasicAccountingInformation, &accounting,
-                                   sizeof accounting, nullptr)) {
-      return 0;
-    }
-    return static_cast<int>(accounting.ActiveProcesses) - (Running() ? 1 : 0);
-  }
+  int ChildrenRunning() { return job_.Running() - (Running() ? 1 : 0); }
 
   // Waits for the program to end by itself (after a closing request), then expects exit code 0.
   void ExpectEndsWithExitCodeZero() {
@@ -218,8 +201,7 @@ class ProgramTest : public ::testing::Test {
   void ClickAtClient(int x, int y) { ClickAt(OnScreen(x, y)); }
 
   runtime::UniqueHandle process_;
-  runtime::UniqueHandle job_;      // holds the program, so that it reports the processes it starts
-  runtime::UniqueHandle reports_;  // the job's completion port
+  test_support::JobReports job_;  // holds the program, so that it reports the processes it starts
   DWORD pid_ = 0;
   HWND window_ = nullptr;
 };

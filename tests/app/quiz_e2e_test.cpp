@@ -177,7 +177,8 @@ TEST_P(QuizTitleButtonLeft, EndsItsHoverLook) {
     return settled;
   }, 3000)) << "the button did not light up";
   ASSERT_TRUE(WaitFor([&] { return TooltipShown(); }, 5000)) << "no tooltip";
-  const POINT away = GetParam().destination < 0 ? POINT{190, 140} : middle(buttons[GetParam().destination]);
+  const int destination = GetParam().destination;
+  const POINT away = destination < 0 ? POINT{190, 140} : middle(buttons[destination]);
   PointAtClient(away.x, away.y);
   EXPECT_TRUE(WaitFor([&] { return ClientShot(window_).Differences(plain, button) == 0; }, 1000))
       << "the button kept its hover look";
@@ -237,14 +238,15 @@ TEST_F(Quiz, SwitchingToAnotherProgramStartsTheTrimmingToolOnce) {
                                      80, 40, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(other, nullptr);
   ClickAt({640, 420});
-  const auto [started, tool] = NextChildReport(10000);
-  ASSERT_EQ(started, static_cast<DWORD>(JOB_OBJECT_MSG_NEW_PROCESS)) << "no trimming tool started";
-  const auto [ended, same] = NextChildReport(20000);
-  EXPECT_EQ(ended, static_cast<DWORD>(JOB_OBJECT_MSG_EXIT_PROCESS)) << "the tool did not end";
-  EXPECT_EQ(same, tool);
+  const test_support::JobReport started = NextChildReport(10000);
+  ASSERT_EQ(started.message, static_cast<DWORD>(JOB_OBJECT_MSG_NEW_PROCESS)) << "no tool started";
+  const test_support::JobReport ended = NextChildReport(20000);
+  EXPECT_EQ(ended.message, static_cast<DWORD>(JOB_OBJECT_MSG_EXIT_PROCESS))
+      << "the tool did not end";
+  EXPECT_EQ(ended.pid, started.pid);
   EXPECT_EQ(GetForegroundWindow(), other) << "the activation did not move";
   DestroyWindow(other);
-  EXPECT_EQ(NextChildReport(0).first, 0u) << "another process started";
+  EXPECT_EQ(NextChildReport(0).message, 0u) << "another process started";
   EXPECT_NE(GetFileAttributesA(skin::TrimToolPath().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

@@ -12,6 +12,7 @@
 #include "resources/trim_tool.h"
 #include "runtime/byte_set.h"
 #include "runtime/unique_handle.h"
+#include "tests/support/job_reports.h"
 
 namespace trim_test {
 
@@ -57,10 +58,7 @@ class ChildWatcher {
  public:
   ChildWatcher() {
     // Reports of processes started before the watcher was made are not its own.
-    DWORD message = 0;
-    ULONG_PTR key = 0;
-    LPOVERLAPPED detail = nullptr;
-    while (GetQueuedCompletionStatus(Port(), &message, &key, &detail, 0)) {
+    while (Job().Next(0).message) {
     }
     reader_ = std::thread([this] { Read(); });
   }
@@ -72,7 +70,7 @@ class ChildWatcher {
   // started since the watcher was made.
   const std::map<DWORD, std::string>& Stop() {
     if (reader_.joinable()) {
-      PostQueuedCompletionStatus(Port(), kStop, 0, nullptr);
+      Job().Post(kStop);
       reader_.join();
     }
     return seen_;
@@ -81,33 +79,20 @@ class ChildWatcher {
  private:
   static constexpr DWORD kStop = 0xFFFFFFFF;
 
-  // The completion port of the job this program runs in; both are made, and the program joins the
-  // job, on first use, and live as long as the program.
-  static HANDLE Port() {
-    static const HANDLE port = [] {
-      const HANDLE job = CreateJobObjectA(nullptr, nullptr);
-      const HANDLE made = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
-      JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{};
-      association.CompletionPort = made;
-      SetInformationJobObject(job, JobObjectAssociateCompletionPortInformation, &association,
-                              sizeof association);
-      AssignProcessToJobObject(job, GetCurrentProcess());
-      return made;
-    }();
-    return port;
+  // The job this program runs in: made, and joined, on first use; it lasts as long as the program.
+  static const test_support::JobReports& Job() {
+    static test_support::JobReports job;
+    [[maybe_unused]] static const bool joined = job.Hold(GetCurrentProcess());
+    return job;
   }
 
   void Read() {
     for (;;) {
-      DWORD message = 0;
-      ULONG_PTR key = 0;
-      LPOVERLAPPED detail = nullptr;
-      if (!GetQueuedCompletionStatus(Port(), &message, &key, &detail, INFINITE)) return;
-      if (message == kStop) return;
-      if (message != JOB_OBJECT_MSG_NEW_PROCESS) continue;
-      const DWORD pid = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(detail));
-      if (pid == GetCurrentProcessId()) continue;
-      seen_[pid] = NameOf(pid);
+      const test_support::JobReport report = Job().Next(INFINITE);
+      if (report.message == 0 || report.message == kStop) return;
+      if (report.message != JOB_OBJECT_MSG_NEW_PROCESS) continue;
+      if (report.pid == GetCurrentProcessId()) continue;
+      seen_[report.pid] = NameOf(report.pid);
     }
   }
 

@@ -5,7 +5,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/text.h"
@@ -225,6 +227,30 @@ TEST_F(Quiz, DraggingTheDrawnTitleBarMovesTheWindow) {
   EXPECT_EQ(now.top - before.top, 40);
 }
 
+// A plain window of this test's own, 80 by 40, shown without activation on the side of `beside`
+// with the most room. Not a static control: that answers WM_NCHITTEST with HTTRANSPARENT and lets
+// clicks fall through to whatever lies below.
+using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)>;
+
+OwnedWindow ShowElsewhere(HWND beside) {
+  static const ATOM kind = [] {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+    windowClass.lpszClassName = "QuizmoorTestElsewhere";
+    return RegisterClassA(&windowClass);
+  }();
+  RECT quiz{};
+  GetWindowRect(beside, &quiz);
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  const int x = screenWidth - quiz.right > quiz.left ? quiz.right + 40 : quiz.left - 120;
+  const HWND window = CreateWindowExA(0, MAKEINTATOM(kind), "elsewhere", WS_POPUP, x,
+                                      quiz.top + 40, 80, 40, nullptr, nullptr, nullptr, nullptr);
+  if (window) ShowWindow(window, SW_SHOWNA);
+  return OwnedWindow(window, &DestroyWindow);
+}
+
 // Losing the activation starts the trimming tool once: the job that holds the quiz reports the
 // tool's start and its end, and no other process after it.
 TEST_F(Quiz, SwitchingToAnotherProgramStartsTheTrimmingToolOnce) {
@@ -233,19 +259,26 @@ TEST_F(Quiz, SwitchingToAnotherProgramStartsTheTrimmingToolOnce) {
   // The quiz is made active by a click on an empty spot of it...
   ClickAtClient(190, 140);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window_; }, 3000));
-  // ...then another program's window takes the activation by a click: this test's own.
-  const HWND other = CreateWindowExA(0, "STATIC", "elsewhere", WS_POPUP | WS_VISIBLE, 600, 400,
-                                     80, 40, nullptr, nullptr, nullptr, nullptr);
+  // ...then another program's window takes the activation by a click: this test's own, shown
+  // beside the quiz without being activated, so that the click is what moves the activation.
+  const OwnedWindow elsewhere = ShowElsewhere(window_);
+  const HWND other = elsewhere.get();
   ASSERT_NE(other, nullptr);
-  ClickAt({640, 420});
+  RECT target{};
+  GetWindowRect(other, &target);
+  ClickAt({(target.left + target.right) / 2, (target.top + target.bottom) / 2});
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }, 3000))
+      << "the click did not activate the other window";
   const test_support::JobReport started = NextChildReport(10000);
   ASSERT_EQ(started.message, static_cast<DWORD>(JOB_OBJECT_MSG_NEW_PROCESS)) << "no tool started";
   const test_support::JobReport ended = NextChildReport(20000);
   EXPECT_EQ(ended.message, static_cast<DWORD>(JOB_OBJECT_MSG_EXIT_PROCESS))
       << "the tool did not end";
   EXPECT_EQ(ended.pid, started.pid);
-  EXPECT_EQ(GetForegroundWindow(), other) << "the activation did not move";
-  DestroyWindow(other);
+  // The tool runs hidden: the activation stays where the user put it.
+  const HWND foreground = GetForegroundWindow();
+  EXPECT_EQ(foreground, other) << "the activation went to a window of class "
+                               << test_support::ClassOf(foreground);
   EXPECT_EQ(NextChildReport(0).message, 0u) << "another process started";
   EXPECT_NE(GetFileAttributesA(skin::TrimToolPath().c_str()), INVALID_FILE_ATTRIBUTES);
 }

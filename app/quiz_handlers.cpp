@@ -4,7 +4,7 @@
 #include "app/quiz_window.h"
 #include "app/skin_setup.h"
 #include "runtime/message_box.h"
-#include "skin/engine/settings.h"
+#include "skin/core/settings.h"
 
 namespace quiz {
 

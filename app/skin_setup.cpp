@@ -5,8 +5,8 @@
 
 #include "gdiplus/native_wrapper.h"
 #include "resources/pictures.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/paint/memory_dc_table.h"
 
@@ -48,10 +48,9 @@ void DressQuizWindow(HWND window) { DressAsTheQuiz(window, 0, kStatusText); }
 
 void DressAsTheQuiz(HWND window, int veilAlpha, const char* statusText) {
   skin::SkinEngine& engine = *skin::EngineObject;
-  engine.SetSkinBackground(std::nullopt,
-                           runtime::ByteSet::FromLayout(resources::QuizBackgroundImage),
-                           std::nullopt, std::nullopt, 3);
-  engine.SetControlOptions(true, veilAlpha, std::nullopt);
+  engine.SetSkinBackground({.bytes = runtime::ByteSet::FromLayout(resources::QuizBackgroundImage),
+                            .mode = skin::PictureMode::Stretched});
+  engine.SetControlOptions({.skinControls = true, .veilAlpha = veilAlpha});
   engine.SkinWindow(window, {.titleBarHeight = 110,
                              .titleButtonsShown = true,
                              .sizable = false,
@@ -60,8 +59,8 @@ void DressAsTheQuiz(HWND window, int veilAlpha, const char* statusText) {
                              .captionText = true,
                              .titleGloss = false,
                              .statusBarHeight = 25});
-  engine.SetStatusBarStyle(window, false, true, std::nullopt, 0x000000, std::nullopt, std::nullopt);
-  engine.SetCaptionStyle(window, std::nullopt, std::nullopt, 0xC0C0C0, 0x000000, false);
+  engine.SetStatusBarStyle(window, {.invertText = false, .halo = true, .haloColour = 0x000000});
+  engine.SetCaptionStyle(window, {.textColour = 0xC0C0C0, .shadowColour = 0x000000, .bold = false});
   engine.SetStatusPane(window, 1, statusText, std::nullopt, std::nullopt);
 }
 

@@ -17,12 +17,16 @@
 #include "gdiplus/path.h"
 #include "runtime/program.h"
 #include "runtime/scoped_gdi.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
+#include "skin/frame/frame_paint.h"
+#include "skin/frame/status_bar.h"
+#include "skin/frame/title_buttons.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
+#include "skin/paint/argb_bitmap.h"
 #include "skin/paint/window_geometry.h"
 
 namespace bench {
@@ -31,6 +35,8 @@ namespace {
 
 using gdip::REAL;
 using OwnedBitmap = runtime::OwnedGdiObject<HBITMAP>;
+using skin::ClientRect;
+using skin::NewArgbBitmap;
 
 // The title buttons' fade timer interval, and a step in the middle of the fade (30, 60, ... 240).
 constexpr double kFadeTickMilliseconds = 20;
@@ -50,30 +56,16 @@ runtime::Form& LoadQuiz(runtime::Program& program) {
   return form;
 }
 
-RECT ClientRect(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return client;
-}
-
-// A transparent width x height 32-bit ARGB bitmap made by GDI+, as the frame painter makes its
-// back buffer and snapshots.
-HBITMAP NewArgbBitmap(int width, int height) {
-  gdip::Bitmap canvas;
-  canvas.CreateBitmap(width, height);
-  return canvas.GdipCreateHBITMAPFromBitmap(0);
-}
-
 // The record index of a skinned window; not skinned is an error.
 int RecordOf(HWND window) {
-  const int idx = skin::FindRecordIndex(window);
-  if (!idx) throw BenchError("the window is not skinned");
-  return idx;
+  const int recordIndex = skin::FindRecordIndex(window);
+  if (!recordIndex) throw BenchError("the window is not skinned");
+  return recordIndex;
 }
 
 // Repaints the whole window from a fresh composition, undoing what a measurement left on it.
 void Recompose(HWND window) {
-  skin::EngineObject->PaintFrame(RecordOf(window), nullptr, true);
+  skin::PaintFrame(skin::EngineObject->Shared(), RecordOf(window), true);
   Pump(0);
 }
 
@@ -154,11 +146,11 @@ RECT BesideTheQuiz(HWND quiz) {
 // window that draws nothing, and the whole window invalidated with its children, which then paint
 // too (the quiz window does not clip them).
 void SteadyPaintSteps(const Repetitions& how, HWND quiz, double steady, std::vector<Row>& rows) {
-  const int idx = RecordOf(quiz);
+  const int recordIndex = RecordOf(quiz);
   {
     const skin::ScopedWindowDc screen(quiz);
     rows.push_back({"  steady paint step: PresentFrame to a window DC",
-                    MedianMilliseconds(how, [&] { skin::EngineObject->PresentFrame(idx, screen.Get()); }),
+                    MedianMilliseconds(how, [&] { skin::PresentFrame(recordIndex, screen.Get()); }),
                     "ms", "steady WM_PAINT", steady, std::nullopt});
     rows.push_back({"  steady paint step: the visible children cut out of a window DC's clip",
                     MedianMilliseconds(how, [&] { skin::ExcludeChildWindows(quiz, screen.Get()); }),
@@ -208,11 +200,11 @@ Row SteadyPaint(const Repetitions& how, HWND quiz) {
 }
 
 Row HoverFadeStep(const Repetitions& how, HWND quiz) {
-  const int idx = RecordOf(quiz);
+  const int recordIndex = RecordOf(quiz);
   skin::SkinEngine& engine = *skin::EngineObject;
   const double step = MedianMilliseconds(
-      how, [&] { engine.PaintTitleButton(idx, 1, nullptr, false, kMidFadeAlpha); });
-  engine.PaintTitleButton(idx, 1, nullptr, false, 0);
+      how, [&] { skin::PaintTitleButton(engine.Shared(), recordIndex, 1, nullptr, false, kMidFadeAlpha); });
+  skin::PaintTitleButton(engine.Shared(), recordIndex, 1, nullptr, false, 0);
   return {"hover-fade step of title button 1 (PaintTitleButton, alpha " +
               std::to_string(kMidFadeAlpha) + ", with screen copy)",
           step, "ms", "the fade tick", kFadeTickMilliseconds, 0.10};
@@ -248,9 +240,9 @@ class PictureAlone {
 // The full composition against the picture alone, then where its time goes: one row per step,
 // each against the whole composition (the ratio is the step's share).
 void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows) {
-  const int idx = RecordOf(quiz);
+  const int recordIndex = RecordOf(quiz);
   skin::SkinEngine& engine = *skin::EngineObject;
-  const skin::SkinWindowRecord& record = skin::WindowRegistry[idx];
+  const skin::SkinWindowRecord& record = skin::WindowRegistry[recordIndex];
   const RECT client = ClientRect(quiz);
   const int width = client.right, height = client.bottom;
   const auto settle = [] { Pump(0); };
@@ -259,7 +251,7 @@ void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows)
   {
     PictureAlone picture(width, height);
     std::tie(whole, pictureAlone) = MedianMillisecondsAlternating(
-        how, [&] { engine.PaintFrame(idx, nullptr, false); }, [&] { picture(); }, settle);
+        how, [&] { skin::PaintFrame(engine.Shared(), recordIndex, false); }, [&] { picture(); }, settle);
   }
   rows.push_back({"full composition of the quiz frame (PaintFrame)", whole, "ms",
                   "JPEG decode + stretched draw alone (GDI+)", pictureAlone, 1.25});
@@ -315,22 +307,22 @@ void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows)
     });
   }
   step("PaintWindowBackground (clear, clip, fill, picture)",
-       [&] { engine.PaintWindowBackground(graphics, idx); });
-  step("border (PaintWindowBorder)", [&] { engine.PaintWindowBorder(idx, graphics); });
+       [&] { skin::PaintWindowBackground(engine.Shared(), recordIndex, graphics); });
+  step("border (PaintWindowBorder)", [&] { skin::PaintWindowBorder(recordIndex, graphics); });
   step("title snapshot", [&] { TakeSnapshot(backBuffer, 0, 0, width, record.titleBarHeight); });
   step("status-bar snapshot", [&] {
     const skin::PaneRect bar = record.statusBarRect;
     TakeSnapshot(backBuffer, bar.x, bar.y, bar.width, bar.height);
   });
-  step("caption (PaintCaption)", [&] { engine.PaintCaption(idx, &graphics, std::nullopt); });
+  step("caption (PaintCaption)", [&] { skin::PaintCaption(engine.Shared(), recordIndex, &graphics, std::nullopt); });
   step("title buttons (" + std::to_string(record.titleButtons.Count()) + " x PaintTitleButton)",
        [&] {
          for (int k = 1; k <= record.titleButtons.Count(); ++k) {
-           engine.PaintTitleButton(idx, k, &graphics, false, 0);
+           skin::PaintTitleButton(engine.Shared(), recordIndex, k, &graphics, false, 0);
          }
        });
   step("status panes (" + std::to_string(record.statusPanes.Count()) + " x PaintStatusPane)", [&] {
-    for (int i = 1; i <= record.statusPanes.Count(); ++i) engine.PaintStatusPane(&graphics, idx, i);
+    for (int i = 1; i <= record.statusPanes.Count(); ++i) skin::PaintStatusPane(recordIndex, i, &graphics);
   });
   graphics.Destroy();
   Recompose(quiz);

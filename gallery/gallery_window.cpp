@@ -18,7 +18,7 @@
 #include "runtime/byte_set.h"
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
-#include "skin/engine/settings.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 
 namespace gallery {
@@ -718,12 +718,12 @@ void SetTextColours(skin::SkinEngine& engine, HWND window) {
 // the gallery's own and new minimize and close glyphs.
 void DressGallery(HWND window) {
   skin::SkinEngine& engine = *skin::EngineObject;
-  engine.SkinPanel(Control(window, kVeiledGroupBox), true, kGroupVeilColour, kGroupVeilAlpha,
-                   std::nullopt);
-  engine.SkinPanel(Control(window, kPlainGroupBox), true, 0, std::nullopt, std::nullopt);
-  engine.SkinPanel(Control(window, kBorderPanel), true, kPanelVeilColour, kPanelVeilAlphas[0],
-                   true);
-  engine.SkinPanel(Control(window, kNestedGroupBox), true, 0, std::nullopt, std::nullopt);
+  engine.SkinPanel(Control(window, kVeiledGroupBox),
+                   {.veilColour = kGroupVeilColour, .veilAlpha = kGroupVeilAlpha});
+  engine.SkinPanel(Control(window, kPlainGroupBox));
+  engine.SkinPanel(Control(window, kBorderPanel),
+                   {.veilColour = kPanelVeilColour, .veilAlpha = kPanelVeilAlphas[0], .border = true});
+  engine.SkinPanel(Control(window, kNestedGroupBox));
 
   engine.SkinColourKeyedControl(Control(window, kToolbar), std::nullopt, 0, 0);
   // The tab's controls on a white veil, near the frosted page they stand on.

@@ -10,6 +10,10 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export QUIZMOOR_STORM_SEED="${QUIZMOOR_STORM_SEED:-$(od -An -N6 -tu8 /dev/urandom | tr -d ' ')}"
 echo "storm seed: QUIZMOOR_STORM_SEED=$QUIZMOOR_STORM_SEED"
 
+# The engine's layers include one way only; this needs no build and no wine.
+layers=0
+bash "$top/scripts/check-layers.sh" || layers=1
+
 . "$top/scripts/wine-env.sh"
 # The tests own their display: real pointer input must not reach anybody's desktop.
 quizmoor_begin own
@@ -57,4 +61,5 @@ else
   echo "no test process died; nothing was run twice"
 fi
 echo "test programs: $passes passed, $failures failed"
+[ "$layers" -eq 0 ] || { echo "layer check: failed (see its lines above)"; failed=1; }
 exit "$failed"

@@ -6,8 +6,9 @@
 
 #include "gdiplus/graphics.h"
 #include "runtime/fatal_error.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/memory_dc_table.h"
 #include "skin/paint/outlines.h"
@@ -93,8 +94,8 @@ int RequiredIndex(HWND button, const char* name) {
 // The entry of the button, found through Hw_FuID (record) and Hw_lbID (position in buttonList); a
 // position outside the registry or the list is the counted arrays' fatal error.
 const ButtonEntry& FaceEntry(HWND button) {
-  const int record = RequiredIndex(button, "Hw_FuID");
-  const int position = RequiredIndex(button, "Hw_lbID");
+  const int record = RequiredIndex(button, property::Hw_FuID);
+  const int position = RequiredIndex(button, property::Hw_lbID);
   return WindowRegistry[record].buttonList[position];
 }
 

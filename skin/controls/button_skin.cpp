@@ -10,8 +10,9 @@
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/button_faces.h"
 #include "skin/controls/control_common.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/memory_dc_table.h"
 #include "skin/paint/outlines.h"
@@ -24,16 +25,6 @@ namespace skin {
 namespace {
 
 using gdip::REAL;
-
-// Identifies this skin's entries in the record's hover fields (hotEntry, hotFamily).
-constexpr int kButtonFamily = 0;
-
-// ButtonEntry kinds.
-constexpr int kPushButton = 0;
-constexpr int kFlatPictureButton = 1;
-constexpr int kPictureButton = 3;
-constexpr int kRadioButton = 4;
-constexpr int kCheckBox = 5;
 
 // Push buttons whose font cannot be read take this one: 宋体, 12 pixels (the text is GBK).
 constexpr const char* kDefaultFontFamily = "\xCB\xCE\xCC\xE5";
@@ -53,7 +44,7 @@ constexpr int32_t kUnitPixel = 2;
 // The entry of a registered button: Hw_FuID names its record, Hw_lbID its buttonList position; a
 // position outside the registry or the list is the counted arrays' fatal error.
 ButtonEntry& EntryOf(HWND button) {
-  return WindowRegistry[PropertyInt(button, "Hw_FuID")].buttonList[PropertyInt(button, "Hw_lbID")];
+  return WindowRegistry[PropertyInt(button, property::Hw_FuID)].buttonList[PropertyInt(button, property::Hw_lbID)];
 }
 
 // ---- installing ----
@@ -66,7 +57,7 @@ bool AlreadySkinned(int recordIndex, HWND button) {
 
 // Registers and subclasses `button` as an entry of `kind` with its caption. Returns the entry's
 // position.
-int RegisterButton(int recordIndex, HWND button, int kind) {
+int RegisterButton(int recordIndex, HWND button, ButtonEntryKind kind) {
   runtime::Text caption = runtime::WindowText(button);
   const int position =
       RegisterControl(recordIndex, &SkinWindowRecord::buttonList, button, ButtonSkinProc);
@@ -91,29 +82,29 @@ void ForEachButtonChild(HWND window, Take take) {
 // last.
 void TrackHover(HWND button, int recordIndex, int position) {
   SkinWindowRecord& record = WindowRegistry[recordIndex];
-  if (!HoverMove(button, record, position, kButtonFamily)) return;
-  MarkHot(record, kButtonFamily);
+  if (!HoverMove(button, record, position, ControlFamily::Button)) return;
+  MarkHot(record, ControlFamily::Button);
   RepaintButtonState(button, 0, true);
 }
 
 // The mouse has left: the next move draws the hover look again; the button shows its plain or
 // focused look.
 void EndHover(HWND button, int recordIndex, int position, const ButtonEntry& entry) {
-  EndHot(WindowRegistry[recordIndex], position, kButtonFamily);
+  EndHot(WindowRegistry[recordIndex], position, ControlFamily::Button);
   RepaintButtonState(button, entry.focused == 1 ? ODS_FOCUS : 0, false);
 }
 
 // The painter of a radio button or check box kind; null for the other kinds.
 using ChoicePainter = void (*)(HWND, UINT);
-ChoicePainter ChoicePainterOf(int kind) {
-  if (kind == kRadioButton) return PaintRadioButton;
-  if (kind == kCheckBox) return PaintCheckBox;
+ChoicePainter ChoicePainterOf(ButtonEntryKind kind) {
+  if (kind == ButtonEntryKind::RadioButton) return PaintRadioButton;
+  if (kind == ButtonEntryKind::CheckBox) return PaintCheckBox;
   return nullptr;
 }
 
 // A press, BM_SETCHECK or space key: a radio button or check box is repainted over whatever the
 // system drew for it.
-LRESULT ChangeChoice(HWND button, UINT message, WPARAM wParam, LPARAM lParam, int kind) {
+LRESULT ChangeChoice(HWND button, UINT message, WPARAM wParam, LPARAM lParam, ButtonEntryKind kind) {
   const ChoicePainter paint = ChoicePainterOf(kind);
   if (!paint) return PassOn(button, message, wParam, lParam);
   PassOn(button, message, wParam, lParam);
@@ -121,7 +112,7 @@ LRESULT ChangeChoice(HWND button, UINT message, WPARAM wParam, LPARAM lParam, in
   return DefWindowProcA(button, message, wParam, lParam);
 }
 
-LRESULT Paint(HWND button, UINT message, WPARAM wParam, LPARAM lParam, int kind) {
+LRESULT Paint(HWND button, UINT message, WPARAM wParam, LPARAM lParam, ButtonEntryKind kind) {
   const ChoicePainter paint = ChoicePainterOf(kind);
   if (!paint) return PassOn(button, message, wParam, lParam);  // owner-drawn: WM_DRAWITEM
   {
@@ -236,7 +227,7 @@ void SkinPushButtons(int recordIndex, HWND window) {
   if (!SkinControls) return;
   ForEachButtonChild(window, [recordIndex](HWND button, LONG_PTR style) {
     if (!IsPushButtonStyle(style) || AlreadySkinned(recordIndex, button)) return;
-    const int position = RegisterButton(recordIndex, button, kPushButton);
+    const int position = RegisterButton(recordIndex, button, ButtonEntryKind::PushButton);
     SetWindowLongPtrA(button, GWL_STYLE, style | BS_OWNERDRAW);
     ControlFont font = ReadControlFont(button);
     ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
@@ -253,7 +244,7 @@ void SkinCheckBoxesAndRadios(int recordIndex, HWND window) {
     // Owner-drawn buttons (also those just made so by SkinPushButtons) stay untouched.
     if (!(checkBox || IsAutoRadioButton(button)) || (style | BS_OWNERDRAW) == style) return;
     if (AlreadySkinned(recordIndex, button)) return;
-    const int position = RegisterButton(recordIndex, button, checkBox ? kCheckBox : kRadioButton);
+    const int position = RegisterButton(recordIndex, button, checkBox ? ButtonEntryKind::CheckBox : ButtonEntryKind::RadioButton);
     ControlFont font = ReadControlFont(button);
     ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
     entry.fontFamily = std::move(font.family);
@@ -265,7 +256,7 @@ void SkinCheckBoxesAndRadios(int recordIndex, HWND window) {
 LRESULT CALLBACK ButtonSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = LiveRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
-  const int position = PropertyInt(window, "Hw_lbID");
+  const int position = PropertyInt(window, property::Hw_lbID);
   ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
 
   switch (message) {
@@ -314,19 +305,19 @@ LRESULT CALLBACK ButtonSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM
 void RepaintButtonState(HWND window, UINT state, bool hot) {
   if (hot) state |= ODS_HOTLIGHT;
   switch (EntryOf(window).kind) {
-    case kPushButton:
+    case ButtonEntryKind::PushButton:
       RepaintFace(window, state, PaintPushButtonFace);
       break;
-    case kFlatPictureButton:
+    case ButtonEntryKind::FlatPictureButton:
       RepaintFace(window, state, PaintFlatPictureButtonFace);
       break;
-    case kPictureButton:
+    case ButtonEntryKind::PictureButton:
       RepaintFace(window, state, PaintPictureButtonFace);
       break;
-    case kRadioButton:
+    case ButtonEntryKind::RadioButton:
       PaintRadioButton(window, state);
       break;
-    case kCheckBox:
+    case ButtonEntryKind::CheckBox:
       PaintCheckBox(window, state);
       break;
     default:

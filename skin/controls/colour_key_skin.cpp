@@ -5,9 +5,10 @@
 #include "runtime/scoped_gdi.h"
 #include "runtime/system_values.h"
 #include "skin/controls/control_common.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
-#include "skin/engine/skin_engine.h"
+#include "skin/controls/panel_skin.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/memory_dc_table.h"
 #include "skin/paint/owner_lookup.h"
@@ -55,7 +56,7 @@ bool PaintsIntoGivenDc(HWND window) {
 
 // The control's procedure before it was keyed, and a message handed to it.
 WNDPROC KeyedPreviousProc(HWND control) {
-  return reinterpret_cast<WNDPROC>(GetPropA(control, "Kj_hProc"));
+  return reinterpret_cast<WNDPROC>(GetPropA(control, property::Kj_hProc));
 }
 
 LRESULT PassOnKeyed(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -65,11 +66,11 @@ LRESULT PassOnKeyed(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
 // The control's entry, found through Kj_FuID and Kj_lbID; null when they no longer name an entry
 // of this control in the record of a window it lies in (that record has gone).
 const ColourKeyEntry* LiveEntry(HWND control) {
-  const int index = PropertyInt(control, "Kj_FuID");
+  const int index = PropertyInt(control, property::Kj_FuID);
   if (index < 1 || index > WindowRegistry.Count()) return nullptr;
   const SkinWindowRecord& record = WindowRegistry[index];
   if (!IsChild(record.window, control)) return nullptr;
-  const int position = PropertyInt(control, "Kj_lbID");
+  const int position = PropertyInt(control, property::Kj_lbID);
   if (position < 1 || position > record.colourKeyList.Count()) return nullptr;
   const ColourKeyEntry& entry = record.colourKeyList[position];
   return entry.window == control ? &entry : nullptr;
@@ -145,10 +146,10 @@ LRESULT EraseBackground(HWND control, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-void SkinEngine::SkinColourKeyedControl(HWND window, std::optional<COLORREF> keyColour,
-                                        COLORREF veilColour, int veilAlpha) {
+void SkinColourKeyedControl(HWND window, std::optional<COLORREF> keyColour, COLORREF veilColour,
+                            int veilAlpha) {
   // Keyed already: subclassing it again would make ColourKeyProc its own previous procedure.
-  if (!window || GetPropA(window, "Kj_hProc")) return;
+  if (!window || GetPropA(window, property::Kj_hProc)) return;
   const int recordIndex = FindTopLevelIndex(window);
   if (recordIndex == 0) return;
 
@@ -161,16 +162,16 @@ void SkinEngine::SkinColourKeyedControl(HWND window, std::optional<COLORREF> key
   const auto previous = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ColourKeyProc)));
   list[position].previousProc = previous;
-  SetPropA(window, "Kj_lbID", PropertyValue(position));
-  SetPropA(window, "Kj_FuID", PropertyValue(recordIndex));
-  SetPropA(window, "Kj_hProc", reinterpret_cast<HANDLE>(previous));
+  SetPropA(window, property::Kj_lbID, PropertyValue(position));
+  SetPropA(window, property::Kj_FuID, PropertyValue(recordIndex));
+  SetPropA(window, property::Kj_hProc, reinterpret_cast<HANDLE>(previous));
 
   // A control some skin has taken already (a combo box with its edit, a list view with its
   // header) keeps that skin: making it a panel would overwrite its Hw_ properties and subclass it
   // and its children a second time.
   if (!FindWindowExA(window, nullptr, nullptr, nullptr) || IsSkinnedControl(window)) return;
   // A panel that keeps the keyed painting: its children are skinned and their messages handled.
-  SkinPanel(window, false, veilColour, veilAlpha, std::nullopt);
+  RegisterPanel(window, {.paintsBackground = false, .veilColour = veilColour, .veilAlpha = veilAlpha});
 }
 
 LRESULT CALLBACK ColourKeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -6,7 +6,8 @@
 #include "gdiplus/brush.h"
 #include "gdiplus/graphics.h"
 #include "skin/controls/button_faces.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/settings.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
@@ -38,8 +39,8 @@ Answer BackgroundBrush(HDC dc, HWND control) {
     if (background) DeleteObject(background);
     return kPassOn;
   }
-  SetPropA(control, "Kj_dxjb", brush);
-  SetPropA(control, "Kj_wtjb", background);
+  SetPropA(control, property::Kj_dxjb, brush);
+  SetPropA(control, property::Kj_wtjb, background);
   return reinterpret_cast<LRESULT>(brush);
 }
 
@@ -48,7 +49,7 @@ Answer HollowBrush(HDC dc, HWND control) {
   PrepareControlDc(dc, control);
   ReleaseControlBrush(control);
   const HGDIOBJ hollow = GetStockObject(NULL_BRUSH);
-  SetPropA(control, "Kj_dxjb", hollow);
+  SetPropA(control, property::Kj_dxjb, hollow);
   return reinterpret_cast<LRESULT>(hollow);
 }
 
@@ -79,19 +80,19 @@ Answer ControlColourButton(HDC dc, HWND control) {
 void DrawItem(int recordIndex, const DRAWITEMSTRUCT& item) {
   if (item.CtlType != ODT_BUTTON) return;
   const auto& buttons = WindowRegistry[recordIndex].buttonList;
-  const int position = PropertyInt(item.hwndItem, "Hw_lbID");
-  if (PropertyInt(item.hwndItem, "Hw_FuID") != recordIndex || position < 1 ||
+  const int position = PropertyInt(item.hwndItem, property::Hw_lbID);
+  if (PropertyInt(item.hwndItem, property::Hw_FuID) != recordIndex || position < 1 ||
       position > buttons.Count() || buttons[position].window != item.hwndItem) {
     return;
   }
   switch (buttons[position].kind) {
-    case 0:
+    case ButtonEntryKind::PushButton:
       PaintPushButtonFace(item.hwndItem, item.hDC, item.itemState, item.rcItem);
       break;
-    case 1:
+    case ButtonEntryKind::FlatPictureButton:
       PaintFlatPictureButtonFace(item.hwndItem, item.hDC, item.itemState, item.rcItem);
       break;
-    case 3:
+    case ButtonEntryKind::PictureButton:
       PaintPictureButtonFace(item.hwndItem, item.hDC, item.itemState, item.rcItem);
       break;
     default:  // check boxes and radio buttons paint themselves
@@ -159,27 +160,38 @@ std::optional<LRESULT> AnswerControlMessage(int recordIndex, UINT message, WPARA
 
 // A stock brush is left alone by DeleteObject.
 void ReleaseControlBrush(HWND control) {
-  if (const HANDLE brush = RemovePropA(control, "Kj_dxjb")) DeleteObject(brush);
-  if (const HANDLE bitmap = RemovePropA(control, "Kj_wtjb")) DeleteObject(bitmap);
+  if (const HANDLE brush = RemovePropA(control, property::Kj_dxjb)) DeleteObject(brush);
+  if (const HANDLE bitmap = RemovePropA(control, property::Kj_wtjb)) DeleteObject(bitmap);
 }
 
+namespace {
+
+BOOL CALLBACK ReleaseDescendantBrush(HWND control, LPARAM) {
+  ReleaseControlBrush(control);
+  return TRUE;
+}
+
+}  // namespace
+
+void ReleaseDescendantBrushes(HWND window) { EnumChildWindows(window, ReleaseDescendantBrush, 0); }
+
 int LiveRecordIndex(HWND control) {
-  const int index = PropertyInt(control, "Hw_FuID");
+  const int index = PropertyInt(control, property::Hw_FuID);
   if (index < 1 || index > WindowRegistry.Count()) return 0;
   return IsChild(WindowRegistry[index].window, control) ? index : 0;
 }
 
 WNDPROC PreviousProc(HWND control) {
-  return reinterpret_cast<WNDPROC>(GetPropA(control, "Hw_hProc"));
+  return reinterpret_cast<WNDPROC>(GetPropA(control, property::Hw_hProc));
 }
 
 LRESULT PassOn(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProcA(PreviousProc(control), control, message, wParam, lParam);
 }
 
-bool IsSkinnedControl(HWND control) { return GetPropA(control, "Hw_hProc") != nullptr; }
+bool IsSkinnedControl(HWND control) { return GetPropA(control, property::Hw_hProc) != nullptr; }
 
-bool HoverMove(HWND control, SkinWindowRecord& record, int position, int family) {
+bool HoverMove(HWND control, SkinWindowRecord& record, int position, ControlFamily family) {
   TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, control, 0};
   TrackMouseEvent(&track);
   record.entryUnderMouse = position;

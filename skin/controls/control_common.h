@@ -10,8 +10,9 @@
 
 #include "runtime/counted_array.h"
 #include "runtime/scoped_gdi.h"
-#include "skin/engine/records.h"
-#include "skin/engine/registry.h"
+#include "skin/core/property_names.h"
+#include "skin/core/records.h"
+#include "skin/core/registry.h"
 
 namespace skin {
 
@@ -42,12 +43,12 @@ int RegisterControl(int recordIndex, runtime::CountedArray<Entry> SkinWindowReco
   Entry& entry = blank ? entries[1] : entries.Append(Entry{});
   const int position = entries.Count();
   entry.window = control;
-  SetPropA(control, "Hw_lbID", PropertyValue(position));
-  SetPropA(control, "Hw_FuID", PropertyValue(recordIndex));
+  SetPropA(control, property::Hw_lbID, PropertyValue(position));
+  SetPropA(control, property::Hw_FuID, PropertyValue(recordIndex));
   const auto previous = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
   entries[position].previousProc = previous;
-  SetPropA(control, "Hw_hProc", reinterpret_cast<HANDLE>(previous));
+  SetPropA(control, property::Hw_hProc, reinterpret_cast<HANDLE>(previous));
   return position;
 }
 
@@ -77,10 +78,10 @@ LRESULT PaintWholeControl(HWND control, WPARAM wParam, LPARAM lParam, Paint pain
 // the leave notification and notes the entry under the mouse. Returns true when the hover look is
 // to be drawn (another entry or another family drew it last); the caller draws it and then calls
 // MarkHot.
-bool HoverMove(HWND control, SkinWindowRecord& record, int position, int family);
+bool HoverMove(HWND control, SkinWindowRecord& record, int position, ControlFamily family);
 
 // After drawing the hover look: this entry of this family is the hot one.
-inline void MarkHot(SkinWindowRecord& record, int family) {
+inline void MarkHot(SkinWindowRecord& record, ControlFamily family) {
   record.hotEntry = record.entryUnderMouse;
   record.hotFamily = family;
 }
@@ -88,7 +89,7 @@ inline void MarkHot(SkinWindowRecord& record, int family) {
 // The mouse has left the control at `position` of `family`: the next move over it draws the hover
 // look again. The system may deliver the leave after the pointer has reached and lit another
 // control; that control stays the hot one, so that moves within it draw nothing more.
-inline void EndHot(SkinWindowRecord& record, int position, int family) {
+inline void EndHot(SkinWindowRecord& record, int position, ControlFamily family) {
   if (record.hotEntry == position && record.hotFamily == family) record.hotEntry = 0;
 }
 
@@ -105,6 +106,8 @@ std::optional<LRESULT> AnswerControlMessage(int recordIndex, UINT message, WPARA
 // Deletes the brush last handed to the control (Kj_dxjb) and the bitmap behind it (Kj_wtjb), and
 // removes both properties, so that no later release deletes them again.
 void ReleaseControlBrush(HWND control);
+// ReleaseControlBrush for every descendant of `window`.
+void ReleaseDescendantBrushes(HWND window);
 
 // ---- scroll bars and veils ----
 

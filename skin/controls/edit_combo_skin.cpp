@@ -15,8 +15,9 @@
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
 #include "skin/controls/control_common.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
@@ -28,10 +29,6 @@ namespace skin {
 namespace {
 
 using gdip::REAL;
-
-// Identify this skin's entries in the record's hover fields (hotEntry, hotFamily).
-constexpr int kEditFamily = 1;
-constexpr int kComboFamily = 3;
 
 // GDI+ clip combine modes.
 constexpr int32_t kCombineReplace = 0;
@@ -74,8 +71,8 @@ LRESULT AnswerEditColour(HWND box, WPARAM wParam, LPARAM lParam) {
     if (background) DeleteObject(background);
     return PassOn(box, WM_CTLCOLOREDIT, wParam, lParam);
   }
-  SetPropA(edit, "Kj_dxjb", brush);
-  SetPropA(edit, "Kj_wtjb", background);
+  SetPropA(edit, property::Kj_dxjb, brush);
+  SetPropA(edit, property::Kj_wtjb, background);
   return reinterpret_cast<LRESULT>(brush);
 }
 
@@ -83,7 +80,7 @@ LRESULT AnswerEditColour(HWND box, WPARAM wParam, LPARAM lParam) {
 
 void RegisterEdit(int recordIndex, HWND edit) {
   RegisterControl(recordIndex, &SkinWindowRecord::editList, edit, EditSkinProc);
-  SetPropA(edit, "Kj_Ztys", PropertyValue(0));
+  SetPropA(edit, property::Kj_Ztys, PropertyValue(0));
 }
 
 // A box with a selection shows the selected item's text from the start.
@@ -183,10 +180,10 @@ LRESULT PaintEditNonClient(const EditMessage& m) {
 void TrackEditHover(const EditMessage& m) {
   SkinWindowRecord& record = WindowRegistry[m.recordIndex];
   const HWND parent = GetParent(m.edit);
-  const bool otherEntry = HoverMove(m.edit, record, m.position, kEditFamily);
+  const bool otherEntry = HoverMove(m.edit, record, m.position, ControlFamily::Edit);
   if (otherEntry || record.hotParent != parent) {
     PaintEditFrame(m.edit, m.Focused(), true);
-    MarkHot(record, kEditFamily);
+    MarkHot(record, ControlFamily::Edit);
     record.hotParent = parent;
   }
   // Selecting with the mouse moves the text too.
@@ -231,7 +228,7 @@ LRESULT HandleEditMessage(const EditMessage& m) {
       if (m.entry) m.entry->mouseDown = 0;
       break;
     case WM_MOUSELEAVE:
-      EndHot(WindowRegistry[m.recordIndex], m.position, kEditFamily);
+      EndHot(WindowRegistry[m.recordIndex], m.position, ControlFamily::Edit);
       PaintEditFrame(m.edit, m.Focused(), false);
       break;
     default:
@@ -277,9 +274,9 @@ void OnComboCommand(const ComboMessage& m) {
 
 void TrackComboHover(const ComboMessage& m) {
   SkinWindowRecord& record = WindowRegistry[m.recordIndex];
-  if (!HoverMove(m.box, record, m.position, kComboFamily)) return;
+  if (!HoverMove(m.box, record, m.position, ControlFamily::Combo)) return;
   PaintCombo(m.recordIndex, m.position, true);
-  MarkHot(record, kComboFamily);
+  MarkHot(record, ControlFamily::Combo);
 }
 
 LRESULT HandleComboMessage(const ComboMessage& m) {
@@ -316,7 +313,7 @@ LRESULT HandleComboMessage(const ComboMessage& m) {
       break;
     case WM_MOUSELEAVE:
       PaintCombo(m.recordIndex, m.position, false);
-      EndHot(WindowRegistry[m.recordIndex], m.position, kComboFamily);
+      EndHot(WindowRegistry[m.recordIndex], m.position, ControlFamily::Combo);
       break;
     default:
       break;
@@ -397,7 +394,7 @@ LRESULT CALLBACK EditSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   if (message == WM_DESTROY) ReleaseControlBrush(window);
   const int recordIndex = LiveRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
-  const int position = PropertyInt(window, "Hw_lbID");
+  const int position = PropertyInt(window, property::Hw_lbID);
   EditEntry* entry = position != 0 ? &WindowRegistry[recordIndex].editList[position] : nullptr;
   return HandleEditMessage({window, message, wParam, lParam, recordIndex, position, entry});
 }
@@ -405,7 +402,7 @@ LRESULT CALLBACK EditSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 LRESULT CALLBACK ComboSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = LiveRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
-  const int position = PropertyInt(window, "Hw_lbID");
+  const int position = PropertyInt(window, property::Hw_lbID);
   ComboEntry& entry = WindowRegistry[recordIndex].comboList[position];
   return HandleComboMessage({window, message, wParam, lParam, recordIndex, position, entry});
 }

@@ -12,8 +12,9 @@
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/button_skin.h"
 #include "skin/controls/control_common.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
@@ -25,9 +26,6 @@ namespace skin {
 namespace {
 
 using gdip::REAL;
-
-// Identifies this skin's entries in the record's hover fields (hotEntry, hotFamily).
-constexpr int kHeaderFamily = 9;
 
 // The pixels at each end of an item where the system sizes columns belong to no item.
 constexpr int kSizingMargin = 5;
@@ -248,11 +246,11 @@ void PaintItem(const ItemPaint& paint, HDC dc, int index, int count) {
 // past the last item clear it. While the button is down the shading stays where it is.
 void TrackHover(HWND header, int recordIndex, int position, LPARAM mouse) {
   SkinWindowRecord& record = WindowRegistry[recordIndex];
-  HoverMove(header, record, position, kHeaderFamily);
+  HoverMove(header, record, position, ControlFamily::Header);
   HeaderEntry& entry = EntryAt(recordIndex, position);
   entry.hot = 1;
   entry.hotItem = HeaderItemAt(recordIndex, position, mouse);
-  record.hotFamily = kHeaderFamily;
+  record.hotFamily = ControlFamily::Header;
   if (entry.hotItem != entry.paintedHotItem && entry.hotItem >= 1 && !entry.mouseDown) {
     PaintHeader(recordIndex, position);
     entry.paintedHotItem = entry.hotItem;
@@ -265,7 +263,7 @@ void TrackHover(HWND header, int recordIndex, int position, LPARAM mouse) {
 }
 
 void EndHover(int recordIndex, int position) {
-  EndHot(WindowRegistry[recordIndex], position, kHeaderFamily);
+  EndHot(WindowRegistry[recordIndex], position, ControlFamily::Header);
   HeaderEntry& entry = EntryAt(recordIndex, position);
   entry.paintedHotItem = entry.hotItem = entry.hot = 0;
   PaintHeader(recordIndex, position);
@@ -288,7 +286,7 @@ void SkinHeaders(int recordIndex, HWND window) {
 LRESULT CALLBACK HeaderSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = LiveRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
-  const int position = PropertyInt(window, "Hw_lbID");
+  const int position = PropertyInt(window, property::Hw_lbID);
 
   switch (message) {
     case WM_MOVE:

@@ -10,8 +10,9 @@
 #include "gdiplus/pen.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/control_common.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/memory_dc_table.h"
 #include "skin/paint/outlines.h"
@@ -22,9 +23,6 @@
 namespace skin {
 
 namespace {
-
-// Identifies this skin's entries in the record's hover fields (hotEntry, hotFamily).
-constexpr int kListFamily = 4;
 
 // Pixels of this colour are never copied to the screen: the frame buffer's inside, and a tree
 // view's own background when it paints over the veil.
@@ -145,17 +143,17 @@ struct ListMessage {
 
 LRESULT OnMouseMove(const ListMessage& m) {
   SkinWindowRecord& record = WindowRegistry[m.record];
-  if (HoverMove(m.window, record, m.position, kListFamily)) {
+  if (HoverMove(m.window, record, m.position, ControlFamily::List)) {
     m.Entry().hot = 1;
     PaintListFrame(m.record, m.position, true);
-    MarkHot(record, kListFamily);
+    MarkHot(record, ControlFamily::List);
   }
   return m.PassOn();
 }
 
 // The next move draws the hover look again; the frame shows the focused or resting outline.
 LRESULT OnMouseLeave(const ListMessage& m) {
-  EndHot(WindowRegistry[m.record], m.position, kListFamily);
+  EndHot(WindowRegistry[m.record], m.position, ControlFamily::List);
   if (m.position >= 1) {
     m.Entry().hot = 0;
     PaintListFrame(m.record, m.position, false);
@@ -366,7 +364,7 @@ void SkinListControls(int recordIndex, HWND window) {
 LRESULT CALLBACK ListSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = LiveRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
-  const ListMessage m{window, recordIndex, PropertyInt(window, "Hw_lbID"), message, wParam, lParam};
+  const ListMessage m{window, recordIndex, PropertyInt(window, property::Hw_lbID), message, wParam, lParam};
   for (const Route& route : kRoutes) {
     if (route.message == message) return route.handler(m);
   }

@@ -18,8 +18,8 @@
 #include "skin/controls/progress_skin.h"
 #include "skin/controls/trackbar_skin.h"
 #include "skin/controls/updown_skin.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/skin_engine.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/owner_lookup.h"
 #include "skin/paint/tinted_shapes.h"
@@ -49,12 +49,6 @@ constexpr Tint kOuterLine = {0x000000, 40};
 constexpr Tint kPanelInnerLine = {0xFFFFFF, 100};
 constexpr Tint kGroupBoxInnerLine = {0xFFFFFF, 90};
 
-RECT ClientRect(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return client;
-}
-
 // The panel entry `window` names through Hw_FuID and Hw_lbID, with its record index; nothing when
 // those no longer name this window's entry in a record it lies in.
 struct LivePanel {
@@ -66,7 +60,7 @@ struct LivePanel {
 std::optional<LivePanel> FindLivePanel(HWND window) {
   const int record = LiveRecordIndex(window);
   if (!record) return std::nullopt;
-  const int position = PropertyInt(window, "Hw_lbID");
+  const int position = PropertyInt(window, property::Hw_lbID);
   const auto& panels = WindowRegistry[record].panelList;
   if (position < 1 || position > panels.Count() || panels[position].window != window) {
     return std::nullopt;
@@ -223,7 +217,7 @@ int RegisterPanel(HWND window, const PanelOptions& options) {
   }
   // The installers append to the record's lists; the entry is not held across them.
   for (const auto install : kControlInstallers) install(i, window);
-  SetPropA(window, "Mb_zpf", FindBackgroundContainer(window));
+  SetPropA(window, property::Mb_zpf, FindBackgroundContainer(window));
   return k;
 }
 
@@ -324,23 +318,17 @@ HWND FindBackgroundContainer(HWND window) {
 
 // ---- the engine operations ----
 
-void SkinEngine::SkinPanel(HWND window, std::optional<bool> paintsBackground, COLORREF veilColour,
-                           std::optional<int> veilAlpha, std::optional<bool> border) {
-  RegisterPanel(window, {paintsBackground.value_or(true), veilColour, veilAlpha.value_or(255),
-                         border.value_or(false)});
-}
-
-void SkinEngine::SetPanelVeilAlpha(HWND window, int alpha) {
+void SetPanelVeilAlpha(HWND window, int alpha) {
   const std::optional<LivePanel> panel = FindLivePanel(window);
   if (!panel || !panel->Entry().veilColour) return;
   panel->Entry().veilAlpha = alpha & 0xFF;
   InvalidateRect(window, nullptr, FALSE);
 }
 
-void SkinEngine::SetControlTextColour(HWND window, COLORREF colour) {
+void SetControlTextColour(HWND window, COLORREF colour) {
   if (!IsOwnWindow(window)) return;
   if (WindowClassName(window) == "ComboBox") window = FindWindowExA(window, nullptr, "Edit", nullptr);
-  if (window) SetPropA(window, "Kj_Ztys", reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(colour)));
+  if (window) SetPropA(window, property::Kj_Ztys, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(colour)));
 }
 
 }  // namespace skin

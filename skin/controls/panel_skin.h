@@ -7,15 +7,9 @@
 
 #include <windows.h>
 
-namespace skin {
+#include "skin/core/options.h"
 
-// What a panel is registered with.
-struct PanelOptions {
-  bool paintsBackground = true;  // the panel paints the skinned background itself
-  COLORREF veilColour = 0;       // 0: no veil
-  int veilAlpha = 255;           // only the low byte counts
-  bool border = false;           // a soft double rounded border inside the panel
-};
+namespace skin {
 
 // Registers `window` as a panel of the record of its nearest skinned ancestor, skins its direct
 // children with the control installers and subclasses it with PanelProc. Returns the panel's
@@ -51,6 +45,12 @@ void FillBackgroundRect(HWND window, HDC dc, const RECT& rect);
 // Invalidates, without erasing, every direct child with WS_EX_TRANSPARENT.
 void InvalidateTransparentChildren(HWND window);
 
+// A new veil alpha for the panel `window` and a repaint; a window that is not a registered panel,
+// or a panel without a veil colour, is left as it is.
+void SetPanelVeilAlpha(HWND window, int alpha);
+// The text colour of a control (of a combo box: of its edit) for the skin's painters and
+// control-colour answers; nothing is repainted. A window not of this process is left as it is.
+void SetControlTextColour(HWND window, COLORREF colour);
 // A "Button" window of the group-box type.
 bool IsGroupBox(HWND window);
 

@@ -2,6 +2,8 @@
 // flat button with an icon (kind 1) or a picture button with a picture per state (kind 3), painted
 // by the push-button face painters; the replacement of the built-in title buttons' glyphs; and two
 // questions about the skin (the title-button strip, the background colour).
+#include "skin/controls/picture_buttons.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -12,19 +14,17 @@
 #include "runtime/text.h"
 #include "skin/controls/button_skin.h"
 #include "skin/controls/control_common.h"
-#include "skin/engine/records.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
-#include "skin/engine/skin_engine.h"
+#include "skin/core/property_names.h"
+#include "skin/core/records.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/owner_lookup.h"
 
 namespace skin {
 
 namespace {
 
-// ButtonEntry kinds made here, and the picture slots they use.
-constexpr int kIconButton = 1;
-constexpr int kImageButton = 3;
+// The picture slots of a picture button's entry.
 constexpr int kNormalSlot = 0;
 constexpr int kHoverSlot = 1;
 constexpr int kPressedSlot = 2;
@@ -32,11 +32,6 @@ constexpr int kDisabledSlot = 4;
 
 // The one tool of a picture button's tooltip.
 constexpr UINT_PTR kButtonTool = 1;
-
-// Title-button kinds whose glyphs can be replaced.
-constexpr int kCloseKind = 0;
-constexpr int kMaximizeKind = 1;
-constexpr int kMinimizeKind = 2;
 
 // A button registered here without a readable font draws its caption in 宋体, 12 pixels, as the
 // push-button installer's buttons do (the family name is GBK).
@@ -55,7 +50,7 @@ std::optional<PictureButtonEntry> OwnEntry(HWND button) {
   const int record = LiveRecordIndex(button);
   if (record == 0) return std::nullopt;
   const auto& list = WindowRegistry[record].buttonList;
-  const int position = PropertyInt(button, "Hw_lbID");
+  const int position = PropertyInt(button, property::Hw_lbID);
   if (position < 1 || position > list.Count() || list[position].window != button) {
     return std::nullopt;
   }
@@ -105,7 +100,7 @@ void SetButtonTip(ButtonEntry& entry, HWND button, const runtime::Text& tip) {
 // Makes `button` a picture button of `kind`: `fill` stores the pictures in its entry; then the tip,
 // owner-draw, and a repaint in the new look. Returns 1, or 0 when there is no entry to make.
 template <typename Fill>
-int MakePictureButton(HWND button, int kind, const runtime::Text& tip, Fill fill) {
+int MakePictureButton(HWND button, ButtonEntryKind kind, const runtime::Text& tip, Fill fill) {
   const std::optional<PictureButtonEntry> found = PictureButtonEntryOf(button);
   if (!found) return 0;
   ButtonEntry& entry = WindowRegistry[found->record].buttonList[found->position];
@@ -126,76 +121,26 @@ runtime::ByteSet Decodable(const runtime::ByteSet& bytes) {
   return bytes;
 }
 
-// Copies a given picture into `slot`; one not given leaves the slot as it is.
-void Replace(runtime::ByteSet& slot, const std::optional<runtime::ByteSet>& picture) {
-  if (picture) slot = *picture;
-}
-
 }  // namespace
 
-int SkinEngine::SetIconButton(HWND button, const runtime::ByteSet& picture, bool pictureBeside,
-                              const runtime::Text& tip) {
-  return MakePictureButton(button, kIconButton, tip, [&](ButtonEntry& entry) {
+int SetIconButton(HWND button, const runtime::ByteSet& picture, bool pictureBeside,
+                  const runtime::Text& tip) {
+  return MakePictureButton(button, ButtonEntryKind::FlatPictureButton, tip, [&](ButtonEntry& entry) {
     entry.pictures[kNormalSlot] = Decodable(picture);
     entry.pictureBeside = pictureBeside ? 1 : 0;
     entry.caption = runtime::WindowText(button);
   });
 }
 
-int SkinEngine::SetImageButton(HWND button, const runtime::ByteSet& normal,
-                               const runtime::ByteSet& hover, const runtime::ByteSet& pressed,
-                               const runtime::ByteSet& disabled, const runtime::Text& tip) {
-  return MakePictureButton(button, kImageButton, tip, [&](ButtonEntry& entry) {
+int SetImageButton(HWND button, const runtime::ByteSet& normal, const runtime::ByteSet& hover,
+                   const runtime::ByteSet& pressed, const runtime::ByteSet& disabled,
+                   const runtime::Text& tip) {
+  return MakePictureButton(button, ButtonEntryKind::PictureButton, tip, [&](ButtonEntry& entry) {
     entry.pictures[kNormalSlot] = Decodable(normal);
     entry.pictures[kHoverSlot] = Decodable(hover);
     entry.pictures[kPressedSlot] = Decodable(pressed);
     entry.pictures[kDisabledSlot] = Decodable(disabled);
   });
-}
-
-RECT SkinEngine::GetButtonStripRect(HWND window) {
-  const int idx = FindRecordIndex(window);
-  if (!idx) return {};
-  const SkinWindowRecord& record = WindowRegistry[idx];
-  return {record.buttonStripX, record.buttonStripY, record.buttonStripX + record.buttonStripWidth,
-          record.buttonStripY + record.buttonStripHeight};
-}
-
-COLORREF SkinEngine::GetBackgroundColour() { return BackgroundColour; }
-
-int SkinEngine::SetTitleButtonPictures(HWND window, const std::optional<runtime::ByteSet>& minimize,
-                                       const std::optional<runtime::ByteSet>& maximize,
-                                       const std::optional<runtime::ByteSet>& restore,
-                                       const std::optional<runtime::ByteSet>& close) {
-  const int idx = RecordIndexFromProperty(window);
-  if (!idx) return 0;
-  SkinWindowRecord& record = WindowRegistry[idx];
-  const int count = record.titleButtons.Count();
-  if (count == 0) return 0;
-  // The built-in buttons are found by kind, so the pictures go to the buttons the window was
-  // skinned with even when its minimize and maximize boxes have changed since.
-  for (TitleButton& button : record.titleButtons) {
-    switch (button.kind) {
-      case kMinimizeKind:
-        Replace(button.image, minimize);
-        break;
-      case kMaximizeKind:
-        Replace(button.image, maximize);
-        Replace(button.altImage, restore);
-        break;
-      case kCloseKind:
-        Replace(button.image, close);
-        break;
-      default:
-        break;
-    }
-  }
-  // Hidden title buttons stay hidden, and before the frame is first composed there is nothing to
-  // repaint: that composition draws the new glyphs.
-  if (record.titleButtonsShown && record.backBufferDc) {
-    for (int k = 1; k <= count; ++k) PaintTitleButton(idx, k, nullptr, false, 0);
-  }
-  return 1;
 }
 
 }  // namespace skin

@@ -10,8 +10,9 @@
 #include "gdiplus/graphics.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/control_common.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
@@ -99,7 +100,7 @@ void SkinProgressBars(int recordIndex, HWND window) {
 LRESULT CALLBACK ProgressBarSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = LiveRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
-  const int position = PropertyInt(window, "Hw_lbID");
+  const int position = PropertyInt(window, property::Hw_lbID);
   // A position outside the list is the counted arrays' fatal error, whatever the message.
   static_cast<void>(WindowRegistry[recordIndex].progressList[position]);
 

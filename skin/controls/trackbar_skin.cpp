@@ -7,8 +7,9 @@
 #include "gdiplus/graphics.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/control_common.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
@@ -19,9 +20,6 @@ namespace skin {
 namespace {
 
 using gdip::REAL;
-
-// Identifies this skin's entries in the record's hover fields (hotEntry, hotFamily).
-constexpr int kTrackbarFamily = 2;
 
 // TrackbarEntry::tickPlacement.
 constexpr int kTicksAboveOrLeft = 0;
@@ -175,16 +173,16 @@ void DrawProgressLine(gdip::Graphics& graphics, const Stretch& system, const Str
 // last.
 void TrackHover(HWND trackbar, int recordIndex, int position) {
   SkinWindowRecord& record = WindowRegistry[recordIndex];
-  if (!HoverMove(trackbar, record, position, kTrackbarFamily)) return;
+  if (!HoverMove(trackbar, record, position, ControlFamily::Trackbar)) return;
   record.trackbarList[position].hot = 1;
   PaintTrackbar(recordIndex, position);
-  MarkHot(record, kTrackbarFamily);
+  MarkHot(record, ControlFamily::Trackbar);
 }
 
 // The mouse has left: the resting dot comes back, and the next move draws the large thumb again.
 void EndHover(int recordIndex, int position) {
   SkinWindowRecord& record = WindowRegistry[recordIndex];
-  EndHot(record, position, kTrackbarFamily);
+  EndHot(record, position, ControlFamily::Trackbar);
   record.trackbarList[position].hot = 0;
   PaintTrackbar(recordIndex, position);
 }
@@ -208,7 +206,7 @@ void SkinTrackbars(int recordIndex, HWND window) {
 LRESULT CALLBACK TrackbarSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = LiveRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
-  const int position = PropertyInt(window, "Hw_lbID");
+  const int position = PropertyInt(window, property::Hw_lbID);
   // A position outside the list is the counted arrays' fatal error, whatever the message.
   static_cast<void>(WindowRegistry[recordIndex].trackbarList[position]);
 

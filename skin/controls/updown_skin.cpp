@@ -9,8 +9,9 @@
 #include "resources/pictures.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/control_common.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
@@ -22,9 +23,6 @@ namespace skin {
 namespace {
 
 using gdip::REAL;
-
-// Identifies this skin's entries in the record's hover fields (hotEntry, hotFamily).
-constexpr int kUpDownFamily = 8;
 
 // GDI+ values used here.
 constexpr int32_t kSmoothingAntiAlias = 4;
@@ -106,7 +104,7 @@ void DrawHalf(gdip::Graphics& graphics, POINT origin, const Halves& halves, bool
 // mouse has crossed into the other half. The position is kept for later paints.
 void TrackHover(HWND control, int recordIndex, int position, LPARAM mouse) {
   SkinWindowRecord& record = WindowRegistry[recordIndex];
-  const bool otherControl = HoverMove(control, record, position, kUpDownFamily);
+  const bool otherControl = HoverMove(control, record, position, ControlFamily::UpDown);
   const int part = UpDownPartAt(recordIndex, position, mouse);
   UpDownEntry& entry = EntryAt(recordIndex, position);
   // The control's own procedure invalidates it as the mouse moves; the WM_PAINT that follows lights
@@ -116,11 +114,11 @@ void TrackHover(HWND control, int recordIndex, int position, LPARAM mouse) {
   PaintUpDown(recordIndex, position, true, std::nullopt, mouse);
   entry.hot = 1;
   entry.hotPart = part;
-  MarkHot(record, kUpDownFamily);
+  MarkHot(record, ControlFamily::UpDown);
 }
 
 void EndHover(int recordIndex, int position) {
-  EndHot(WindowRegistry[recordIndex], position, kUpDownFamily);
+  EndHot(WindowRegistry[recordIndex], position, ControlFamily::UpDown);
   EntryAt(recordIndex, position).hot = 0;
   PaintUpDown(recordIndex, position, false);
 }
@@ -148,7 +146,7 @@ void SkinUpDowns(int recordIndex, HWND window) {
 LRESULT CALLBACK UpDownSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = LiveRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
-  const int position = PropertyInt(window, "Hw_lbID");
+  const int position = PropertyInt(window, property::Hw_lbID);
 
   switch (message) {
     case WM_MOVE:

@@ -6,33 +6,30 @@
 #include <optional>
 
 #include "runtime/text.h"
-#include "skin/engine/pictures.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
-#include "skin/engine/skin_engine.h"
+#include "skin/paint/pictures.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
+#include "skin/engine/appearance_settings.h"
+#include "skin/frame/frame_paint.h"
+#include "skin/frame/status_bar.h"
+#include "skin/frame/title_buttons.h"
 #include "skin/paint/window_geometry.h"
 
 namespace skin {
 
 namespace {
 
-constexpr int kUserButtonKind = 5;
 constexpr int kUserButtonWidth = 26;
 constexpr int kUserButtonHeight = 18;
 // A user button widens the strip by its width and one pixel of gap.
 constexpr int kUserButtonPitch = kUserButtonWidth + 1;
 
-constexpr COLORREF kDefaultAccentColour = 0xDDCA22;
-constexpr int kDefaultBackgroundMode = 4;
-constexpr int kDefaultVeilAlpha = 160;
-constexpr int kDefaultTrackbarOption = 1;
-constexpr COLORREF kDefaultStatusHaloColour = 0xFFFFFF;
 
 // Repaints a visible skinned window after the program-wide background changed: the frame composed
 // afresh, the window, its visible children and its registered headers invalidated without erasing.
-void RepaintForNewBackground(SkinEngine& engine, int idx) {
-  engine.PaintFrame(idx, nullptr, false);
-  const SkinWindowRecord& record = WindowRegistry[idx];
+void RepaintForNewBackground(const FrameShared& shared, int recordIndex) {
+  PaintFrame(shared, recordIndex, false);
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   InvalidateRect(record.window, nullptr, FALSE);
   InvalidateVisibleChildren(record.window);
   for (const HeaderEntry& header : record.headerList) {
@@ -42,48 +39,45 @@ void RepaintForNewBackground(SkinEngine& engine, int idx) {
 
 }  // namespace
 
-int SkinEngine::AddTitleButton(HWND window, const runtime::ByteSet& picture,
+int AddTitleButton(HWND window, const runtime::ByteSet& picture,
                                const runtime::Text& tip, TitleButtonHandler routine) {
-  const int idx = RecordIndexFromProperty(window);
-  if (!idx) return 0;
-  SkinWindowRecord& record = WindowRegistry[idx];
+  const int recordIndex = RecordIndexFromProperty(window);
+  if (!recordIndex) return 0;
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
   record.buttonStripWidth += kUserButtonPitch;
   TitleButton button;
   button.width = kUserButtonWidth;
   button.height = kUserButtonHeight;
   button.image = picture;
-  button.kind = kUserButtonKind;
+  button.kind = TitleButtonKind::User;
   button.tip = tip;
   button.handler = routine;
   // User buttons stand left of the built-in ones, the latest leftmost.
   record.titleButtons.Insert(1, std::move(button));
   // The new last tool; the layout gives every tool k the place and text of button k.
   record.toolTip.AddTool(RECT{}, tip, record.titleButtons.Count());
-  LayoutTitleButtons(idx);
+  LayoutTitleButtons(recordIndex);
   return 1;
 }
 
-int SkinEngine::SetCaptionStyle(HWND window, const std::optional<runtime::Text>& fontName,
-                                std::optional<int> fontSize, std::optional<COLORREF> textColour,
-                                std::optional<COLORREF> shadowColour, std::optional<bool> bold) {
-  const int idx = RecordIndexFromProperty(window);
-  if (!idx) return 0;
-  SkinWindowRecord& record = WindowRegistry[idx];
-  if (fontName) record.captionFontName = *fontName;
-  if (fontSize) record.captionFontSize = *fontSize;
-  if (textColour) record.captionColour = *textColour;
-  if (shadowColour) record.captionShadowColour = *shadowColour;
-  if (bold) record.captionBold = *bold;
+int SetCaptionStyle(const FrameShared& shared, HWND window, const CaptionStyle& style) {
+  const int recordIndex = RecordIndexFromProperty(window);
+  if (!recordIndex) return 0;
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
+  if (style.fontName) record.captionFontName = *style.fontName;
+  if (style.fontSize) record.captionFontSize = *style.fontSize;
+  if (style.textColour) record.captionColour = *style.textColour;
+  if (style.shadowColour) record.captionShadowColour = *style.shadowColour;
+  if (style.bold) record.captionBold = *style.bold;
   // Before the first composition there is no frame to repaint; that composition draws the new style.
-  if (record.backBufferDc) PaintCaption(idx, nullptr, runtime::WindowText(window));
+  if (record.backBufferDc) PaintCaption(shared, recordIndex, nullptr, runtime::WindowText(window));
   return 1;
 }
 
-int SkinEngine::SetWindowPicture(HWND window, const runtime::ByteSet& picture,
-                                 std::optional<int> mode) {
-  const int idx = RecordIndexFromProperty(window);
-  if (!idx || picture.Empty()) return 0;
-  SkinWindowRecord& record = WindowRegistry[idx];
+int SetWindowPicture(HWND window, const runtime::ByteSet& picture, std::optional<PictureMode> mode) {
+  const int recordIndex = RecordIndexFromProperty(window);
+  if (!recordIndex || picture.Empty()) return 0;
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
   if (mode) record.pictureMode = *mode;
   record.backgroundColour = MeanPictureColour(picture, {}, kMeanColourSamples);
   record.picture = PictureForMode(picture, {}, record.pictureMode, record.backgroundColour);
@@ -92,10 +86,8 @@ int SkinEngine::SetWindowPicture(HWND window, const runtime::ByteSet& picture,
   return 1;
 }
 
-void SkinEngine::SetSkinBackground(const std::optional<runtime::Text>& fileName,
-                                   const std::optional<runtime::ByteSet>& bytes,
-                                   std::optional<COLORREF> backgroundColour,
-                                   std::optional<COLORREF> accentColour, std::optional<int> mode) {
+void SetSkinBackground(const FrameShared& shared, const SkinBackground& background) {
+  const auto& [fileName, bytes, backgroundColour, accentColour, mode] = background;
   const bool accentFromBackground = accentColour == kAccentFromBackground;
   if (!accentFromBackground) AccentColour = accentColour.value_or(kDefaultAccentColour);
   // A file name wins over bytes; an empty name names no file.
@@ -108,7 +100,7 @@ void SkinEngine::SetSkinBackground(const std::optional<runtime::Text>& fileName,
     const runtime::ByteSet noBytes;
     const runtime::ByteSet& pictureBytes = fromBytes ? *bytes : noBytes;
     // Bytes are decoded once, into the cache the frame painter draws the picture from.
-    const gdip::Bitmap* decoded = fromBytes ? pictures_.Decoded(pictureBytes) : nullptr;
+    const gdip::Bitmap* decoded = fromBytes ? shared.pictures.Decoded(pictureBytes) : nullptr;
     const COLORREF mean = decoded ? MeanColourOfDecoded(*decoded, kMeanColourSamples)
                                   : MeanPictureColour(pictureBytes, file, kMeanColourSamples);
     BackgroundColour = backgroundColour.value_or(mean);
@@ -120,49 +112,44 @@ void SkinEngine::SetSkinBackground(const std::optional<runtime::Text>& fileName,
   }
   if (accentFromBackground) AccentColour = BackgroundColour;
 
-  for (int idx = 1; idx <= WindowRegistry.Count(); ++idx) {
-    if (IsWindowVisible(WindowRegistry[idx].window)) RepaintForNewBackground(*this, idx);
+  for (int recordIndex = 1; recordIndex <= WindowRegistry.Count(); ++recordIndex) {
+    if (IsWindowVisible(WindowRegistry[recordIndex].window)) RepaintForNewBackground(shared, recordIndex);
   }
 }
 
-void SkinEngine::SetControlOptions(bool skinControls, std::optional<int> veilAlpha,
-                                   std::optional<int> trackbarOption) {
-  SkinControls = skinControls;
-  ControlVeilAlpha = veilAlpha.value_or(kDefaultVeilAlpha);
-  ControlVeilGiven = veilAlpha.has_value();
-  TrackbarOption = trackbarOption.value_or(kDefaultTrackbarOption);
+void SetControlOptions(const ControlOptions& options) {
+  SkinControls = options.skinControls;
+  ControlVeilAlpha = options.veilAlpha.value_or(kDefaultVeilAlpha);
+  ControlVeilGiven = options.veilAlpha.has_value();
+  TrackbarOption = options.trackbarOption.value_or(kDefaultTrackbarOption);
 }
 
-int SkinEngine::SetStatusPane(HWND window, int position, const std::optional<runtime::Text>& text,
+int SetStatusPane(HWND window, int position, const std::optional<runtime::Text>& text,
                               const std::optional<runtime::ByteSet>& picture,
                               std::optional<COLORREF> textColour) {
-  const int idx = FindRecordIndex(window);
-  if (!idx) return 0;
-  SkinWindowRecord& record = WindowRegistry[idx];
+  const int recordIndex = FindRecordIndex(window);
+  if (!recordIndex) return 0;
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
   if (position < 1 || position > record.statusPanes.Count()) return 0;
   StatusPane& pane = record.statusPanes[position];
   pane.text = text.value_or(runtime::Text());
   if (picture) pane.picture = *picture;
   if (textColour) pane.textColour = *textColour;
   // Before the first composition there is no bar to repaint; that composition paints the pane.
-  if (record.backBufferDc) PaintStatusPane(nullptr, idx, position);
+  if (record.backBufferDc) PaintStatusPane(recordIndex, position, nullptr);
   return 1;
 }
 
-int SkinEngine::SetStatusBarStyle(HWND window, std::optional<bool> invertText,
-                                  std::optional<bool> halo, std::optional<COLORREF> textColour,
-                                  std::optional<COLORREF> haloColour,
-                                  const std::optional<runtime::Text>& fontName,
-                                  std::optional<int> fontSize) {
-  const int idx = RecordIndexFromProperty(window);
-  if (!idx) return 0;
-  SkinWindowRecord& record = WindowRegistry[idx];
-  record.statusInvertText = invertText.value_or(true);
-  record.statusHalo = halo.value_or(false);
-  record.statusTextColour = textColour.value_or(0);
-  record.statusHaloColour = haloColour.value_or(kDefaultStatusHaloColour);
-  if (fontName) record.statusFontName = *fontName;
-  if (fontSize) record.statusFontSize = *fontSize;
+int SetStatusBarStyle(HWND window, const StatusBarStyle& style) {
+  const int recordIndex = RecordIndexFromProperty(window);
+  if (!recordIndex) return 0;
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
+  record.statusInvertText = style.invertText.value_or(true);
+  record.statusHalo = style.halo.value_or(false);
+  record.statusTextColour = style.textColour.value_or(0);
+  record.statusHaloColour = style.haloColour.value_or(kDefaultStatusHaloColour);
+  if (style.fontName) record.statusFontName = *style.fontName;
+  if (style.fontSize) record.statusFontSize = *style.fontSize;
   return 1;
 }
 

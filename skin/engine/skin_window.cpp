@@ -14,10 +14,12 @@
 #include "skin/controls/progress_skin.h"
 #include "skin/controls/trackbar_skin.h"
 #include "skin/controls/updown_skin.h"
-#include "skin/engine/pictures.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
-#include "skin/engine/skin_engine.h"
+#include "skin/core/property_names.h"
+#include "skin/paint/pictures.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
+#include "skin/engine/skin_window.h"
+#include "skin/frame/status_bar.h"
 
 namespace skin {
 
@@ -39,7 +41,6 @@ constexpr COLORREF kCaptionColour = 0xFFFFFF;
 constexpr COLORREF kCaptionShadowColour = 0x808080;
 constexpr char kFontName[] = "宋体";
 constexpr int kFontSize = 12;
-constexpr COLORREF kStatusHaloColour = 0xFFFFFF;
 
 // The control-skin installers, in the order they run on a newly skinned window. Each registers and
 // subclasses the direct children of its classes that it has not taken yet.
@@ -54,7 +55,7 @@ constexpr void (*kControlInstallers[])(int recordIndex, HWND window) = {
     SkinHeaders,
 };
 
-TitleButton MakeTitleButton(int kind, int width, const unsigned char* image, const char* tip,
+TitleButton MakeTitleButton(TitleButtonKind kind, int width, const unsigned char* image, const char* tip,
                             const unsigned char* altImage = nullptr) {
   TitleButton button;
   button.width = width;
@@ -70,19 +71,19 @@ TitleButton MakeTitleButton(int kind, int width, const unsigned char* image, con
 runtime::CountedArray<TitleButton> StandardTitleButtons(const SkinWindowRecord& record) {
   runtime::CountedArray<TitleButton> buttons;
   if (record.helpButton) {
-    buttons.Append(MakeTitleButton(4, kButtonWidth, resources::HelpButtonImage, "帮助"));
+    buttons.Append(MakeTitleButton(TitleButtonKind::Help, kButtonWidth, resources::HelpButtonImage, "帮助"));
   }
   if (record.menuButton) {
-    buttons.Append(MakeTitleButton(3, kButtonWidth, resources::MenuButtonImage, "主菜单"));
+    buttons.Append(MakeTitleButton(TitleButtonKind::MainMenu, kButtonWidth, resources::MenuButtonImage, "主菜单"));
   }
   if (record.minimizeButton) {
-    buttons.Append(MakeTitleButton(2, kButtonWidth, resources::MinimizeButtonImage, "最小化"));
+    buttons.Append(MakeTitleButton(TitleButtonKind::Minimize, kButtonWidth, resources::MinimizeButtonImage, "最小化"));
   }
   if (record.maximizeButton) {
-    buttons.Append(MakeTitleButton(1, kButtonWidth, resources::MaximizeButtonImage, "最大化",
+    buttons.Append(MakeTitleButton(TitleButtonKind::MaximizeRestore, kButtonWidth, resources::MaximizeButtonImage, "最大化",
                                    resources::RestoreButtonImage));
   }
-  buttons.Append(MakeTitleButton(0, kCloseButtonWidth, resources::CloseButtonImage, "关闭"));
+  buttons.Append(MakeTitleButton(TitleButtonKind::Close, kCloseButtonWidth, resources::CloseButtonImage, "关闭"));
   return buttons;
 }
 
@@ -95,12 +96,13 @@ int StripWidth(const runtime::CountedArray<TitleButton>& buttons) {
 
 }  // namespace
 
-void SkinEngine::SkinWindow(HWND window, const SkinWindowOptions& options) {
+void SkinWindow(const WindowSkinning& engine, HWND window, const SkinWindowOptions& options) {
   if (!IsOwnWindow(window) || FindRecordIndex(window)) return;  // skinned once only
   const LONG style = GetWindowLongA(window, GWL_STYLE);
   RECT client{};
   GetClientRect(window, &client);
-  gripWidth = kGripWidth;
+  engine.gripWidth = kGripWidth;
+  const FrameShared shared{engine.pictures, kGripWidth};
 
   SkinWindowRecord record;
   record.window = window;
@@ -136,15 +138,15 @@ void SkinEngine::SkinWindow(HWND window, const SkinWindowOptions& options) {
   record.titleButtons = StandardTitleButtons(record);
   record.buttonStripWidth = StripWidth(record.titleButtons);
   record.buttonStripHeight = kStripHeight;
-  record.buttonStripX = client.right - gripWidth - record.buttonStripWidth - 2;
+  record.buttonStripX = client.right - kGripWidth - record.buttonStripWidth - 2;
   record.buttonStripY = 0;
 
   SetWindowLongA(window, GWL_STYLE, style | WS_SYSMENU);
 
-  const int idx = AppendRecord(record);
+  const int recordIndex = AppendRecord(record);
   {
     // One tooltip tool per title button, id k for button k; the layout gives them their places.
-    SkinWindowRecord& added = WindowRegistry[idx];
+    SkinWindowRecord& added = WindowRegistry[recordIndex];
     added.toolTip.Create(window);
     for (int k = 1; k <= added.titleButtons.Count(); ++k) {
       const gdip::RectF& r = added.titleButtons[k].rect;
@@ -153,27 +155,27 @@ void SkinEngine::SkinWindow(HWND window, const SkinWindowOptions& options) {
       added.toolTip.AddTool(tool, added.titleButtons[k].tip, k);
     }
   }
-  LayoutTitleButtons(idx);
+  engine.operations.LayoutTitleButtons(recordIndex);
 
   if (const int height = options.statusBarHeight.value_or(0); height >= 1) {
-    SetupStatusBar(idx, height, options.statusPanes);
-    SkinWindowRecord& added = WindowRegistry[idx];
+    SetupStatusBar(shared, recordIndex, height, options.statusPanes);
+    SkinWindowRecord& added = WindowRegistry[recordIndex];
     added.statusTextColour = 0;
-    added.statusHaloColour = kStatusHaloColour;
+    added.statusHaloColour = kDefaultStatusHaloColour;
     added.statusFontName = kFontName;
     added.statusFontSize = kFontSize;
   }
-  LayoutStatusBar(idx);
+  LayoutStatusBar(shared, recordIndex);
 
-  for (const auto install : kControlInstallers) install(idx, window);
+  for (const auto install : kControlInstallers) install(recordIndex, window);
 
-  WindowRegistry[idx].needsFullRepaint = 1;
+  WindowRegistry[recordIndex].needsFullRepaint = 1;
   // Pointer-sized: the procedure is an address in both the 32- and the 64-bit build.
   const auto previous = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameProcedure())));
-  WindowRegistry[idx].previousProc = previous;
-  SetPropA(window, "Hw_hProc", reinterpret_cast<HANDLE>(previous));
-  SetPropA(window, "Hw_lbID", PropertyValue(idx));
+      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(engine.frameProcedure)));
+  WindowRegistry[recordIndex].previousProc = previous;
+  SetPropA(window, property::Hw_hProc, reinterpret_cast<HANDLE>(previous));
+  SetPropA(window, property::Hw_lbID, PropertyValue(recordIndex));
 }
 
 }  // namespace skin

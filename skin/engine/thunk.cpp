@@ -114,8 +114,7 @@ runtime::ByteSet BuildImage(const void* object, const void* method, int argument
 
 }  // namespace
 
-runtime::ByteSet BuildX86Thunk(uint32_t object, uint32_t method, int argumentCount,
-                               ThunkOptions options) {
+runtime::ByteSet BuildX86Thunk(uint32_t object, uint32_t method, int argumentCount) {
   if (method == 0 || !ArgumentCountAllowed(argumentCount)) return {};
   const uint32_t argumentBytes = 4 * static_cast<uint32_t>(argumentCount);
   CodeWriter code;
@@ -134,7 +133,6 @@ runtime::ByteSet BuildX86Thunk(uint32_t object, uint32_t method, int argumentCou
     code.Bytes({0xFC, 0xF3, 0xA4});  // cld; rep movsb
     code.Bytes({0x8B, 0x4D, 0xF8, 0x8B, 0x75, 0xF4, 0x8B, 0x7D, 0xF0});
   }
-  if (options.passEcx) code.Bytes({0x51});  // push ecx
   code.Bytes({0x8D, 0x45, 0xFC, 0x50});     // lea eax, [ebp-4]; push eax
   code.Bytes({0xB8});                       // mov eax, entry
   code.U32(method);
@@ -144,7 +142,7 @@ runtime::ByteSet BuildX86Thunk(uint32_t object, uint32_t method, int argumentCou
   code.Bytes({0xD9, 0x6D, 0xE8});  // fldcw [ebp-24]
   code.Bytes({0x8B, 0xE5, 0x5D});  // mov esp, ebp; pop ebp
   code.Bytes({0xC2});              // ret argument bytes
-  code.U16(options.callerPops ? 0 : static_cast<uint16_t>(argumentBytes));
+  code.U16(static_cast<uint16_t>(argumentBytes));
   return code.Result();
 }
 

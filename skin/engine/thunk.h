@@ -11,18 +11,11 @@
 
 namespace skin {
 
-// Options of the x86 thunk; the engine leaves both off.
-struct ThunkOptions {
-  bool passEcx = false;     // the incoming ECX goes to the entry as an extra first argument
-  bool callerPops = false;  // the thunk returns with "ret 0" and the caller removes the arguments
-};
-
 // The x86 thunk for `object` and entry `method`, both as 32-bit addresses, taking `argumentCount`
 // 32-bit arguments: it pushes the object pointer (the cell), saves EBX, ECX, ESI, EDI and the FPU
 // control word, resets the FPU, copies the arguments, calls the entry, restores all of it and
 // returns. Empty when `method` is 0 or 4 * argumentCount is negative or above 1024.
-runtime::ByteSet BuildX86Thunk(uint32_t object, uint32_t method, int argumentCount,
-                               ThunkOptions options = {});
+runtime::ByteSet BuildX86Thunk(uint32_t object, uint32_t method, int argumentCount);
 
 // A pointer as a 32-bit address for the x86 bytes (on the 64-bit build its low half; there the x86
 // bytes are kept as data and never run).

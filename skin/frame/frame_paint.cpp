@@ -1,6 +1,8 @@
 // The composed frame of a skinned window: background colour, picture and gloss inside the rounded
 // outline, the two-tone border, the icon and haloed caption, the title and status-bar snapshots,
 // the rounded window region, and presenting the back buffer.
+#include "skin/frame/frame_paint.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -10,9 +12,12 @@
 #include "gdiplus/graphics.h"
 #include "gdiplus/image.h"
 #include "runtime/text.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
-#include "skin/engine/skin_engine.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
+#include "skin/frame/status_bar.h"
+#include "skin/frame/title_buttons.h"
+#include "skin/paint/argb_bitmap.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/window_geometry.h"
 
@@ -33,20 +38,6 @@ constexpr int kIconRise = 3;
 // The caption text starts this far right of the icon's left edge.
 constexpr int kTextIndent = 20;
 
-RECT ClientRect(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return client;
-}
-
-// A new GDI bitmap of width x height in 32-bit ARGB, fully transparent; null for an empty size.
-// The caller owns it.
-HBITMAP NewArgbBitmap(int width, int height) {
-  gdip::Bitmap canvas;
-  canvas.CreateBitmap(width, height);
-  return canvas.GdipCreateHBITMAPFromBitmap(0);
-}
-
 // Selects a new width x height bitmap into the back buffer. The object it displaces is the DC's
 // own first bitmap the first time (kept in Ck_Ycjdx, selected back when the window goes) and the
 // previous frame's bitmap every later time (deleted). A zero-sized client area makes no bitmap:
@@ -55,12 +46,12 @@ void ReplaceFrameBitmap(const SkinWindowRecord& record, int width, int height) {
   const HBITMAP bitmap = NewArgbBitmap(width, height);
   if (!bitmap) return;
   const HGDIOBJ displaced = SelectObject(record.backBufferDc, bitmap);
-  if (!GetPropA(record.window, "Ck_Ycjdx")) {
-    SetPropA(record.window, "Ck_Ycjdx", displaced);
+  if (!GetPropA(record.window, property::Ck_Ycjdx)) {
+    SetPropA(record.window, property::Ck_Ycjdx, displaced);
   } else if (displaced) {
     DeleteObject(displaced);
   }
-  SetPropA(record.window, "Ck_wtjbdx", bitmap);
+  SetPropA(record.window, property::Ck_wtjbdx, bitmap);
 }
 
 // One of the record's snapshot DCs with the object its bitmap displaced and the bitmap.
@@ -114,8 +105,8 @@ void InvalidateDirectChildren(const List& list, HWND parent, BOOL erase) {
 // Makes the skinned controls that sit directly on the window repaint over the new frame; list
 // controls also get their own visible children (headers, edit boxes) repainted. Registered
 // headers, panels and colour-keyed controls are left alone.
-void InvalidateSkinnedChildren(int idx) {
-  const SkinWindowRecord& record = WindowRegistry[idx];
+void InvalidateSkinnedChildren(int recordIndex) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const HWND window = record.window;
   for (const ListControlEntry& entry : record.listControlList) {
     if (!entry.window || GetParent(entry.window) != window) continue;
@@ -131,7 +122,7 @@ void InvalidateSkinnedChildren(int idx) {
 }
 
 // The placement mode of the picture that the window shows: its own, or the program-wide one.
-int PictureMode(const SkinWindowRecord& record) {
+PictureMode PictureModeOf(const SkinWindowRecord& record) {
   return record.picture.Empty() ? BackgroundPictureMode : record.pictureMode;
 }
 
@@ -140,10 +131,10 @@ int PictureMode(const SkinWindowRecord& record) {
 // second one mirrored left to right. Null when the bytes do not decode; a picture less than one
 // pixel wide (which could never fill the strip) makes no strip. Both are kept in `pictures`, so
 // that a repaint draws them without decoding the file again.
-const gdip::Bitmap* BackgroundPictureOf(PictureCache& pictures, int idx, const RECT& client) {
-  const SkinWindowRecord& record = WindowRegistry[idx];
+const gdip::Bitmap* BackgroundPictureOf(PictureCache& pictures, int recordIndex, const RECT& client) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const runtime::ByteSet& bytes = record.picture.Empty() ? BackgroundPicture : record.picture;
-  if (PictureMode(record) != 4) return pictures.Decoded(bytes);
+  if (PictureModeOf(record) != PictureMode::TopLeft) return pictures.Decoded(bytes);
   const int stripWidth = std::max<int>(client.right, 0);
   if (const gdip::Bitmap* strip = pictures.Find(bytes, stripWidth)) return strip;
   gdip::Bitmap tile;
@@ -166,26 +157,26 @@ const gdip::Bitmap* BackgroundPictureOf(PictureCache& pictures, int idx, const R
 
 // Draws the decoded picture as `mode` places it in a width x height client area. Every mode but
 // stretching keeps the picture's size in pixels, whatever resolution its file records.
-void DrawPicture(gdip::Graphics& graphics, const gdip::Bitmap* decoded, int mode, REAL width,
+void DrawPicture(gdip::Graphics& graphics, const gdip::Bitmap* decoded, PictureMode mode, REAL width,
                  REAL height) {
   if (!decoded) return;
   const gdip::Bitmap& picture = *decoded;
   const auto pictureWidth = static_cast<REAL>(picture.GdipGetImageWidth());
   const auto pictureHeight = static_cast<REAL>(picture.GdipGetImageHeight());
   switch (mode) {
-    case 0:
-    case 4:
+    case PictureMode::FadedRight:
+    case PictureMode::TopLeft:
       graphics.DrawImageStretched(picture, REAL{0}, REAL{0}, pictureWidth, pictureHeight);
       break;
-    case 1:
+    case PictureMode::FadedLeft:
       graphics.DrawImageStretched(picture, width - pictureWidth, REAL{0}, pictureWidth,
                                   pictureHeight);
       break;
-    case 2:
+    case PictureMode::Centred:
       graphics.DrawImageStretched(picture, (width - pictureWidth) / 2, (height - pictureHeight) / 2,
                                   pictureWidth, pictureHeight);
       break;
-    case 3:
+    case PictureMode::Stretched:
       graphics.DrawImageStretched(picture, REAL{0}, REAL{0}, width, height);
       break;
     default:
@@ -218,9 +209,9 @@ void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, st
 
 }  // namespace
 
-void SkinEngine::PaintFrame(int idx, HDC /*dc*/, bool present) {
-  ApplyWindowRegion(WindowRegistry[idx].window);
-  SkinWindowRecord& record = WindowRegistry[idx];
+void PaintFrame(const FrameShared& shared, int recordIndex, bool present) {
+  ApplyWindowRegion(WindowRegistry[recordIndex].window);
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
   const RECT client = ClientRect(record.window);
   const int width = client.right;
   const int height = client.bottom;
@@ -230,9 +221,9 @@ void SkinEngine::PaintFrame(int idx, HDC /*dc*/, bool present) {
   {
     gdip::Graphics graphics;
     graphics.GdipCreateFromHDC(record.backBufferDc);
-    PaintWindowBackground(graphics, idx);
+    PaintWindowBackground(shared, recordIndex, graphics);
     if (record.titleButtonsShown) {
-      PaintWindowBorder(idx, graphics);
+      PaintWindowBorder(recordIndex, graphics);
       RenewSnapshot(
           {record.titleSnapshotDc, record.titleSnapshotOldObject, record.titleSnapshotBitmap},
           record.backBufferDc, 0, 0, width, record.titleBarHeight);
@@ -242,13 +233,13 @@ void SkinEngine::PaintFrame(int idx, HDC /*dc*/, bool present) {
         {record.statusSnapshotDc, record.statusSnapshotOldObject, record.statusSnapshotBitmap},
         record.backBufferDc, bar.x, bar.y, bar.width, bar.height);
     if (record.titleButtonsShown) {
-      if (record.captionText) PaintCaption(idx, &graphics, std::nullopt);
+      if (record.captionText) PaintCaption(shared, recordIndex, &graphics, std::nullopt);
       for (int k = 1; k <= record.titleButtons.Count(); ++k) {
-        PaintTitleButton(idx, k, &graphics, false, 0);
+        PaintTitleButton(shared, recordIndex, k, &graphics, false, 0);
       }
     }
     if (record.statusBarHeight > 0) {
-      for (int i = 1; i <= record.statusPanes.Count(); ++i) PaintStatusPane(&graphics, idx, i);
+      for (int i = 1; i <= record.statusPanes.Count(); ++i) PaintStatusPane(recordIndex, i, &graphics);
     }
   }
 
@@ -258,14 +249,14 @@ void SkinEngine::PaintFrame(int idx, HDC /*dc*/, bool present) {
       BitBlt(screen.Dc(), 0, 0, width, height, record.backBufferDc, 0, 0, SRCCOPY);
     }
     record.needsFullRepaint = 0;
-    if (!FirstSizePending) InvalidateSkinnedChildren(idx);
+    if (!FirstSizePending) InvalidateSkinnedChildren(recordIndex);
   } else {
     record.needsFullRepaint = 0;
   }
 }
 
-void SkinEngine::PresentFrame(int idx, HDC dc) {
-  const SkinWindowRecord& record = WindowRegistry[idx];
+void PresentFrame(int recordIndex, HDC dc) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   RECT frame{};
   GetWindowRect(record.window, &frame);
   ExcludeChildWindows(record.window, dc);
@@ -273,8 +264,8 @@ void SkinEngine::PresentFrame(int idx, HDC dc) {
          SRCCOPY);
 }
 
-void SkinEngine::PaintWindowBackground(gdip::Graphics& graphics, int idx) {
-  const SkinWindowRecord& record = WindowRegistry[idx];
+void PaintWindowBackground(const FrameShared& shared, int recordIndex, gdip::Graphics& graphics) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const RECT client = ClientRect(record.window);
   const auto width = static_cast<REAL>(client.right);
   const auto height = static_cast<REAL>(client.bottom);
@@ -293,7 +284,7 @@ void SkinEngine::PaintWindowBackground(gdip::Graphics& graphics, int idx) {
   graphics.GdipFillPath(fill, outline);
 
   if (ownPicture || !BackgroundPicture.Empty()) {
-    DrawPicture(graphics, BackgroundPictureOf(pictures_, idx, client), PictureMode(record), width,
+    DrawPicture(graphics, BackgroundPictureOf(shared.pictures, recordIndex, client), PictureModeOf(record), width,
                 height);
   }
 
@@ -306,8 +297,8 @@ void SkinEngine::PaintWindowBackground(gdip::Graphics& graphics, int idx) {
   }
 }
 
-void SkinEngine::PaintWindowBorder(int idx, gdip::Graphics& graphics) {
-  const RECT client = ClientRect(WindowRegistry[idx].window);
+void PaintWindowBorder(int recordIndex, gdip::Graphics& graphics) {
+  const RECT client = ClientRect(WindowRegistry[recordIndex].window);
   const auto width = static_cast<REAL>(client.right);
   const auto height = static_cast<REAL>(client.bottom);
   struct Line {
@@ -328,19 +319,19 @@ void SkinEngine::PaintWindowBorder(int idx, gdip::Graphics& graphics) {
   }
 }
 
-void SkinEngine::RestoreTitleArea(int idx, const RECT& area) {
-  const SkinWindowRecord& record = WindowRegistry[idx];
+void RestoreTitleArea(int recordIndex, const RECT& area) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   BitBlt(record.backBufferDc, area.left, area.top, area.right - area.left, area.bottom - area.top,
          record.titleSnapshotDc, area.left, area.top, SRCCOPY);
 }
 
-void SkinEngine::PaintCaption(int idx, gdip::Graphics* graphics,
-                              const std::optional<runtime::Text>& text) {
-  const SkinWindowRecord& record = WindowRegistry[idx];
+void PaintCaption(const FrameShared& shared, int recordIndex, gdip::Graphics* graphics,
+                  const std::optional<runtime::Text>& text) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const RECT client = ClientRect(record.window);
-  const int x0 = gripWidth + 6;
-  const int y0 = gripWidth + 5;
-  const int width = client.right - record.buttonStripWidth - 10 - 2 * gripWidth;
+  const int x0 = shared.gripWidth + 6;
+  const int y0 = shared.gripWidth + 5;
+  const int width = client.right - record.buttonStripWidth - 10 - 2 * shared.gripWidth;
   // The repainted area: from the icon's top to the caption area's bottom, up to the caption
   // area's right end, so that neither the icon nor the text is ever drawn over itself.
   const RECT area{x0, y0 - kIconRise, x0 + width, y0 + kCaptionHeight};
@@ -349,7 +340,7 @@ void SkinEngine::PaintCaption(int idx, gdip::Graphics* graphics,
   if (!graphics) {
     own.GdipCreateFromHDC(record.backBufferDc);
     graphics = &own;
-    RestoreTitleArea(idx, area);
+    RestoreTitleArea(recordIndex, area);
   }
 
   DrawIconEx(record.backBufferDc, x0, y0 - kIconRise, AppIcon, kIconSize, kIconSize, 0, nullptr,

@@ -1,6 +1,8 @@
 // The frame window procedure of a skinned top-level window: one small handler per message, in the
 // order the messages are tested; the sizing and dragging zones of the drawn frame; the title-button
 // hover fades; the control-colour answers; and forgetting the window when it is destroyed.
+#include "skin/frame/frame_proc.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -9,10 +11,11 @@
 
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
-#include "skin/controls/control_common.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
-#include "skin/engine/skin_engine.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
+#include "skin/frame/status_bar.h"
+#include "skin/frame/title_buttons.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/window_geometry.h"
 #include "skin/trim/memory_trim.h"
@@ -30,14 +33,14 @@ constexpr int kCornerSize = 10;
 
 // One message for a registered window, as its handler sees it.
 struct FrameMessage {
-  SkinEngine& engine;
+  const FrameProcedureState& frame;
   HWND window;
-  int idx;  // the window's record
+  int recordIndex;  // the window's record
   UINT message;
   WPARAM wParam;
   LPARAM lParam;
 
-  [[nodiscard]] SkinWindowRecord& Record() const { return WindowRegistry[idx]; }
+  [[nodiscard]] SkinWindowRecord& Record() const { return WindowRegistry[recordIndex]; }
   [[nodiscard]] POINT Point() const {
     return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   }
@@ -51,14 +54,8 @@ constexpr Answer kPassOn = std::nullopt;
 // The record index of `window`: its Hw_lbID when that names this window's record, else 0. A window
 // forgotten at WM_NCDESTROY has none, so its last messages go straight to its previous procedure.
 int RecordIndexOf(HWND window) {
-  const int idx = RecordIndexFromProperty(window);
-  return idx && WindowRegistry[idx].window == window ? idx : 0;
-}
-
-RECT ClientRect(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return client;
+  const int recordIndex = RecordIndexFromProperty(window);
+  return recordIndex && WindowRegistry[recordIndex].window == window ? recordIndex : 0;
 }
 
 // FadeTimer: the window's own handle is its identifier.
@@ -137,7 +134,7 @@ MONITORINFO MonitorOf(HWND window) {
 // hover) paints nothing.
 void PaintFadeButton(const FrameMessage& m, Fade fade, int alpha) {
   if (fade.button >= 1 && fade.button <= m.Record().titleButtons.Count()) {
-    m.engine.PaintTitleButton(m.idx, fade.button, nullptr, false, alpha);
+    m.frame.operations.PaintTitleButton(m.recordIndex, fade.button, nullptr, false, alpha);
   }
 }
 
@@ -154,10 +151,10 @@ bool OnButtonStrip(const SkinWindowRecord& record, POINT point) {
 // deselects is deleted with it.
 void ReleaseBackBuffer(const SkinWindowRecord& record) {
   if (!record.backBufferDc) return;
-  if (const HANDLE first = RemovePropA(record.window, "Ck_Ycjdx")) {
+  if (const HANDLE first = RemovePropA(record.window, property::Ck_Ycjdx)) {
     DeleteObject(SelectObject(record.backBufferDc, first));
   }
-  RemovePropA(record.window, "Ck_wtjbdx");
+  RemovePropA(record.window, property::Ck_wtjbdx);
   DeleteDC(record.backBufferDc);
 }
 
@@ -171,15 +168,10 @@ void ReleaseSnapshot(HDC dc, HGDIOBJ displaced, HBITMAP bitmap) {
 
 // --- The handlers, in the order the messages are tested ---
 
-BOOL CALLBACK ReleaseDescendantBrush(HWND control, LPARAM) {
-  ReleaseControlBrush(control);
-  return TRUE;
-}
-
 // The controls' background brushes are released while the controls still live: by WM_NCDESTROY
 // every child window, and its properties, are gone.
 Answer OnDestroy(const FrameMessage& m) {
-  EnumChildWindows(m.window, ReleaseDescendantBrush, 0);
+  m.frame.operations.ReleaseControlBrushes(m.window);
   return kPassOn;
 }
 
@@ -193,8 +185,8 @@ Answer OnNcDestroy(const FrameMessage& m) {
                   record.titleSnapshotBitmap);
   ReleaseSnapshot(record.statusSnapshotDc, record.statusSnapshotOldObject,
                   record.statusSnapshotBitmap);
-  RemovePropA(m.window, "Hw_lbID");
-  RemoveRecord(m.idx);
+  RemovePropA(m.window, property::Hw_lbID);
+  RemoveRecord(m.recordIndex);
   KillTimer(m.window, FadeTimerId(m.window));
   return kPassOn;
 }
@@ -205,7 +197,7 @@ Answer OnShowWindow(const FrameMessage& m) {
     m.Record().minimized = 0;
   } else {
     const runtime::ScopedPaint paint(m.window);
-    m.engine.PaintFrame(m.idx, paint.Dc(), true);
+    m.frame.operations.PaintFrame(m.recordIndex, true);
   }
   return kPassOn;
 }
@@ -225,10 +217,10 @@ Answer OnPaint(const FrameMessage& m) {
     const SkinWindowRecord& record = m.Record();
     if (!minimized) {
       if (record.needsFullRepaint || !record.backBufferDc) {
-        m.engine.PaintFrame(m.idx, paint.Dc(), true);
+        m.frame.operations.PaintFrame(m.recordIndex, true);
         m.Record().needsFullRepaint = 0;
       } else {
-        m.engine.PresentFrame(m.idx, paint.Dc());
+        m.frame.operations.PresentFrame(m.recordIndex, paint.Dc());
       }
     }
   }
@@ -240,8 +232,8 @@ Answer OnPaint(const FrameMessage& m) {
 Answer OnDoubleClick(const FrameMessage& m) {
   const SkinWindowRecord& record = m.Record();
   if (m.Point().y <= record.titleBarHeight && record.sizable) {
-    const int k = m.engine.FindMaximizeButton(m.idx);
-    if (k > 0) m.engine.TitleButtonAction(m.idx, k);
+    const int k = FindMaximizeButton(m.recordIndex);
+    if (k > 0) m.frame.operations.TitleButtonAction(m.recordIndex, k);
   }
   return kPassOn;
 }
@@ -274,8 +266,8 @@ Answer OnMouseMove(const FrameMessage& m) {
     m.Record().fadeTimerRunning = 0;  // the timer itself runs on until the fades end
   }
 
-  const int h = m.engine.TitleButtonAt(m.idx, point.x, point.y);
-  m.engine.hoveredButton = h;
+  const int h = TitleButtonAt(m.recordIndex, point.x, point.y);
+  m.frame.hoveredButton = h;
   const int p = m.Record().hoveredTitleButton;
   if (p > 0 && p != h) {
     // A fade-out still running ends at once: the new one takes its place.
@@ -285,7 +277,7 @@ Answer OnMouseMove(const FrameMessage& m) {
   if (h > 0 && h != p) m.Record().fadeIn = {h, 0};
   m.Record().hoveredTitleButton = h;
 
-  if (!m.Record().maximized) m.engine.FrameSetCursor(m.idx, point, ClientRect(m.window));
+  if (!m.Record().maximized) FrameSetCursor(m.frame.shared, m.recordIndex, point, ClientRect(m.window));
   return kPassOn;
 }
 
@@ -369,10 +361,10 @@ Answer OnWindowPosChanged(const FrameMessage& m) {
     }
   }
   // The fitting sends messages of its own; the window must still be registered here.
-  const int idx = RecordIndexOf(m.window);
-  if (!idx) return kPassOn;
-  m.engine.LayoutTitleButtons(idx);
-  if (WindowRegistry[idx].statusBarHeight > 0) m.engine.LayoutStatusBar(idx);
+  const int recordIndex = RecordIndexOf(m.window);
+  if (!recordIndex) return kPassOn;
+  m.frame.operations.LayoutTitleButtons(recordIndex);
+  if (WindowRegistry[recordIndex].statusBarHeight > 0) LayoutStatusBar(m.frame.shared, recordIndex);
   return kPassOn;
 }
 
@@ -396,16 +388,16 @@ Answer OnButtonDown(const FrameMessage& m) {
   m.Record().fadeIn.button = 0;
   if (!m.Record().titleButtonsShown) return kPassOn;
   const POINT point = m.Point();
-  int idx = m.idx;
+  int recordIndex = m.recordIndex;
   if (!m.Record().maximized && !m.Record().minimized) {
-    m.engine.FrameMouseDown(idx, point, ClientRect(m.window));
+    FrameMouseDown(m.frame.shared, recordIndex, point, ClientRect(m.window));
     // Sizing and dragging run their own message loop; the window may be gone after it.
-    idx = RecordIndexOf(m.window);
-    if (!idx) return kPassOn;
+    recordIndex = RecordIndexOf(m.window);
+    if (!recordIndex) return kPassOn;
   }
-  const int h = m.engine.TitleButtonAt(idx, point.x, point.y);
-  m.engine.hoveredButton = h;
-  if (h > 0) m.engine.PaintTitleButton(idx, h, nullptr, true, 0);
+  const int h = TitleButtonAt(recordIndex, point.x, point.y);
+  m.frame.hoveredButton = h;
+  if (h > 0) m.frame.operations.PaintTitleButton(recordIndex, h, nullptr, true, 0);
   return kPassOn;
 }
 
@@ -414,11 +406,11 @@ Answer OnButtonDown(const FrameMessage& m) {
 // since), and a release far from it must not close the window.
 Answer OnButtonUp(const FrameMessage& m) {
   const SkinWindowRecord& record = m.Record();
-  const int h = m.engine.hoveredButton;
+  const int h = m.frame.hoveredButton;
   const POINT point = m.Point();
-  if (m.engine.actionThunkAddress && h > 0 && h <= record.titleButtons.Count() &&
-      record.titleButtonsShown && m.engine.TitleButtonAt(m.idx, point.x, point.y) == h) {
-    m.engine.TitleButtonAction(m.idx, h);
+  if (m.frame.actionsRunnable && h > 0 && h <= record.titleButtons.Count() &&
+      record.titleButtonsShown && TitleButtonAt(m.recordIndex, point.x, point.y) == h) {
+    m.frame.operations.TitleButtonAction(m.recordIndex, h);
   }
   return kPassOn;
 }
@@ -456,14 +448,14 @@ Answer OnSetText(const FrameMessage& m) {
   const SkinWindowRecord& record = m.Record();
   if (record.captionText && record.titleButtonsShown && record.backBufferDc) {
     const auto* text = reinterpret_cast<const char*>(m.lParam);
-    m.engine.PaintCaption(m.idx, nullptr, runtime::Text(text ? text : ""));
+    m.frame.operations.PaintCaption(m.recordIndex, nullptr, runtime::Text(text ? text : ""));
   }
   return kPassOn;
 }
 
 // The control-colour, owner-draw and notification messages of the controls the window holds.
 Answer OnControlMessage(const FrameMessage& m) {
-  return AnswerControlMessage(m.idx, m.message, m.wParam, m.lParam);
+  return m.frame.operations.AnswerControlMessage(m.recordIndex, m.message, m.wParam, m.lParam);
 }
 
 // Losing activation trims the process's memory on a thread of its own. A window that is hidden
@@ -513,17 +505,18 @@ constexpr Route kRoutes[] = {
 
 }  // namespace
 
-LRESULT SkinEngine::FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FrameWindowProc(const FrameProcedureState& state, HWND window, UINT message, WPARAM wParam,
+                        LPARAM lParam) {
   // Read first: WM_NCDESTROY forgets the window before the message goes on.
-  const auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, "Hw_hProc"));
+  const auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, property::Hw_hProc));
   // A window whose Hw_lbID was removed or spoilt is still forgotten at its destruction, so that its
   // record and the DCs and bitmaps it holds do not outlive it.
-  int idx = RecordIndexOf(window);
-  if (!idx && message == WM_NCDESTROY) idx = FindRecordIndex(window);
-  if (idx) {
+  int recordIndex = RecordIndexOf(window);
+  if (!recordIndex && message == WM_NCDESTROY) recordIndex = FindRecordIndex(window);
+  if (recordIndex) {
     for (const Route& route : kRoutes) {
       if (route.message != message) continue;
-      if (const Answer answer = route.handler({*this, window, idx, message, wParam, lParam})) {
+      if (const Answer answer = route.handler({state, window, recordIndex, message, wParam, lParam})) {
         return *answer;
       }
       break;
@@ -533,15 +526,15 @@ LRESULT SkinEngine::FrameWindowProc(HWND window, UINT message, WPARAM wParam, LP
   return CallWindowProcA(previous, window, message, wParam, lParam);
 }
 
-void SkinEngine::FrameMouseDown(int idx, POINT point, const RECT& client) {
-  SkinWindowRecord& record = WindowRegistry[idx];
+void FrameMouseDown(const FrameShared& shared, int recordIndex, POINT point, const RECT& client) {
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
   const bool onStrip = point.x >= record.buttonStripX &&
                        point.x <= record.buttonStripX + record.buttonStripWidth && point.y > 2 &&
                        point.y <= record.buttonStripHeight;
   if (onStrip || !record.titleButtonsShown) return;  // the title buttons take the press
   const bool inTitleBar = point.y <= record.titleBarHeight;
   if (record.sizable) {
-    if (const SizingZone* zone = SizingZoneAt(point, client, gripWidth)) {
+    if (const SizingZone* zone = SizingZoneAt(point, client, shared.gripWidth)) {
       record.needsFullRepaint = 1;
       ShowCursorOf(*zone);
       SendMessageA(record.window, WM_SYSCOMMAND, zone->command, 0);
@@ -551,9 +544,9 @@ void SkinEngine::FrameMouseDown(int idx, POINT point, const RECT& client) {
   if (inTitleBar) StartDrag(record.window);
 }
 
-void SkinEngine::FrameSetCursor(int idx, POINT point, const RECT& client) {
-  if (!WindowRegistry[idx].sizable) return;
-  if (const SizingZone* zone = SizingZoneAt(point, client, gripWidth)) ShowCursorOf(*zone);
+void FrameSetCursor(const FrameShared& shared, int recordIndex, POINT point, const RECT& client) {
+  if (!WindowRegistry[recordIndex].sizable) return;
+  if (const SizingZone* zone = SizingZoneAt(point, client, shared.gripWidth)) ShowCursorOf(*zone);
 }
 
 }  // namespace skin

@@ -1,13 +1,15 @@
 // The drawn status bar: bar and pane layout, pane painting on the back buffer, and pane text drawn
 // plainly or with a soft glow.
+#include "skin/frame/status_bar.h"
+
 #include <windows.h>
 
 #include "gdiplus/graphics.h"
 #include "gdiplus/image.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
-#include "skin/engine/skin_engine.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/outlines.h"
+#include "skin/paint/window_geometry.h"
 #include "skin/paint/scoped_dc.h"
 
 namespace skin {
@@ -38,12 +40,6 @@ void LayOutPanes(SkinWindowRecord& record, const RECT& client, int grip) {
     x += width;
     laid += width;
   }
-}
-
-RECT ClientRect(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return client;
 }
 
 // The pane text font, made afresh for every pass that draws with it.
@@ -125,12 +121,12 @@ void DrawGlowText(gdip::Graphics& target, const SkinWindowRecord& record, std::s
 
 }  // namespace
 
-void SkinEngine::SetupStatusBar(int idx, int height,
-                                const std::optional<runtime::CountedArray<StatusPane>>& panes) {
-  SkinWindowRecord& record = WindowRegistry[idx];
+void SetupStatusBar(const FrameShared& shared, int recordIndex, int height,
+                    const std::optional<runtime::CountedArray<StatusPane>>& panes) {
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
   const RECT client = ClientRect(record.window);
   record.statusBarHeight = height;
-  record.statusBarRect = BarRect(record, client, gripWidth);
+  record.statusBarRect = BarRect(record, client, shared.gripWidth);
   if (panes) {
     record.statusPanes = *panes;
   } else if (record.statusPanes.Count() == 0) {
@@ -139,25 +135,25 @@ void SkinEngine::SetupStatusBar(int idx, int height,
     whole.width = -1;
     record.statusPanes.Append(whole);
   }
-  LayOutPanes(record, client, gripWidth);
+  LayOutPanes(record, client, shared.gripWidth);
 }
 
-void SkinEngine::LayoutStatusBar(int idx) {
-  SkinWindowRecord& record = WindowRegistry[idx];
+void LayoutStatusBar(const FrameShared& shared, int recordIndex) {
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
   const RECT client = ClientRect(record.window);
-  record.statusBarRect = BarRect(record, client, gripWidth);
-  LayOutPanes(record, client, gripWidth);
+  record.statusBarRect = BarRect(record, client, shared.gripWidth);
+  LayOutPanes(record, client, shared.gripWidth);
 }
 
-void SkinEngine::RestoreStatusBarArea(int idx, const RECT& area) {
-  const SkinWindowRecord& record = WindowRegistry[idx];
+void RestoreStatusBarArea(int recordIndex, const RECT& area) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   BitBlt(record.backBufferDc, area.left, area.top, area.right - area.left, area.bottom - area.top,
          record.statusSnapshotDc, area.left - record.statusBarRect.x,
          area.top - record.statusBarRect.y, SRCCOPY);
 }
 
-void SkinEngine::PaintStatusPane(gdip::Graphics* graphics, int idx, int i) {
-  SkinWindowRecord& record = WindowRegistry[idx];
+void PaintStatusPane(int recordIndex, int i, gdip::Graphics* graphics) {
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
   const StatusPane& pane = record.statusPanes[i];
   const PaneRect rect = record.statusPaneRects[i];
   const auto x = static_cast<gdip::REAL>(rect.x);
@@ -169,7 +165,7 @@ void SkinEngine::PaintStatusPane(gdip::Graphics* graphics, int idx, int i) {
   if (!graphics) {
     own.GdipCreateFromHDC(record.backBufferDc);
     graphics = &own;
-    RestoreStatusBarArea(idx, {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
+    RestoreStatusBarArea(recordIndex, {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
   }
 
   gdip::LinearGradientBrush gradient;

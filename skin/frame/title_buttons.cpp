@@ -1,12 +1,16 @@
 // The title-bar buttons: their layout and tooltips, the button under a point, their plain, hover
 // and pressed looks, the separators between them, and what a click on each kind does.
+#include "skin/frame/title_buttons.h"
+
 #include <windows.h>
+
+#include <optional>
 
 #include "gdiplus/graphics.h"
 #include "gdiplus/image.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
-#include "skin/engine/skin_engine.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
+#include "skin/frame/frame_paint.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
 
@@ -15,14 +19,6 @@ namespace skin {
 namespace {
 
 using gdip::REAL;
-
-// Button kinds.
-constexpr int kClose = 0;
-constexpr int kMaximize = 1;
-constexpr int kMinimize = 2;
-constexpr int kMainMenu = 3;
-constexpr int kHelp = 4;
-constexpr int kUserButton = 5;
 
 // Buttons stand this far apart; the close button's hit rectangle is wider than it is painted.
 constexpr int kButtonPitch = 27;
@@ -46,7 +42,7 @@ ButtonBox BoxOf(const SkinWindowRecord& record, const TitleButton& button) {
 
 // The glyph shown: the restore glyph on the maximize button of a maximized window.
 const runtime::ByteSet& GlyphOf(const SkinWindowRecord& record, const TitleButton& button) {
-  return button.kind == kMaximize && record.maximized ? button.altImage : button.image;
+  return button.kind == TitleButtonKind::MaximizeRestore && record.maximized ? button.altImage : button.image;
 }
 
 // The outline of the close button: up the left side, along the top, round the top-right corner
@@ -61,7 +57,7 @@ void AddCloseButtonOutline(gdip::GraphicsPath& path, int x, int y, int width, in
 // The close button's outline for the close button, the tab outline for the others.
 void AddButtonOutline(gdip::GraphicsPath& path, const TitleButton& button, int x, int y, int width,
                       int height) {
-  if (button.kind == kClose) {
+  if (button.kind == TitleButtonKind::Close) {
     AddCloseButtonOutline(path, x, y, width, height, kCloseCorner);
   } else {
     AddTabOutline(path, x, y, width, height, kTabCorner);
@@ -105,14 +101,19 @@ void Run(TitleButtonHandler handler) {
 
 // The record of `window` for the handler setters; null for a window without one.
 SkinWindowRecord* RecordOf(HWND window) {
-  const int idx = FindRecordIndex(window);
-  return idx ? &WindowRegistry[idx] : nullptr;
+  const int recordIndex = FindRecordIndex(window);
+  return recordIndex ? &WindowRegistry[recordIndex] : nullptr;
+}
+
+// Copies a given picture into `slot`; one not given leaves the slot as it is.
+void Replace(runtime::ByteSet& slot, const std::optional<runtime::ByteSet>& picture) {
+  if (picture) slot = *picture;
 }
 
 }  // namespace
 
-void SkinEngine::LayoutTitleButtons(int idx) {
-  SkinWindowRecord& record = WindowRegistry[idx];
+void LayoutTitleButtons(int recordIndex) {
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
   RECT client{};
   GetClientRect(record.window, &client);
   record.buttonStripX = client.right - record.buttonStripWidth + 1;
@@ -121,7 +122,7 @@ void SkinEngine::LayoutTitleButtons(int idx) {
   const int y0 = record.buttonStripY + 1;
   for (int k = 1; k <= record.titleButtons.Count(); ++k) {
     TitleButton& button = record.titleButtons[k];
-    const int hitWidth = button.kind == kClose ? kCloseHitWidth : kButtonHitWidth;
+    const int hitWidth = button.kind == TitleButtonKind::Close ? kCloseHitWidth : kButtonHitWidth;
     button.rect = {static_cast<REAL>(x0 + kButtonPitch * (k - 1)), static_cast<REAL>(y0),
                    static_cast<REAL>(hitWidth), static_cast<REAL>(kButtonHitHeight)};
     const gdip::RectF& r = button.rect;
@@ -132,8 +133,8 @@ void SkinEngine::LayoutTitleButtons(int idx) {
   }
 }
 
-int SkinEngine::TitleButtonAt(int idx, int x, int y) {
-  const SkinWindowRecord& record = WindowRegistry[idx];
+int TitleButtonAt(int recordIndex, int x, int y) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   if (x < record.buttonStripX || y < record.buttonStripY ||
       y > record.buttonStripY + record.buttonStripHeight) {
     return 0;
@@ -147,17 +148,17 @@ int SkinEngine::TitleButtonAt(int idx, int x, int y) {
   return 0;
 }
 
-int SkinEngine::FindMaximizeButton(int idx) {
-  const SkinWindowRecord& record = WindowRegistry[idx];
+int FindMaximizeButton(int recordIndex) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   for (int k = 1; k <= record.titleButtons.Count(); ++k) {
-    if (record.titleButtons[k].kind == kMaximize) return k;
+    if (record.titleButtons[k].kind == TitleButtonKind::MaximizeRestore) return k;
   }
   return 0;
 }
 
-void SkinEngine::PaintTitleButton(int idx, int k, gdip::Graphics* graphics, bool pressed,
-                                  int hoverAlpha) {
-  const SkinWindowRecord& record = WindowRegistry[idx];
+void PaintTitleButton(const FrameShared& shared, int recordIndex, int k, gdip::Graphics* graphics,
+                      bool pressed, int hoverAlpha) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const TitleButton& button = record.titleButtons[k];
   const ButtonBox box = BoxOf(record, button);
   const runtime::ByteSet& glyph = GlyphOf(record, button);
@@ -165,10 +166,10 @@ void SkinEngine::PaintTitleButton(int idx, int k, gdip::Graphics* graphics, bool
   if (pressed) {
     gdip::Graphics own;
     own.GdipCreateFromHDC(record.backBufferDc);
-    RestoreTitleArea(idx, {box.x, box.y, box.x + box.width, box.y + box.height});
+    RestoreTitleArea(recordIndex, {box.x, box.y, box.x + box.width, box.y + box.height});
     gdip::GraphicsPath shape;
     shape.GdipCreatePath();
-    if (button.kind == kClose) {
+    if (button.kind == TitleButtonKind::Close) {
       AddCloseButtonOutline(shape, box.x, box.y, box.width, box.height, kCloseCorner);
       // Red fading to a faint white.
       FillVertical(own, shape, box, ToArgb(0x0000FF, 255, true), ToArgb(0xFFFFFF, 30, true));
@@ -176,7 +177,7 @@ void SkinEngine::PaintTitleButton(int idx, int k, gdip::Graphics* graphics, bool
       shape.GdipAddPathRectangleI(box.x, box.y, box.width, box.height);
       FillVertical(own, shape, box, ToArgb(0x000000, 80, true), ToArgb(0xFFFFFF, 5, true));
     }
-    DrawGlyph(own, pictures_, glyph, box.x, box.y, box.width - 1, box.height);
+    DrawGlyph(own, shared.pictures, glyph, box.x, box.y, box.width - 1, box.height);
     own.Destroy();
     PresentBox(record, box);
     return;
@@ -188,7 +189,7 @@ void SkinEngine::PaintTitleButton(int idx, int k, gdip::Graphics* graphics, bool
     own.GdipSetSmoothingMode(4);  // anti-alias
     graphics = &own;
   }
-  PaintTitleButtonHover(*graphics, idx, k, hoverAlpha);
+  PaintTitleButtonHover(recordIndex, k, *graphics, hoverAlpha);
   {
     // The gloss every button carries, over the button's own columns only: the separator columns
     // on either side are restored with the button, and the one on its right is the next button's.
@@ -197,19 +198,19 @@ void SkinEngine::PaintTitleButton(int idx, int k, gdip::Graphics* graphics, bool
                          ToArgb(0x000000, 0, true));
     graphics->GdipFillRectangleI(gloss, box.x, box.y, box.width, box.height - 1);
   }
-  DrawGlyph(*graphics, pictures_, glyph, box.x, box.y, box.width, box.height);
-  PaintButtonSeparators(idx, k, *graphics);
+  DrawGlyph(*graphics, shared.pictures, glyph, box.x, box.y, box.width, box.height);
+  PaintButtonSeparators(recordIndex, k, *graphics);
   if (graphics == &own) {
     own.Destroy();
     PresentBox(record, box);
   }
 }
 
-void SkinEngine::PaintTitleButtonHover(gdip::Graphics& graphics, int idx, int k, int alpha) {
-  const SkinWindowRecord& record = WindowRegistry[idx];
+void PaintTitleButtonHover(int recordIndex, int k, gdip::Graphics& graphics, int alpha) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const TitleButton& button = record.titleButtons[k];
   const ButtonBox box = BoxOf(record, button);
-  RestoreTitleArea(idx, {box.x - 1, box.y, box.x - 1 + box.width + 2, box.y + box.height + 1});
+  RestoreTitleArea(recordIndex, {box.x - 1, box.y, box.x - 1 + box.width + 2, box.y + box.height + 1});
 
   gdip::GraphicsPath tab;
   tab.GdipCreatePath();
@@ -218,7 +219,7 @@ void SkinEngine::PaintTitleButtonHover(gdip::Graphics& graphics, int idx, int k,
   FillVertical(graphics, tab, box, ToArgb(0x000000, alpha / 5, true), ToArgb(0xFFFFFF, 0, true));
 
   // Glow: the accent colour, or red on the close button.
-  if (button.kind == kClose) {
+  if (button.kind == TitleButtonKind::Close) {
     gdip::GraphicsPath outline;
     outline.GdipCreatePath();
     AddCloseButtonOutline(outline, box.x, box.y, box.width, box.height, kCloseCorner);
@@ -240,8 +241,8 @@ void SkinEngine::PaintTitleButtonHover(gdip::Graphics& graphics, int idx, int k,
   graphics.GdipDrawPath(pen, edge);
 }
 
-void SkinEngine::PaintButtonSeparators(int idx, int k, gdip::Graphics& graphics) {
-  const SkinWindowRecord& record = WindowRegistry[idx];
+void PaintButtonSeparators(int recordIndex, int k, gdip::Graphics& graphics) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const int top = record.buttonStripY;
   const int height = record.buttonStripHeight;
   for (int j = k; j <= k + 1 && j <= record.titleButtons.Count(); ++j) {
@@ -257,17 +258,17 @@ void SkinEngine::PaintButtonSeparators(int idx, int k, gdip::Graphics& graphics)
   }
 }
 
-void SkinEngine::TitleButtonAction(int recordIndex, int button) {
+void TitleButtonAction(int recordIndex, int button) {
   SkinWindowRecord& record = WindowRegistry[recordIndex];
   if (button < 1 || button > record.titleButtons.Count()) return;
   const HWND window = record.window;
   // The record is not touched after a command is sent or a handler runs: either may destroy the
   // window and with it the record.
   switch (record.titleButtons[button].kind) {
-    case kClose:
+    case TitleButtonKind::Close:
       SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
       break;
-    case kMaximize: {
+    case TitleButtonKind::MaximizeRestore: {
       record.needsFullRepaint = 1;
       const bool restore = record.maximized != 0;
       record.maximized = restore ? 0 : 1;
@@ -275,17 +276,17 @@ void SkinEngine::TitleButtonAction(int recordIndex, int button) {
       SendMessageA(window, WM_SYSCOMMAND, restore ? SC_RESTORE : SC_MAXIMIZE, 0);
       break;
     }
-    case kMinimize:
+    case TitleButtonKind::Minimize:
       record.minimized = 1;
       SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
       break;
-    case kMainMenu:
+    case TitleButtonKind::MainMenu:
       Run(record.menuHandler);
       break;
-    case kHelp:
+    case TitleButtonKind::Help:
       Run(record.helpHandler);
       break;
-    case kUserButton:
+    case TitleButtonKind::User:
       Run(record.titleButtons[button].handler);
       break;
     default:
@@ -293,12 +294,56 @@ void SkinEngine::TitleButtonAction(int recordIndex, int button) {
   }
 }
 
-void SkinEngine::SetHelpHandler(HWND window, TitleButtonHandler routine) {
+void SetHelpHandler(HWND window, TitleButtonHandler routine) {
   if (SkinWindowRecord* record = RecordOf(window)) record->helpHandler = routine;
 }
 
-void SkinEngine::SetMenuHandler(HWND window, TitleButtonHandler routine) {
+void SetMenuHandler(HWND window, TitleButtonHandler routine) {
   if (SkinWindowRecord* record = RecordOf(window)) record->menuHandler = routine;
+}
+
+RECT GetButtonStripRect(HWND window) {
+  const int recordIndex = FindRecordIndex(window);
+  if (!recordIndex) return {};
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
+  return {record.buttonStripX, record.buttonStripY, record.buttonStripX + record.buttonStripWidth,
+          record.buttonStripY + record.buttonStripHeight};
+}
+
+int SetTitleButtonPictures(const FrameShared& shared, HWND window,
+                           const std::optional<runtime::ByteSet>& minimize,
+                           const std::optional<runtime::ByteSet>& maximize,
+                           const std::optional<runtime::ByteSet>& restore,
+                           const std::optional<runtime::ByteSet>& close) {
+  const int recordIndex = RecordIndexFromProperty(window);
+  if (!recordIndex) return 0;
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
+  const int count = record.titleButtons.Count();
+  if (count == 0) return 0;
+  // The built-in buttons are found by kind, so the pictures go to the buttons the window was
+  // skinned with even when its minimize and maximize boxes have changed since.
+  for (TitleButton& button : record.titleButtons) {
+    switch (button.kind) {
+      case TitleButtonKind::Minimize:
+        Replace(button.image, minimize);
+        break;
+      case TitleButtonKind::MaximizeRestore:
+        Replace(button.image, maximize);
+        Replace(button.altImage, restore);
+        break;
+      case TitleButtonKind::Close:
+        Replace(button.image, close);
+        break;
+      default:
+        break;
+    }
+  }
+  // Hidden title buttons stay hidden, and before the frame is first composed there is nothing to
+  // repaint: that composition draws the new glyphs.
+  if (record.titleButtonsShown && record.backBufferDc) {
+    for (int k = 1; k <= count; ++k) PaintTitleButton(shared, recordIndex, k, nullptr, false, 0);
+  }
+  return 1;
 }
 
 }  // namespace skin

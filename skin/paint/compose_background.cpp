@@ -2,8 +2,9 @@
 #include "skin/paint/compose_background.h"
 
 #include "gdiplus/graphics.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/memory_dc_table.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/owner_lookup.h"
@@ -67,7 +68,7 @@ void ComposeOnTopLevel(HDC dc, HWND window, const RECT& rect, int record) {
 // The window is the container `container` or sits in it.
 void ComposeInContainer(HDC dc, HWND window, const RECT& rect, const OwnerLocation& owner) {
   if (owner.container == window) {
-    if (const HWND outer = PropertyWindow(window, "Mb_zpf")) {
+    if (const HWND outer = PropertyWindow(window, property::Mb_zpf)) {
       const RECT offset = RectRelativeTo(outer, window);
       CopyFrom(dc, rect, PropertyDc(outer, "Wxk_Cj"), offset.left, offset.top);
     } else if (const int record = FindTopLevelIndex(window)) {

@@ -1,7 +1,8 @@
 // Owner lookups over WindowRegistry and the records' panel lists.
 #include "skin/paint/owner_lookup.h"
 
-#include "skin/engine/registry.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
 
 namespace skin {
 
@@ -34,7 +35,7 @@ bool LocateOwner(HWND window, OwnerLocation& found, bool useContainers) {
         return true;
       }
       if (const int k = FindChildEntryIndex(j, ancestor)) {
-        const HWND container = useContainers ? PropertyWindow(ancestor, "Mb_zpf") : nullptr;
+        const HWND container = useContainers ? PropertyWindow(ancestor, property::Mb_zpf) : nullptr;
         if (container) {
           found.container = container;
         } else {

@@ -1,7 +1,8 @@
 // Window rectangles, class and style questions, and child-window clipping and invalidation.
 #include "skin/paint/window_geometry.h"
 
-#include "skin/engine/registry.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
 #include "skin/paint/owner_lookup.h"
 
 namespace skin {
@@ -63,6 +64,12 @@ RECT RectRelativeToRoot(HWND window) {
   return Shifted(WindowRectOf(window), origin.x, origin.y);
 }
 
+RECT ClientRect(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return client;
+}
+
 RECT ClientRectInWindow(HWND window) {
   const RECT outer = WindowRectOf(window);
   RECT client{};
@@ -121,7 +128,7 @@ SIZE WindowSize(HWND window) {
 }
 
 COLORREF ControlTextColour(HWND control) {
-  return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropA(control, "Kj_Ztys")));
+  return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropA(control, property::Kj_Ztys)));
 }
 
 }  // namespace skin

@@ -19,6 +19,9 @@ RECT RectRelativeTo(HWND reference, HWND window);
 // The window rectangle of `window` relative to the client area of its root ancestor (GA_ROOT).
 RECT RectRelativeToRoot(HWND window);
 
+// The client rectangle: left and top 0, right and bottom the client area's width and height.
+RECT ClientRect(HWND window);
+
 // The client area in the window's own window coordinates, taking the borders as equal on both
 // sides and a scroll bar as 17 pixels.
 RECT ClientRectInWindow(HWND window);

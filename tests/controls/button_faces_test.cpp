@@ -9,7 +9,8 @@
 
 #include "gdiplus/graphics.h"
 #include "runtime/fatal_error.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/settings.h"
 #include "tests/controls/control_fixture.h"
 
 namespace {
@@ -85,14 +86,14 @@ class FaceTest : public WindowTest {
     entry.caption = caption;
     entry.fontFamily = "Tahoma";
     entry.fontSize = 12;
-    SetPropA(button, "Hw_FuID", skin::PropertyValue(record));
-    SetPropA(button, "Hw_lbID", skin::PropertyValue(list.Count()));
-    SetPropA(button, "Kj_Ztys", skin::PropertyValue(kTextColour));
+    SetPropA(button, skin::property::Hw_FuID, skin::PropertyValue(record));
+    SetPropA(button, skin::property::Hw_lbID, skin::PropertyValue(list.Count()));
+    SetPropA(button, skin::property::Kj_Ztys, skin::PropertyValue(kTextColour));
     return button;
   }
   static skin::ButtonEntry& Entry(HWND button) {
-    return skin::WindowRegistry[skin::PropertyInt(button, "Hw_FuID")]
-        .buttonList[skin::PropertyInt(button, "Hw_lbID")];
+    return skin::WindowRegistry[skin::PropertyInt(button, skin::property::Hw_FuID)]
+        .buttonList[skin::PropertyInt(button, skin::property::Hw_lbID)];
   }
 
   // The button painted with `state` into a target 8 pixels wider and higher than it, filled with
@@ -201,7 +202,7 @@ TEST_F(PushButtonTest, CaptionIsCentredInTheButtonsTextColour) {
   Entry(button_).caption = "MMMM";
   for (const COLORREF colour : {kTextColour, COLORREF{0xFF0000}}) {
     SCOPED_TRACE(testing::Message() << "Kj_Ztys " << std::hex << colour);
-    SetPropA(button_, "Kj_Ztys", skin::PropertyValue(colour));
+    SetPropA(button_, skin::property::Kj_Ztys, skin::PropertyValue(colour));
     const Rgb rgb = static_cast<Rgb>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
     for (const UINT state : {0u, kHover, kDisabled}) {
       const Box text = BoxOf(Face(state), rgb, kWidth, kHeight);
@@ -441,8 +442,8 @@ TEST_F(FaceDeathTest, ButtonWithoutItsRegistryPositionsIsAFatalError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HWND button = Child(top_, 10, 10, 50, 24);
-    if (c.record) SetPropA(button, "Hw_FuID", skin::PropertyValue(c.record));
-    if (c.position) SetPropA(button, "Hw_lbID", skin::PropertyValue(c.position));
+    if (c.record) SetPropA(button, skin::property::Hw_FuID, skin::PropertyValue(c.record));
+    if (c.position) SetPropA(button, skin::property::Hw_lbID, skin::PropertyValue(c.position));
     const Picture target(50, 24, [](int, int) { return kSentinel; });
     EXPECT_EXIT(c.paint(button, target.Dc(), 0, RECT{0, 0, 50, 24}),
                 testing::ExitedWithCode(runtime::kFatalExitCode), c.report);

@@ -14,8 +14,9 @@
 #include "resources/pictures.h"
 #include "runtime/fatal_error.h"
 #include "runtime/scoped_gdi.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "tests/controls/control_fixture.h"
 
 namespace {
@@ -115,8 +116,8 @@ TEST_F(ButtonSkinTest, InstallersTakeEachButtonTypeAsItsKind) {
     if (!c.installed) {
       EXPECT_EQ(position, 0);
       EXPECT_EQ(WindowProc(button), Recorder);
-      EXPECT_EQ(GetPropA(button, "Hw_hProc"), nullptr);
-      EXPECT_EQ(GetPropA(button, "Hw_lbID"), nullptr);
+      EXPECT_EQ(GetPropA(button, skin::property::Hw_hProc), nullptr);
+      EXPECT_EQ(GetPropA(button, skin::property::Hw_lbID), nullptr);
       continue;
     }
     ++installed;
@@ -124,10 +125,10 @@ TEST_F(ButtonSkinTest, InstallersTakeEachButtonTypeAsItsKind) {
     const skin::ButtonEntry& entry = Record().buttonList[position];
     EXPECT_EQ(entry.kind, c.kind);
     EXPECT_EQ(entry.caption, "type " + std::to_string(c.type));
-    EXPECT_EQ(skin::PropertyInt(button, "Hw_lbID"), position);
-    EXPECT_EQ(skin::PropertyInt(button, "Hw_FuID"), record_);
+    EXPECT_EQ(skin::PropertyInt(button, skin::property::Hw_lbID), position);
+    EXPECT_EQ(skin::PropertyInt(button, skin::property::Hw_FuID), record_);
     EXPECT_EQ(entry.previousProc, Recorder);
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(button, "Hw_hProc")), Recorder);
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(button, skin::property::Hw_hProc)), Recorder);
     EXPECT_EQ(WindowProc(button), skin::ButtonSkinProc);
   }
   // The first one registered filled the blank entry.
@@ -149,7 +150,7 @@ TEST_F(ButtonSkinTest, NothingIsRegisteredWithoutButtonsOrWhileControlsAreNotSki
   EXPECT_EQ(Record().buttonList[1].window, nullptr);
   for (HWND button : {push, check}) {
     EXPECT_EQ(WindowProc(button), Recorder);
-    EXPECT_EQ(GetPropA(button, "Hw_FuID"), nullptr);
+    EXPECT_EQ(GetPropA(button, skin::property::Hw_FuID), nullptr);
   }
   EXPECT_EQ(GetWindowLongPtrA(push, GWL_STYLE) & 0xF, BS_PUSHBUTTON);
 }
@@ -286,7 +287,7 @@ TEST_F(ButtonSkinTest, LeavingRepaintsThePlainOrFocusedLook) {
 TEST_F(ButtonSkinTest, MessagesKeptFromOrPassedToThePreviousProcedure) {
   HWND push = Button(BS_PUSHBUTTON, "push", 4, 4, 90, 28);
   Install();
-  SetPropA(push, "Kj_Ztys", skin::PropertyValue(RGB(0, 0xAB, 0)));
+  SetPropA(push, skin::property::Kj_Ztys, skin::PropertyValue(RGB(0, 0xAB, 0)));
   const Picture target(4, 4, [](int, int) { return 0; });
 
   // A double click reaches the button only as its first click.
@@ -395,9 +396,9 @@ TEST_F(ButtonSkinTest, MessagesAfterTheRecordHasGoneReachThePreviousProcedure) {
   // This window's record goes; the other one moves to position 1 and its check box with it, while
   // `mine` still says record 1 at position 1, which now names the other window's check box.
   skin::RemoveRecord(record_);
-  ASSERT_EQ(skin::PropertyInt(otherCheck, "Hw_FuID"), 1);
-  ASSERT_EQ(skin::PropertyInt(mine, "Hw_FuID"), 1);
-  ASSERT_EQ(skin::PropertyInt(mine, "Hw_lbID"), 1);
+  ASSERT_EQ(skin::PropertyInt(otherCheck, skin::property::Hw_FuID), 1);
+  ASSERT_EQ(skin::PropertyInt(mine, skin::property::Hw_FuID), 1);
+  ASSERT_EQ(skin::PropertyInt(mine, skin::property::Hw_lbID), 1);
   SetWindowTextA(mine, "still mine");
   EXPECT_EQ(skin::WindowRegistry[1].buttonList[1].caption, "theirs");
   SendMessageA(mine, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
@@ -417,7 +418,7 @@ using ButtonSkinDeathTest = ButtonSkinTest;
 TEST_F(ButtonSkinDeathTest, AListPositionOutsideTheListIsFatal) {
   HWND check = Button(BS_AUTOCHECKBOX, "check", 4, 4);
   Install();
-  SetPropA(check, "Hw_lbID", skin::PropertyValue(7));
+  SetPropA(check, skin::property::Hw_lbID, skin::PropertyValue(7));
   EXPECT_EXIT(SendMessageA(check, kProbe, 0, 0),
               testing::ExitedWithCode(runtime::kFatalExitCode), "position 7 outside 1..1");
 }
@@ -532,7 +533,7 @@ TEST_F(ButtonSkinTest, CaptionIsDrawnBesideTheMarkInTheTextColour) {
     int left;  // the caption's layout box starts here
   };
   for (const Case& c : {Case{check, skin::PaintCheckBox, 17}, Case{radio, skin::PaintRadioButton, 18}}) {
-    SetPropA(c.control, "Kj_Ztys", skin::PropertyValue(RGB(255, 0, 0)));
+    SetPropA(c.control, skin::property::Kj_Ztys, skin::PropertyValue(RGB(255, 0, 0)));
     c.paint(c.control, 0);
     const Pixels shown = Shown(c.control);
     int red = 0, leftOfBox = 0;

@@ -11,8 +11,9 @@
 #include "skin/controls/edit_combo_skin.h"
 #include "skin/controls/list_skin.h"
 #include "skin/controls/panel_skin.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "tests/controls/control_fixture.h"
 
@@ -85,7 +86,7 @@ class ColourKeyTest : public PopupTest<Area::kClient> {
     return Shown(control);
   }
 
-  static int Keyed(HWND control) { return skin::PropertyInt(control, "Kj_lbID"); }
+  static int Keyed(HWND control) { return skin::PropertyInt(control, skin::property::Kj_lbID); }
 };
 
 // ---- keying ----
@@ -112,8 +113,8 @@ TEST_F(ColourKeyTest, KeyingRecordsTheControlAndSubclassesItOnce) {
     EXPECT_EQ(list[c.position].keyColour, c.key);
     EXPECT_EQ(list[c.position].previousProc, Recorder);
     EXPECT_EQ(Keyed(c.control), c.position);
-    EXPECT_EQ(skin::PropertyInt(c.control, "Kj_FuID"), record_);
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(c.control, "Kj_hProc")), Recorder);
+    EXPECT_EQ(skin::PropertyInt(c.control, skin::property::Kj_FuID), record_);
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(c.control, skin::property::Kj_hProc)), Recorder);
     EXPECT_EQ(WindowProc(c.control), skin::ColourKeyProc);
     // The Hw_ properties stay another skin's.
     EXPECT_FALSE(skin::IsSkinnedControl(c.control));
@@ -135,7 +136,7 @@ TEST_F(ColourKeyTest, AWindowWithoutASkinnedAncestorIsLeftAlone) {
 
   for (HWND window : {loose, inside}) {
     EXPECT_EQ(WindowProc(window), before);
-    EXPECT_EQ(GetPropA(window, "Kj_hProc"), nullptr);
+    EXPECT_EQ(GetPropA(window, skin::property::Kj_hProc), nullptr);
   }
   EXPECT_EQ(Record().colourKeyList.Count(), 1);
   EXPECT_EQ(Record().colourKeyList[1].window, nullptr);
@@ -155,8 +156,8 @@ TEST_F(ColourKeyTest, AControlWithChildrenBecomesAPanelThatKeepsTheKeyedPainting
   EXPECT_EQ(panel.veilAlpha, 90);
   // The panel's procedure runs first and hands on to the keyed paint.
   EXPECT_EQ(WindowProc(tabs), skin::PanelProc);
-  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(tabs, "Hw_hProc")), skin::ColourKeyProc);
-  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(tabs, "Kj_hProc")), Recorder);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(tabs, skin::property::Hw_hProc)), skin::ColourKeyProc);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(tabs, skin::property::Kj_hProc)), Recorder);
   EXPECT_TRUE(skin::IsSkinnedControl(button));
   Reached().clear();
   RedrawWindow(tabs, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -185,20 +186,20 @@ TEST_F(ColourKeyTest, AControlAnotherSkinTookKeepsThatSkin) {
     c.install(record_, top_);
     ASSERT_TRUE(skin::IsSkinnedControl(control));
     const WNDPROC skinProc = WindowProc(control);
-    const HANDLE properties[] = {GetPropA(control, "Hw_lbID"), GetPropA(control, "Hw_FuID"),
-                                 GetPropA(control, "Hw_hProc")};
+    const HANDLE properties[] = {GetPropA(control, skin::property::Hw_lbID), GetPropA(control, skin::property::Hw_FuID),
+                                 GetPropA(control, skin::property::Hw_hProc)};
     const WNDPROC innerProc = WindowProc(inner);
-    const HANDLE innerHProc = GetPropA(inner, "Hw_hProc");
+    const HANDLE innerHProc = GetPropA(inner, skin::property::Hw_hProc);
 
     Engine().SkinColourKeyedControl(control, RGB(255, 255, 255), RGB(255, 255, 255), 100);
 
     EXPECT_EQ(WindowProc(control), skin::ColourKeyProc);
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(control, "Kj_hProc")), skinProc);
-    EXPECT_EQ(GetPropA(control, "Hw_lbID"), properties[0]);
-    EXPECT_EQ(GetPropA(control, "Hw_FuID"), properties[1]);
-    EXPECT_EQ(GetPropA(control, "Hw_hProc"), properties[2]);
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(control, skin::property::Kj_hProc)), skinProc);
+    EXPECT_EQ(GetPropA(control, skin::property::Hw_lbID), properties[0]);
+    EXPECT_EQ(GetPropA(control, skin::property::Hw_FuID), properties[1]);
+    EXPECT_EQ(GetPropA(control, skin::property::Hw_hProc), properties[2]);
     EXPECT_EQ(WindowProc(inner), innerProc);
-    EXPECT_EQ(GetPropA(inner, "Hw_hProc"), innerHProc);
+    EXPECT_EQ(GetPropA(inner, skin::property::Hw_hProc), innerHProc);
     EXPECT_EQ(Record().panelList.Count(), 1);
     EXPECT_EQ(Record().panelList[1].window, nullptr);
     // Messages run through the keying, the other skin and the class procedure, once each.

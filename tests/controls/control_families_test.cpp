@@ -15,8 +15,9 @@
 #include "skin/controls/progress_skin.h"
 #include "skin/controls/trackbar_skin.h"
 #include "skin/controls/updown_skin.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "tests/controls/control_fixture.h"
 
 namespace {
@@ -133,8 +134,8 @@ TEST_F(ControlFamiliesTest, NothingIsTakenWhileControlsAreNotSkinned) {
     family.install(record_, top_);
     EXPECT_EQ(family.listed(Record()), 0);
     EXPECT_EQ(WindowProc(control), Recorder);
-    EXPECT_EQ(GetPropA(control, "Hw_FuID"), nullptr);
-    EXPECT_EQ(GetPropA(control, "Hw_hProc"), nullptr);
+    EXPECT_EQ(GetPropA(control, skin::property::Hw_FuID), nullptr);
+    EXPECT_EQ(GetPropA(control, skin::property::Hw_hProc), nullptr);
     NextCase();
   }
 }
@@ -147,24 +148,24 @@ TEST_F(ControlFamiliesTest, RunningTheInstallersAgainSubclassesNothingTwice) {
     const HWND first = Make(family, 10, 10);
     const HWND second = Make(family, 150, 10);
     const HWND foreign = Make(family, 10, 140);
-    SetPropA(foreign, "Hw_hProc", reinterpret_cast<HANDLE>(ClassProcs()[foreign]));
+    SetPropA(foreign, skin::property::Hw_hProc, reinterpret_cast<HANDLE>(ClassProcs()[foreign]));
     family.install(record_, top_);
     family.install(record_, top_);
     family.install(record_, top_);
 
     EXPECT_EQ(family.listed(Record()), 2);
     for (const HWND control : {first, second}) {
-      EXPECT_EQ(skin::PropertyInt(control, "Hw_FuID"), record_);
+      EXPECT_EQ(skin::PropertyInt(control, skin::property::Hw_FuID), record_);
       EXPECT_NE(WindowProc(control), Recorder);
-      EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(control, "Hw_hProc")), Recorder);
+      EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(control, skin::property::Hw_hProc)), Recorder);
       EXPECT_EQ(family.previousProc(Record(), control), Recorder);
       // A message reaches the class procedure once, not through the skin procedure twice.
       EXPECT_EQ(SendMessageA(control, kProbe, 0, 0), kProbeAnswer);
       EXPECT_EQ(TimesReached(control, kProbe), 1);
     }
     EXPECT_EQ(WindowProc(foreign), Recorder);
-    EXPECT_EQ(GetPropA(foreign, "Hw_FuID"), nullptr);
-    EXPECT_EQ(GetPropA(foreign, "Hw_lbID"), nullptr);
+    EXPECT_EQ(GetPropA(foreign, skin::property::Hw_FuID), nullptr);
+    EXPECT_EQ(GetPropA(foreign, skin::property::Hw_lbID), nullptr);
     NextCase();
   }
 }
@@ -183,7 +184,7 @@ TEST_F(ControlFamiliesTest, MessagesAfterTheRecordHasGoneReachThePreviousProcedu
       if (gone == Gone::kRegistryCleared) {
         skin::WindowRegistry.Clear();
       } else {
-        SetPropA(control, "Hw_FuID", skin::PropertyValue(skin::WindowRegistry.Count() + 1));
+        SetPropA(control, skin::property::Hw_FuID, skin::PropertyValue(skin::WindowRegistry.Count() + 1));
       }
 
       // Read before the queue runs again: what the class itself invalidates paints only then.

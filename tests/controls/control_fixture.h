@@ -21,8 +21,9 @@
 #include "gdiplus/image.h"
 #include "gdiplus/image_records.h"
 #include "runtime/scoped_gdi.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/scoped_dc.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/gdi_objects.h"
@@ -223,13 +224,13 @@ class PopupTest : public paint_test::WindowTest {
     Reached().clear();
   }
   void TearDown() override {
-    RemovePropA(top_, "Hw_lbID");
+    RemovePropA(top_, skin::property::Hw_lbID);
     WindowTest::TearDown();
   }
 
   skin::SkinWindowRecord& Record() { return skin::WindowRegistry[record_]; }
   // A registered control's position in its record's list.
-  static int Position(HWND control) { return skin::PropertyInt(control, "Hw_lbID"); }
+  static int Position(HWND control) { return skin::PropertyInt(control, skin::property::Hw_lbID); }
 
   static Pixels Shown(HWND control) { return control_test::Shown(control, kArea); }
   static void Cover(HWND control) { control_test::Cover(control, kArea); }

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "skin/controls/control_common.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/compose_background.h"
 #include "tests/controls/control_fixture.h"
 #include "tests/frame/frame_fixture.h"
@@ -33,8 +34,8 @@ bool Bluish(Rgb pixel) { return Blue(pixel) - Red(pixel) > 20; }
 // ---- the skinned window: it answers its edits' WM_CTLCOLOREDIT under the veil as the frame does ----
 
 void ReleaseBrushOf(HWND control) {
-  if (const HANDLE brush = RemovePropA(control, "Kj_dxjb")) DeleteObject(brush);
-  if (const HANDLE bitmap = RemovePropA(control, "Kj_wtjb")) DeleteObject(bitmap);
+  if (const HANDLE brush = RemovePropA(control, skin::property::Kj_dxjb)) DeleteObject(brush);
+  if (const HANDLE bitmap = RemovePropA(control, skin::property::Kj_wtjb)) DeleteObject(bitmap);
 }
 
 LRESULT CALLBACK TopProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -44,8 +45,8 @@ LRESULT CALLBACK TopProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     ReleaseBrushOf(edit);
     const HBITMAP background = skin::ControlBackgroundBitmap(edit);
     const HBRUSH brush = CreatePatternBrush(background);
-    SetPropA(edit, "Kj_dxjb", brush);
-    SetPropA(edit, "Kj_wtjb", background);
+    SetPropA(edit, skin::property::Kj_dxjb, brush);
+    SetPropA(edit, skin::property::Kj_wtjb, background);
     return reinterpret_cast<LRESULT>(brush);
   }
   return DefWindowProcA(window, message, wParam, lParam);
@@ -148,7 +149,7 @@ TEST_F(EditComboSkinTest, InstallerTakesEditsCombosAndUnderTheVeilTheComboEdit) 
     HWND edit = Edit(4, 4, 100, 24);
     HWND box = Combo(CBS_DROPDOWN, 4, 40, 120, 120);
     HWND list = Combo(CBS_DROPDOWNLIST, 4, 80, 120, 120);
-    SetPropA(edit, "Kj_Ztys", skin::PropertyValue(RGB(9, 9, 9)));
+    SetPropA(edit, skin::property::Kj_Ztys, skin::PropertyValue(RGB(9, 9, 9)));
     Install();
 
     const HWND inner = InnerEdit(box);
@@ -162,15 +163,15 @@ TEST_F(EditComboSkinTest, InstallerTakesEditsCombosAndUnderTheVeilTheComboEdit) 
     EXPECT_EQ(skin::FindEditEntry(record_, inner), veil ? 2 : 0);
 
     for (HWND control : veil ? std::vector{edit, box, list, inner} : std::vector{edit, box, list}) {
-      EXPECT_EQ(skin::PropertyInt(control, "Hw_FuID"), record_);
-      EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(control, "Hw_hProc")), Recorder);
+      EXPECT_EQ(skin::PropertyInt(control, skin::property::Hw_FuID), record_);
+      EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(control, skin::property::Hw_hProc)), Recorder);
     }
     EXPECT_EQ(Position(edit), 1);
     EXPECT_EQ(Position(box), 1);
     EXPECT_EQ(Position(list), 2);
     EXPECT_EQ(Record().comboList[2].window, list);
     EXPECT_EQ(Record().editList[1].previousProc, Recorder);
-    EXPECT_EQ(GetPropA(edit, "Kj_Ztys"), nullptr) << "the text colour starts black";
+    EXPECT_EQ(GetPropA(edit, skin::property::Kj_Ztys), nullptr) << "the text colour starts black";
     DestroyWindow(edit);
     DestroyWindow(box);
     DestroyWindow(list);
@@ -212,7 +213,7 @@ TEST_F(EditComboSkinTest, RunningTheInstallerAgainSubclassesNothingTwice) {
   HWND list = Combo(CBS_DROPDOWNLIST, 4, 80, 120, 120);
   // Subclassed by another skin already: its previous procedure is kept in Hw_hProc.
   HWND foreign = Edit(4, 120, 100, 24);
-  SetPropA(foreign, "Hw_hProc", reinterpret_cast<HANDLE>(ClassProcs()[foreign]));
+  SetPropA(foreign, skin::property::Hw_hProc, reinterpret_cast<HANDLE>(ClassProcs()[foreign]));
   const HWND inner = InnerEdit(box);
 
   Install();
@@ -223,7 +224,7 @@ TEST_F(EditComboSkinTest, RunningTheInstallerAgainSubclassesNothingTwice) {
   EXPECT_EQ(skin::FindEditEntry(record_, foreign), 0);
   EXPECT_EQ(WindowProc(foreign), Recorder);
   for (HWND control : {edit, box, list, inner}) {
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(control, "Hw_hProc")), Recorder);
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(control, skin::property::Hw_hProc)), Recorder);
     // A message reaches the class procedure once, not through a skin procedure twice.
     EXPECT_EQ(SendMessageA(control, kProbe, 0, 0), kProbeAnswer);
     EXPECT_EQ(TimesReached(control, kProbe), 1);
@@ -258,11 +259,11 @@ TEST_F(EditComboSkinTest, MessagesKeptFromOrPassedToThePreviousProcedure) {
 
   // The combo box answers its edit's colour message with the veiled background as a brush.
   SetTextColor(surface.Dc(), RGB(1, 2, 3));
-  SetPropA(inner, "Kj_Ztys", skin::PropertyValue(RGB(200, 0, 0)));
+  SetPropA(inner, skin::property::Kj_Ztys, skin::PropertyValue(RGB(200, 0, 0)));
   const auto brush = SendMessageA(box, WM_CTLCOLOREDIT, dc, reinterpret_cast<LPARAM>(inner));
   EXPECT_NE(brush, 0);
-  EXPECT_EQ(reinterpret_cast<HANDLE>(brush), GetPropA(inner, "Kj_dxjb"));
-  EXPECT_NE(GetPropA(inner, "Kj_wtjb"), nullptr);
+  EXPECT_EQ(reinterpret_cast<HANDLE>(brush), GetPropA(inner, skin::property::Kj_dxjb));
+  EXPECT_NE(GetPropA(inner, skin::property::Kj_wtjb), nullptr);
   EXPECT_EQ(GetTextColor(surface.Dc()), RGB(200, 0, 0));
   EXPECT_EQ(TimesReached(box, WM_CTLCOLOREDIT), 0);
   skin::ControlVeilGiven = 0;
@@ -536,7 +537,7 @@ TEST_F(EditComboSkinTest, ADropDownListDrawsItsTextInTheTextColour) {
   Install();
   for (HWND box : {list, dropDown}) {
     SendMessageA(box, CB_SETCURSEL, 0, 0);
-    SetPropA(box, "Kj_Ztys", skin::PropertyValue(RGB(255, 0, 0)));
+    SetPropA(box, skin::property::Kj_Ztys, skin::PropertyValue(RGB(255, 0, 0)));
   }
   skin::PaintCombo(record_, Position(list), false);
   const Pixels shown = Shown(list);

@@ -12,8 +12,9 @@
 
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/button_skin.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "tests/controls/control_fixture.h"
 
 namespace {
@@ -148,9 +149,9 @@ TEST_F(HeaderSkinTest, InstallingTakesHeadersAndListViewHeadersOnce) {
     ASSERT_GE(Position(header), 1);
     const skin::HeaderEntry& entry = Entry(header);
     EXPECT_EQ(entry.window, header);
-    EXPECT_EQ(skin::PropertyInt(header, "Hw_FuID"), record_);
+    EXPECT_EQ(skin::PropertyInt(header, skin::property::Hw_FuID), record_);
     EXPECT_EQ(entry.previousProc, Recorder);
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(header, "Hw_hProc")), Recorder);
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(header, skin::property::Hw_hProc)), Recorder);
     EXPECT_EQ(WindowProc(header), skin::HeaderSkinProc);
   }
   EXPECT_EQ(Entry(withButtons).buttons, 1);
@@ -164,7 +165,7 @@ TEST_F(HeaderSkinTest, InstallingTakesHeadersAndListViewHeadersOnce) {
   EXPECT_EQ(Entry(listHeader).fontSize, listFont.size);
   EXPECT_EQ(Entry(listHeader).fontStyle, listFont.style);
   // The list view itself is not a header.
-  EXPECT_EQ(GetPropA(list, "Hw_FuID"), nullptr);
+  EXPECT_EQ(GetPropA(list, skin::property::Hw_FuID), nullptr);
   // A message reaches the class procedure once, not through HeaderSkinProc twice.
   EXPECT_EQ(SendMessageA(plain, kProbe, 0, 0), kProbeAnswer);
   EXPECT_EQ(TimesReached(plain, kProbe), 1);

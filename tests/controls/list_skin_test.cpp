@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/paint/memory_dc_table.h"
 #include "skin/paint/window_geometry.h"
@@ -65,7 +66,7 @@ struct SkinnedWindow {
                                .picture = frame_test::PatternPng(kWidth, kHeight,
                                                                  frame_test::PositionPattern),
                                .pictureMode = 3});
-    record = skin::PropertyInt(window, "Hw_lbID");
+    record = skin::PropertyInt(window, skin::property::Hw_lbID);
     UpdateWindow(window);
     Pump();
   }
@@ -169,7 +170,7 @@ class ListSkinTest : public ::testing::Test {
   void Install() { skin::SkinListControls(record_, top_); }
 
   skin::SkinWindowRecord& Record() { return skin::WindowRegistry[record_]; }
-  int Position(HWND control) { return skin::PropertyInt(control, "Hw_lbID"); }
+  int Position(HWND control) { return skin::PropertyInt(control, skin::property::Hw_lbID); }
   skin::ListControlEntry& Entry(HWND control) { return Record().listControlList[Position(control)]; }
 
   // What lies under the control's pixel (x, y), in window coordinates, in the frame's back buffer.
@@ -219,12 +220,12 @@ TEST_F(ListSkinTest, InstallerTakesTheListClassesInOrder) {
     const int position = first + static_cast<int>(i);
     EXPECT_EQ(Record().listControlList[position].window, taken[i]) << i;
     EXPECT_EQ(Position(taken[i]), position);
-    EXPECT_EQ(skin::PropertyInt(taken[i], "Hw_FuID"), record_);
+    EXPECT_EQ(skin::PropertyInt(taken[i], skin::property::Hw_FuID), record_);
     EXPECT_EQ(WindowProc(taken[i]), skin::ListSkinProc);
     EXPECT_EQ(Record().listControlList[position].previousProc,
-              reinterpret_cast<WNDPROC>(GetPropA(taken[i], "Hw_hProc")));
+              reinterpret_cast<WNDPROC>(GetPropA(taken[i], skin::property::Hw_hProc)));
   }
-  EXPECT_EQ(GetPropA(skippedView, "Hw_hProc"), nullptr);
+  EXPECT_EQ(GetPropA(skippedView, skin::property::Hw_hProc), nullptr);
   EXPECT_EQ(WindowProc(skippedView), Recorder);
   // With the veil, list views lose their text background and tree views get the key colour.
   EXPECT_EQ(static_cast<COLORREF>(SendMessageA(view, LVM_GETTEXTBKCOLOR, 0, 0)), CLR_NONE);
@@ -463,7 +464,7 @@ TEST_F(ListSkinTest, EraseBackgroundByClassAndVeil) {
   HWND ownerDrawn = ListBox(130, 50, 100, 80, 3, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS);
   HWND view = Control(WC_LISTVIEWA, LVS_REPORT, WS_EX_CLIENTEDGE, 240, 50, 100, 80);
   HWND address = Control(WC_IPADDRESSA, 0, WS_EX_CLIENTEDGE, 350, 50, 150, 24);
-  SetPropA(address, "Kj_Ztys", reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(RGB(200, 0, 0))));
+  SetPropA(address, skin::property::Kj_Ztys, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(RGB(200, 0, 0))));
   Install();
   const Picture scratch(200, 40, [](int, int) { return kSentinel; });
   const HDC dc = scratch.Dc();

@@ -20,6 +20,7 @@
 #include "skin/controls/edit_combo_skin.h"
 #include "skin/controls/header_skin.h"
 #include "skin/controls/list_skin.h"
+#include "skin/core/property_names.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/owner_lookup.h"
@@ -82,7 +83,7 @@ class PanelTest : public control_test::PopupTest<Area::kClient> {
 
   void SkinPanel(HWND window, COLORREF veilColour = 0, int veilAlpha = 255,
                  std::optional<bool> paintsBackground = std::nullopt) {
-    engine_.SkinPanel(window, paintsBackground, veilColour, veilAlpha, std::nullopt);
+    engine_.SkinPanel(window, {.paintsBackground = paintsBackground, .veilColour = veilColour, .veilAlpha = veilAlpha});
   }
 
   int PanelPosition(HWND window) { return skin::FindChildEntryIndex(record_, window); }
@@ -126,10 +127,10 @@ TEST_F(PanelTest, SkinPanelRegistersThePanelAndSkinsItsChildrenOnce) {
   EXPECT_EQ(entry.previousProc, before);
   EXPECT_EQ(control_test::WindowProc(panel), skin::PanelProc);
   EXPECT_EQ(skin::PreviousProc(panel), before);
-  EXPECT_EQ(skin::PropertyInt(panel, "Hw_lbID"), 1);
-  EXPECT_EQ(skin::PropertyInt(panel, "Hw_FuID"), record_);
-  EXPECT_EQ(GetPropA(panel, "Mb_zpf"), container);
-  EXPECT_EQ(skin::PropertyInt(button, "Hw_FuID"), record_) << "the children are skinned";
+  EXPECT_EQ(skin::PropertyInt(panel, skin::property::Hw_lbID), 1);
+  EXPECT_EQ(skin::PropertyInt(panel, skin::property::Hw_FuID), record_);
+  EXPECT_EQ(GetPropA(panel, skin::property::Mb_zpf), container);
+  EXPECT_EQ(skin::PropertyInt(button, skin::property::Hw_FuID), record_) << "the children are skinned";
   EXPECT_EQ(skin::FindButtonEntry(record_, button), 1);
   EXPECT_EQ(Record().editList[1].window, edit);
 
@@ -146,7 +147,7 @@ TEST_F(PanelTest, SkinPanelRegistersThePanelAndSkinsItsChildrenOnce) {
   HWND box = GroupBox(220, 10, 80, 100);
   SkinPanel(box);
   ASSERT_EQ(Record().panelList.Count(), 2);
-  EXPECT_EQ(skin::PropertyInt(box, "Hw_lbID"), 2);
+  EXPECT_EQ(skin::PropertyInt(box, skin::property::Hw_lbID), 2);
   EXPECT_EQ(Record().panelList[2].groupBox, 1);
   EXPECT_EQ(Record().panelList[2].veilAlpha, 255) << "the default alpha";
   const skin::ControlFont font = skin::ReadControlFont(box);
@@ -154,7 +155,7 @@ TEST_F(PanelTest, SkinPanelRegistersThePanelAndSkinsItsChildrenOnce) {
   EXPECT_EQ(Record().panelList[2].fontFamily, font.family);
   EXPECT_EQ(Record().panelList[2].fontSize, font.size);
   EXPECT_EQ(Record().panelList[2].fontStyle, font.style);
-  EXPECT_EQ(GetPropA(box, "Mb_zpf"), nullptr);
+  EXPECT_EQ(GetPropA(box, skin::property::Mb_zpf), nullptr);
 }
 
 TEST_F(PanelTest, ControlsHeldByAnotherSkinAndWindowsWithoutASkinnedAncestorAreLeftAlone) {
@@ -177,7 +178,7 @@ TEST_F(PanelTest, ControlsHeldByAnotherSkinAndWindowsWithoutASkinnedAncestorAreL
   std::vector<Held> held;
   for (HWND window : {combo, list, header, FindWindowExA(combo, nullptr, "Edit", nullptr)}) {
     if (!window) continue;
-    held.push_back({window, skin::PropertyInt(window, "Hw_lbID"), control_test::WindowProc(window),
+    held.push_back({window, skin::PropertyInt(window, skin::property::Hw_lbID), control_test::WindowProc(window),
                     skin::PreviousProc(window)});
   }
   const int edits = Record().editList.Count(), headers = Record().headerList.Count();
@@ -188,7 +189,7 @@ TEST_F(PanelTest, ControlsHeldByAnotherSkinAndWindowsWithoutASkinnedAncestorAreL
   EXPECT_EQ(Record().panelList.Count(), 1);
   EXPECT_EQ(Record().panelList[1].window, nullptr) << "nothing registered";
   for (const Held& h : held) {
-    EXPECT_EQ(skin::PropertyInt(h.window, "Hw_lbID"), h.position);
+    EXPECT_EQ(skin::PropertyInt(h.window, skin::property::Hw_lbID), h.position);
     EXPECT_EQ(control_test::WindowProc(h.window), h.procedure);
     EXPECT_EQ(skin::PreviousProc(h.window), h.previous);
   }
@@ -202,7 +203,7 @@ TEST_F(PanelTest, ControlsHeldByAnotherSkinAndWindowsWithoutASkinnedAncestorAreL
   SkinPanel(inside, kGreen, 80);
   EXPECT_FALSE(skin::IsSkinnedControl(inside));
   EXPECT_FALSE(skin::IsSkinnedControl(looseButton));
-  EXPECT_EQ(GetPropA(inside, "Hw_lbID"), nullptr);
+  EXPECT_EQ(GetPropA(inside, skin::property::Hw_lbID), nullptr);
 }
 
 // ---- veils ----
@@ -254,7 +255,7 @@ TEST_F(PanelTest, ControlsInsideAPanelTakeItsVeilOrNone) {
 
 TEST_F(PanelTest, APanelWithABorderDrawsTwoRoundedLinesInside) {
   HWND panel = Static(10, 10, 100, 80);
-  engine_.SkinPanel(panel, std::nullopt, 0, std::nullopt, true);
+  engine_.SkinPanel(panel, {.border = true});
   const Pixels shown = Painted(panel);
   EXPECT_LT(control_test::Red(shown.At(50, 0)), 0x80) << "the dark outer line";
   EXPECT_GT(control_test::Red(shown.At(50, 1)), 0x80) << "the light inner line";
@@ -388,7 +389,7 @@ TEST_F(PanelTest, ControlsInsideAPanelGetTheirColoursAndFacesFromIt) {
   SendMessageA(panel, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.Get()),
                reinterpret_cast<LPARAM>(edit));
   EXPECT_EQ(TimesReached(panel, WM_CTLCOLOREDIT), 1);
-  EXPECT_EQ(GetPropA(edit, "Kj_dxjb"), nullptr);
+  EXPECT_EQ(GetPropA(edit, skin::property::Kj_dxjb), nullptr);
 
   skin::ControlVeilGiven = 1;
   const auto brush = reinterpret_cast<HGDIOBJ>(SendMessageA(
@@ -396,8 +397,8 @@ TEST_F(PanelTest, ControlsInsideAPanelGetTheirColoursAndFacesFromIt) {
   EXPECT_EQ(TimesReached(panel, WM_CTLCOLOREDIT), 1) << "answered";
   ASSERT_NE(brush, nullptr);
   EXPECT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
-  EXPECT_EQ(GetPropA(edit, "Kj_dxjb"), brush);
-  EXPECT_NE(GetPropA(edit, "Kj_wtjb"), nullptr);
+  EXPECT_EQ(GetPropA(edit, skin::property::Kj_dxjb), brush);
+  EXPECT_NE(GetPropA(edit, skin::property::Kj_wtjb), nullptr);
   EXPECT_EQ(GetTextColor(dc.Get()), RGB(1, 2, 3));
   EXPECT_EQ(SendMessageA(panel, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc.Get()),
                          reinterpret_cast<LPARAM>(check)),
@@ -426,10 +427,10 @@ TEST_F(PanelTest, SetPanelVeilAlphaActsOnlyOnARegisteredPanelWithAVeil) {
   SkinPanel(plain, 0, 80);
   HWND button = Make("BUTTON", BS_PUSHBUTTON, 10, 100, 60, 24);
   skin::SkinPushButtons(record_, top_);
-  ASSERT_EQ(skin::PropertyInt(button, "Hw_lbID"), 1) << "names panel 1's position";
+  ASSERT_EQ(skin::PropertyInt(button, skin::property::Hw_lbID), 1) << "names panel 1's position";
   HWND stray = Static(10, 140, 60, 24);
-  SetPropA(stray, "Hw_FuID", skin::PropertyValue(record_));
-  SetPropA(stray, "Hw_lbID", skin::PropertyValue(99));
+  SetPropA(stray, skin::property::Hw_FuID, skin::PropertyValue(record_));
+  SetPropA(stray, skin::property::Hw_lbID, skin::PropertyValue(99));
   control_test::Pump();
 
   engine_.SetPanelVeilAlpha(veiled, 0x1C8);
@@ -462,8 +463,8 @@ TEST_F(PanelTest, SetControlTextColourGoesToTheControlOrToTheEditOfACombo) {
 
   EXPECT_EQ(skin::ControlTextColour(edit), 0x0A0B0Cu);
   EXPECT_EQ(skin::ControlTextColour(comboEdit), 0x010203u);
-  EXPECT_EQ(GetPropA(combo, "Kj_Ztys"), nullptr);
-  EXPECT_EQ(GetPropA(listOnly, "Kj_Ztys"), nullptr) << "a combo box without an edit";
+  EXPECT_EQ(GetPropA(combo, skin::property::Kj_Ztys), nullptr);
+  EXPECT_EQ(GetPropA(listOnly, skin::property::Kj_Ztys), nullptr) << "a combo box without an edit";
 }
 
 // ---- resources ----
@@ -472,7 +473,7 @@ TEST_F(PanelTest, AThousandRepaintsLeaveNoGdiObjectsBehind) {
   HWND box = GroupBox(10, 10, 140, 100, nullptr, 0, "Caption");
   HWND bordered = Static(160, 10, 140, 100);
   SkinPanel(box, kGreen, 80);
-  engine_.SkinPanel(bordered, std::nullopt, kGreen, 120, true);
+  engine_.SkinPanel(bordered, {.veilColour = kGreen, .veilAlpha = 120, .border = true});
   const auto round = [&] {
     for (HWND panel : {box, bordered}) {
       skin::PaintPanel(record_, PanelPosition(panel), nullptr);
@@ -499,7 +500,7 @@ TEST_F(PanelTest, ShotOfThePanels) {
   SkinPanel(left, kGreen, 80);
   SkinPanel(centre);
   SkinPanel(right, 0xFFFFFF, 120);
-  engine_.SkinPanel(bordered, std::nullopt, 0x0000FF, 60, true);
+  engine_.SkinPanel(bordered, {.veilColour = 0x0000FF, .veilAlpha = 60, .border = true});
   SkinPanel(nested, kGreen, 80);
   control_test::Pump();
   for (HWND panel : {left, centre, right, bordered, nested}) {

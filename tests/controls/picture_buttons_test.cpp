@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "skin/controls/button_skin.h"
+#include "skin/core/property_names.h"
 #include "skin/engine/skin_engine.h"
 #include "tests/controls/control_fixture.h"
 #include "tests/frame/frame_fixture.h"
+#include "skin/frame/title_buttons.h"
 
 namespace {
 
@@ -124,9 +126,9 @@ TEST_F(PictureButtonTest, SetIconButtonTwiceReplacesPictureAndTipWithoutSubclass
     // The previous procedure is still the class's own (with the recorder), and a message reaches
     // it exactly once.
     EXPECT_EQ(Entry(button).previousProc, Recorder);
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(button, "Hw_hProc")), Recorder);
-    EXPECT_EQ(skin::PropertyInt(button, "Hw_lbID"), position);
-    EXPECT_EQ(skin::PropertyInt(button, "Hw_FuID"), record_);
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(button, skin::property::Hw_hProc)), Recorder);
+    EXPECT_EQ(skin::PropertyInt(button, skin::property::Hw_lbID), position);
+    EXPECT_EQ(skin::PropertyInt(button, skin::property::Hw_FuID), record_);
     control_test::Reached().clear();
     EXPECT_EQ(SendMessageA(button, kProbe, 0, 0), kProbeAnswer);
     EXPECT_EQ(control_test::TimesReached(button, kProbe), 1);
@@ -158,9 +160,9 @@ TEST_F(PictureButtonTest, ButtonsWithoutASkinnedAncestorOrHeldByAnotherSkinAreLe
   // A button that another control family's skin has subclassed: it carries a previous procedure
   // but is no entry of any buttonList.
   HWND held = Button("held", 10, 10);
-  SetPropA(held, "Hw_hProc", reinterpret_cast<HANDLE>(Recorder));
-  SetPropA(held, "Hw_FuID", skin::PropertyValue(record_));
-  SetPropA(held, "Hw_lbID", skin::PropertyValue(1));
+  SetPropA(held, skin::property::Hw_hProc, reinterpret_cast<HANDLE>(Recorder));
+  SetPropA(held, skin::property::Hw_FuID, skin::PropertyValue(record_));
+  SetPropA(held, skin::property::Hw_lbID, skin::PropertyValue(1));
 
   for (HWND button : {orphan, held}) {
     SCOPED_TRACE(button == orphan ? "no skinned ancestor" : "held by another skin");
@@ -172,7 +174,7 @@ TEST_F(PictureButtonTest, ButtonsWithoutASkinnedAncestorOrHeldByAnotherSkinAreLe
   }
   EXPECT_EQ(Record().buttonList.Count(), 1);
   EXPECT_EQ(Record().buttonList[1].window, nullptr);
-  EXPECT_EQ(GetPropA(orphan, "Hw_lbID"), nullptr);
+  EXPECT_EQ(GetPropA(orphan, skin::property::Hw_lbID), nullptr);
 }
 
 // Each state with a picture of its own shows that picture; the normal picture is shown otherwise.
@@ -430,7 +432,7 @@ TEST_F(TitleButtonPictureTest, WindowsNotSkinnedOrWithoutTitleButtonsAreRefused)
 TEST_F(TitleButtonPictureTest, ButtonStripRectOfARecordAndOfAWindowWithout) {
   MakeWindow(300, 200);
   Record().buttonStripY = 4;
-  engine_.LayoutTitleButtons(index_);
+  skin::LayoutTitleButtons(index_);
   const skin::SkinWindowRecord& record = Record();
   const RECT strip = engine_.GetButtonStripRect(window_);
   EXPECT_EQ(strip.left, record.buttonStripX);

@@ -11,8 +11,9 @@
 #include <map>
 #include <optional>
 
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "tests/controls/control_fixture.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST_F(ProgressSkinTest, InstallerRecordsEachBarAndSubclassesItOnce) {
   HWND smooth = Bar(PBS_SMOOTH, 10, 40, 200, 20);
   // Subclassed by another skin already: its previous procedure is kept in Hw_hProc.
   HWND foreign = Bar(0, 10, 70, 200, 20);
-  SetPropA(foreign, "Hw_hProc", reinterpret_cast<HANDLE>(ClassProcs()[foreign]));
+  SetPropA(foreign, skin::property::Hw_hProc, reinterpret_cast<HANDLE>(ClassProcs()[foreign]));
   HWND notABar = Child(top_, 10, 100, 60, 20, "STATIC");
 
   Install();
@@ -132,17 +133,17 @@ TEST_F(ProgressSkinTest, InstallerRecordsEachBarAndSubclassesItOnce) {
     const skin::ProgressBarEntry& entry = Record().progressList[position];
     EXPECT_EQ(entry.window, c.bar);
     EXPECT_EQ(entry.vertical, c.vertical);
-    EXPECT_EQ(skin::PropertyInt(c.bar, "Hw_FuID"), record_);
+    EXPECT_EQ(skin::PropertyInt(c.bar, skin::property::Hw_FuID), record_);
     EXPECT_EQ(entry.previousProc, BarRecorder);
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(c.bar, "Hw_hProc")), BarRecorder);
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(c.bar, skin::property::Hw_hProc)), BarRecorder);
     EXPECT_EQ(WindowProc(c.bar), skin::ProgressBarSkinProc);
     // A message reaches the class procedure once, not through ProgressBarSkinProc twice.
     EXPECT_EQ(SendMessageA(c.bar, kProbe, 0, 0), kProbeAnswer);
     EXPECT_EQ(TimesReached(c.bar, kProbe), 1);
   }
   EXPECT_EQ(WindowProc(foreign), BarRecorder);
-  EXPECT_EQ(GetPropA(foreign, "Hw_lbID"), nullptr);
-  EXPECT_EQ(GetPropA(notABar, "Hw_hProc"), nullptr);
+  EXPECT_EQ(GetPropA(foreign, skin::property::Hw_lbID), nullptr);
+  EXPECT_EQ(GetPropA(notABar, skin::property::Hw_hProc), nullptr);
 }
 
 // ---- the messages ----

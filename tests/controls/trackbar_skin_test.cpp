@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "runtime/fatal_error.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "tests/controls/control_fixture.h"
 
 namespace {
@@ -169,12 +170,12 @@ TEST_F(TrackbarSkinTest, InstallerRecordsEachTrackbarsStyle) {
     EXPECT_EQ(entry.tickPlacement, c.tickPlacement);
     EXPECT_EQ(entry.selectionRange, c.selectionRange);
     EXPECT_EQ(entry.hot, 0);
-    EXPECT_EQ(skin::PropertyInt(trackbar, "Hw_FuID"), record_);
+    EXPECT_EQ(skin::PropertyInt(trackbar, skin::property::Hw_FuID), record_);
     EXPECT_EQ(entry.previousProc, Recorder);
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(trackbar, "Hw_hProc")), Recorder);
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(trackbar, skin::property::Hw_hProc)), Recorder);
     EXPECT_EQ(WindowProc(trackbar), skin::TrackbarSkinProc);
   }
-  EXPECT_EQ(GetPropA(notATrackbar, "Hw_hProc"), nullptr);
+  EXPECT_EQ(GetPropA(notATrackbar, skin::property::Hw_hProc), nullptr);
 }
 
 // ---- the messages ----
@@ -222,7 +223,7 @@ using TrackbarSkinDeathTest = TrackbarSkinTest;
 TEST_F(TrackbarSkinDeathTest, AListPositionOutsideTheListIsFatal) {
   HWND trackbar = Horizontal();
   Install();
-  SetPropA(trackbar, "Hw_lbID", skin::PropertyValue(7));
+  SetPropA(trackbar, skin::property::Hw_lbID, skin::PropertyValue(7));
   EXPECT_EXIT(SendMessageA(trackbar, kProbe, 0, 0),
               testing::ExitedWithCode(runtime::kFatalExitCode), "position 7 outside 1..1");
 }

@@ -8,8 +8,9 @@
 
 #include <cstdlib>
 
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "tests/controls/control_fixture.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(UpDownSkinTest, InstallingTakesEachUpDownOnceWithItsOrientation) {
   HWND other = Child(top_, 80, 4, 40, 20, "STATIC");
   // Subclassed by another skin already: its previous procedure is kept in Hw_hProc.
   HWND foreign = UpDown(130, 4, 16, 30);
-  SetPropA(foreign, "Hw_hProc", reinterpret_cast<HANDLE>(ClassProcs()[foreign]));
+  SetPropA(foreign, skin::property::Hw_hProc, reinterpret_cast<HANDLE>(ClassProcs()[foreign]));
 
   Install();
   Install();
@@ -73,13 +74,13 @@ TEST_F(UpDownSkinTest, InstallingTakesEachUpDownOnceWithItsOrientation) {
     const skin::UpDownEntry& entry = Record().upDownList[position];
     EXPECT_EQ(entry.window, control);
     EXPECT_EQ(entry.horizontal, control == horizontal ? 1 : 0);
-    EXPECT_EQ(skin::PropertyInt(control, "Hw_FuID"), record_);
+    EXPECT_EQ(skin::PropertyInt(control, skin::property::Hw_FuID), record_);
     EXPECT_EQ(entry.previousProc, Recorder);
-    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(control, "Hw_hProc")), Recorder);
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(control, skin::property::Hw_hProc)), Recorder);
     EXPECT_EQ(WindowProc(control), skin::UpDownSkinProc);
   }
-  EXPECT_EQ(GetPropA(other, "Hw_FuID"), nullptr);
-  EXPECT_EQ(GetPropA(foreign, "Hw_lbID"), nullptr);
+  EXPECT_EQ(GetPropA(other, skin::property::Hw_FuID), nullptr);
+  EXPECT_EQ(GetPropA(foreign, skin::property::Hw_lbID), nullptr);
   EXPECT_EQ(WindowProc(foreign), Recorder);
   // A message reaches the class procedure once, not through UpDownSkinProc twice.
   EXPECT_EQ(SendMessageA(vertical, kProbe, 0, 0), kProbeAnswer);

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "skin/engine/pictures.h"
+#include "skin/core/property_names.h"
+#include "skin/paint/pictures.h"
 #include "tests/engine/picture_fixture.h"
 #include "tests/engine/skin_window_fixture.h"
 #include "tests/paint/paint_fixture.h"
+#include "skin/frame/frame_paint.h"
 
 namespace {
 
@@ -56,14 +58,14 @@ TEST_F(AppearanceTest, OperationsOnAWindowThatIsNotSkinnedReturn0AndChangeNothin
   const auto callAll = [&](HWND window) {
     return std::vector<int>{
         engine_.AddTitleButton(window, picture, "tip", FirstRoutine),
-        engine_.SetCaptionStyle(window, "Arial", 30, 1, 2, false),
-        engine_.SetWindowPicture(window, picture, 3),
-        engine_.SetStatusBarStyle(window, false, true, 5, 6, "Arial", 30),
+        engine_.SetCaptionStyle(window, {.fontName = "Arial", .fontSize = 30, .textColour = 1, .shadowColour = 2, .bold = false}),
+        engine_.SetWindowPicture(window, picture, skin::PictureMode::Stretched),
+        engine_.SetStatusBarStyle(window, {.invertText = false, .halo = true, .textColour = 5, .haloColour = 6, .fontName = "Arial", .fontSize = 30}),
     };
   };
-  const int idx = Skinned({.statusBarHeight = 22});
-  const HWND skinned = Record(idx).window;
-  const skin::SkinWindowRecord before = Record(idx);
+  const int recordIndex = Skinned({.statusBarHeight = 22});
+  const HWND skinned = Record(recordIndex).window;
+  const skin::SkinWindowRecord before = Record(recordIndex);
 
   // Never skinned: no record and no Hw_lbID.
   const HWND stranger = TopLevel();
@@ -72,12 +74,12 @@ TEST_F(AppearanceTest, OperationsOnAWindowThatIsNotSkinnedReturn0AndChangeNothin
   // A Hw_lbID of 0 or beyond the registry names no record.
   for (const int index : {0, 2, 99}) {
     SCOPED_TRACE(testing::Message() << "Hw_lbID " << index);
-    SetPropA(skinned, "Hw_lbID", skin::PropertyValue(index));
+    SetPropA(skinned, skin::property::Hw_lbID, skin::PropertyValue(index));
     EXPECT_EQ(callAll(skinned), std::vector<int>(4, 0));
   }
-  SetPropA(skinned, "Hw_lbID", skin::PropertyValue(idx));
+  SetPropA(skinned, skin::property::Hw_lbID, skin::PropertyValue(recordIndex));
 
-  const skin::SkinWindowRecord& after = Record(idx);
+  const skin::SkinWindowRecord& after = Record(recordIndex);
   EXPECT_EQ(after.titleButtons.Count(), before.titleButtons.Count());
   EXPECT_EQ(after.buttonStripWidth, before.buttonStripWidth);
   EXPECT_EQ(after.captionFontName, before.captionFontName);
@@ -91,9 +93,9 @@ TEST_F(AppearanceTest, OperationsOnAWindowThatIsNotSkinnedReturn0AndChangeNothin
 }
 
 TEST_F(AppearanceTest, UserTitleButtonsStandLeftOfTheOthersTheLatestLeftmost) {
-  const int idx = Skinned({}, WS_POPUP | WS_MINIMIZEBOX);  // minimize and close
-  const HWND window = Record(idx).window;
-  const int stripWidth = Record(idx).buttonStripWidth;
+  const int recordIndex = Skinned({}, WS_POPUP | WS_MINIMIZEBOX);  // minimize and close
+  const HWND window = Record(recordIndex).window;
+  const int stripWidth = Record(recordIndex).buttonStripWidth;
   const runtime::ByteSet pictures[] = {SolidPicture(26, 18, RGB(255, 0, 0)),
                                        SolidPicture(26, 18, RGB(0, 255, 0)),
                                        SolidPicture(26, 18, RGB(0, 0, 255))};
@@ -101,7 +103,7 @@ TEST_F(AppearanceTest, UserTitleButtonsStandLeftOfTheOthersTheLatestLeftmost) {
   EXPECT_EQ(engine_.AddTitleButton(window, pictures[1], "second", SecondRoutine), 1);
   EXPECT_EQ(engine_.AddTitleButton(window, pictures[2], "third", ThirdRoutine), 1);
 
-  const skin::SkinWindowRecord& record = Record(idx);
+  const skin::SkinWindowRecord& record = Record(recordIndex);
   EXPECT_EQ(record.buttonStripWidth, stripWidth + 81);
   struct Expected {
     int kind;
@@ -134,8 +136,8 @@ TEST_F(AppearanceTest, UserTitleButtonsStandLeftOfTheOthersTheLatestLeftmost) {
 }
 
 TEST_F(AppearanceTest, TheCaptionStyleTakesOnlyTheGivenValues) {
-  const int idx = Skinned();
-  const HWND window = Record(idx).window;
+  const int recordIndex = Skinned();
+  const HWND window = Record(recordIndex).window;
   struct Case {
     const char* name;
     std::optional<runtime::Text> fontName;
@@ -154,13 +156,13 @@ TEST_F(AppearanceTest, TheCaptionStyleTakesOnlyTheGivenValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    skin::SkinWindowRecord& record = Record(idx);
+    skin::SkinWindowRecord& record = Record(recordIndex);
     record.captionFontName = "宋体";
     record.captionFontSize = 12;
     record.captionColour = 0xFFFFFF;
     record.captionShadowColour = 0x808080;
     record.captionBold = 1;
-    EXPECT_EQ(engine_.SetCaptionStyle(window, c.fontName, c.fontSize, c.colour, c.shadow, c.bold),
+    EXPECT_EQ(engine_.SetCaptionStyle(window, {.fontName = c.fontName, .fontSize = c.fontSize, .textColour = c.colour, .shadowColour = c.shadow, .bold = c.bold}),
               1);
     EXPECT_EQ(record.captionFontName, c.fontName.value_or("宋体"));
     EXPECT_EQ(record.captionFontSize, c.fontSize.value_or(12));
@@ -169,33 +171,32 @@ TEST_F(AppearanceTest, TheCaptionStyleTakesOnlyTheGivenValues) {
     EXPECT_EQ(record.captionBold, c.bold.value_or(true));
   }
   // Nothing has been composed, so nothing was painted.
-  EXPECT_EQ(Record(idx).backBufferDc, nullptr);
+  EXPECT_EQ(Record(recordIndex).backBufferDc, nullptr);
 }
 
 TEST_F(AppearanceTest, TheCaptionIsRepaintedInTheNewStyle) {
-  const int idx = Skinned();
-  const HWND window = Record(idx).window;
+  const int recordIndex = Skinned();
+  const HWND window = Record(recordIndex).window;
   SetWindowTextA(window, "MMMMMMMM");
-  engine_.PaintFrame(idx, nullptr, false);
-  const skin::SkinWindowRecord& record = Record(idx);
+  skin::PaintFrame(engine_.Shared(), recordIndex, false);
+  const skin::SkinWindowRecord& record = Record(recordIndex);
   const RECT caption{29, 8, 29 + 100, 8 + 20};  // the text's first hundred pixels
   ASSERT_EQ(PixelsNear(record, caption, 0xFF0000), 0);
 
-  EXPECT_EQ(engine_.SetCaptionStyle(window, std::nullopt, 16, RGB(255, 0, 0), std::nullopt,
-                                    std::nullopt),
+  EXPECT_EQ(engine_.SetCaptionStyle(window, {.fontSize = 16, .textColour = RGB(255, 0, 0)}),
             1);
   EXPECT_GT(PixelsNear(record, caption, 0xFF0000), 20) << "the caption was not repainted";
 }
 
 TEST_F(AppearanceTest, AWindowPictureTakesItsMeanColourAndIsPreparedForItsMode) {
-  const int idx = Skinned();
-  const HWND window = Record(idx).window;
+  const int recordIndex = Skinned();
+  const HWND window = Record(recordIndex).window;
   const runtime::ByteSet bytes = TwoColourPicture();
   const COLORREF mean = skin::MeanPictureColour(bytes, {}, skin::kMeanColourSamples);
 
-  EXPECT_EQ(engine_.SetWindowPicture(window, {}, 1), 0);
-  EXPECT_TRUE(Record(idx).picture.Empty());
-  EXPECT_EQ(Record(idx).pictureMode, 0);
+  EXPECT_EQ(engine_.SetWindowPicture(window, {}, skin::PictureMode::FadedLeft), 0);
+  EXPECT_TRUE(Record(recordIndex).picture.Empty());
+  EXPECT_EQ(Record(recordIndex).pictureMode, 0);
 
   struct Case {
     const char* name;
@@ -211,9 +212,9 @@ TEST_F(AppearanceTest, AWindowPictureTakesItsMeanColourAndIsPreparedForItsMode) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Record(idx).needsFullRepaint = 0;
+    Record(recordIndex).needsFullRepaint = 0;
     EXPECT_EQ(engine_.SetWindowPicture(window, bytes, c.mode), 1);
-    const skin::SkinWindowRecord& record = Record(idx);
+    const skin::SkinWindowRecord& record = Record(recordIndex);
     EXPECT_EQ(record.pictureMode, c.expectedMode);
     EXPECT_EQ(record.backgroundColour, mean);
     EXPECT_EQ(record.needsFullRepaint, 1);
@@ -281,7 +282,7 @@ TEST_F(AppearanceTest, TheSkinBackgroundSetsThePictureColoursAndMode) {
     skin::AccentColour = kOldAccent;
     skin::BackgroundPicture = oldPicture;
     skin::BackgroundPictureMode = 2;
-    engine_.SetSkinBackground(c.file, c.bytes, c.colour, c.accent, c.mode);
+    engine_.SetSkinBackground({.fileName = c.file, .bytes = c.bytes, .backgroundColour = c.colour, .accentColour = c.accent, .mode = c.mode});
     EXPECT_EQ(skin::BackgroundColour, c.expectedBackground);
     EXPECT_EQ(skin::AccentColour, c.expectedAccent);
     EXPECT_EQ(skin::BackgroundPictureMode, c.expectedMode);
@@ -328,20 +329,20 @@ TEST_F(AppearanceTest, ANewSkinBackgroundRepaintsTheVisibleSkinnedWindows) {
   const HWND header = CreateWindowExA(0, WC_HEADERA, "", WS_CHILD | WS_VISIBLE, 0, 0, 60, 20,
                                       child, nullptr, GetModuleHandleA(nullptr), nullptr);
   engine_.SkinWindow(shown);
-  const int shownIdx = skin::PropertyInt(shown, "Hw_lbID");
+  const int shownIdx = skin::PropertyInt(shown, skin::property::Hw_lbID);
   Record(shownIdx).headerList[1].window = header;
   const int hiddenIdx = Skinned();
   ShowWindow(shown, SW_SHOWNOACTIVATE);
   UpdateWindow(shown);
   for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageA(&message);
-  for (const int idx : {shownIdx, hiddenIdx}) engine_.PaintFrame(idx, nullptr, false);
+  for (const int recordIndex : {shownIdx, hiddenIdx}) skin::PaintFrame(engine_.Shared(), recordIndex, false);
   for (const HWND window : {shown, child, header}) ValidateRect(window, nullptr);
   const Rgb oldColour = RgbOf(skin::BackgroundColour);
-  const auto centre = [](int idx) { return Pixels::Of(Record(idx).backBufferDc).At(150, 120); };
+  const auto centre = [](int recordIndex) { return Pixels::Of(Record(recordIndex).backBufferDc).At(150, 120); };
   ASSERT_EQ(centre(shownIdx), oldColour);
 
   constexpr COLORREF kNewColour = RGB(10, 200, 30);
-  engine_.SetSkinBackground(std::nullopt, std::nullopt, kNewColour, std::nullopt, std::nullopt);
+  engine_.SetSkinBackground({.backgroundColour = kNewColour});
 
   EXPECT_EQ(centre(shownIdx), RgbOf(kNewColour)) << "the visible window's frame was not recomposed";
   EXPECT_EQ(centre(hiddenIdx), oldColour) << "the hidden window's frame was recomposed";
@@ -369,7 +370,7 @@ TEST_F(AppearanceTest, ControlOptionsTakeTheirDefaultsWhenNotGiven) {
     skin::ControlVeilAlpha = 77;
     skin::ControlVeilGiven = !c.given;
     skin::TrackbarOption = 77;
-    engine_.SetControlOptions(c.skinControls, c.veilAlpha, c.trackbarOption);
+    engine_.SetControlOptions({.skinControls = c.skinControls, .veilAlpha = c.veilAlpha, .trackbarOption = c.trackbarOption});
     EXPECT_EQ(skin::SkinControls, c.skinControls);
     EXPECT_EQ(skin::ControlVeilAlpha, c.alpha);
     EXPECT_EQ(skin::ControlVeilGiven, c.given);
@@ -381,20 +382,20 @@ TEST_F(AppearanceTest, AStatusPaneTakesItsTextAndTheGivenPictureAndColour) {
   runtime::CountedArray<skin::StatusPane> panes;
   panes.Append({100, "one", {}, 0});
   panes.Append({-1, "two", {}, 0});
-  const int idx = Skinned({.statusBarHeight = 22, .statusPanes = panes});
-  const HWND window = Record(idx).window;
+  const int recordIndex = Skinned({.statusBarHeight = 22, .statusPanes = panes});
+  const HWND window = Record(recordIndex).window;
 
   for (const int position : {-1, 0, 3, 100}) {
     EXPECT_EQ(engine_.SetStatusPane(window, position, "x", std::nullopt, RGB(1, 1, 1)), 0)
         << "position " << position;
   }
-  EXPECT_EQ(Record(idx).statusPanes[1].text, "one");
-  EXPECT_EQ(Record(idx).statusPanes[2].text, "two");
-  EXPECT_EQ(Record(idx).statusPanes[1].textColour, 0u);
+  EXPECT_EQ(Record(recordIndex).statusPanes[1].text, "one");
+  EXPECT_EQ(Record(recordIndex).statusPanes[2].text, "two");
+  EXPECT_EQ(Record(recordIndex).statusPanes[1].textColour, 0u);
 
   const runtime::ByteSet picture = SolidPicture(16, 16, RGB(9, 9, 9));
   EXPECT_EQ(engine_.SetStatusPane(window, 2, "new", picture, RGB(1, 2, 3)), 1);
-  const skin::StatusPane& pane = Record(idx).statusPanes[2];
+  const skin::StatusPane& pane = Record(recordIndex).statusPanes[2];
   EXPECT_EQ(pane.text, "new");
   EXPECT_EQ(pane.picture, picture);
   EXPECT_EQ(pane.textColour, RGB(1, 2, 3));
@@ -403,12 +404,12 @@ TEST_F(AppearanceTest, AStatusPaneTakesItsTextAndTheGivenPictureAndColour) {
   EXPECT_EQ(pane.text, "");
   EXPECT_EQ(pane.picture, picture);
   EXPECT_EQ(pane.textColour, RGB(1, 2, 3));
-  EXPECT_EQ(Record(idx).statusPanes[1].text, "one");
+  EXPECT_EQ(Record(recordIndex).statusPanes[1].text, "one");
 
   // The record is found by its window, whatever the window's Hw_lbID says.
-  RemovePropA(window, "Hw_lbID");
+  RemovePropA(window, skin::property::Hw_lbID);
   EXPECT_EQ(engine_.SetStatusPane(window, 1, "by handle", std::nullopt, std::nullopt), 1);
-  EXPECT_EQ(Record(idx).statusPanes[1].text, "by handle");
+  EXPECT_EQ(Record(recordIndex).statusPanes[1].text, "by handle");
 
   // A window without a status bar has no panes.
   EXPECT_EQ(engine_.SetStatusPane(Record(Skinned()).window, 1, "x", std::nullopt, std::nullopt),
@@ -416,28 +417,27 @@ TEST_F(AppearanceTest, AStatusPaneTakesItsTextAndTheGivenPictureAndColour) {
 }
 
 TEST_F(AppearanceTest, AStatusPaneIsRepaintedWithItsNewText) {
-  const int idx = Skinned({.statusBarHeight = 22});
-  const HWND window = Record(idx).window;
-  engine_.PaintFrame(idx, nullptr, false);
-  const skin::PaneRect bar = Record(idx).statusPaneRects[1];
+  const int recordIndex = Skinned({.statusBarHeight = 22});
+  const HWND window = Record(recordIndex).window;
+  skin::PaintFrame(engine_.Shared(), recordIndex, false);
+  const skin::PaneRect bar = Record(recordIndex).statusPaneRects[1];
   const RECT area{bar.x, bar.y, bar.x + 150, bar.y + bar.height};
-  ASSERT_EQ(PixelsNear(Record(idx), area, 0xFF0000), 0);
+  ASSERT_EQ(PixelsNear(Record(recordIndex), area, 0xFF0000), 0);
 
   EXPECT_EQ(engine_.SetStatusPane(window, 1, "MMMMMMMM", std::nullopt, RGB(255, 0, 0)), 1);
-  EXPECT_GT(PixelsNear(Record(idx), area, 0xFF0000), 20) << "the pane was not repainted";
+  EXPECT_GT(PixelsNear(Record(recordIndex), area, 0xFF0000), 20) << "the pane was not repainted";
 }
 
 TEST_F(AppearanceTest, TheStatusBarStyleTakesItsDefaultsAndKeepsTheFontWhenNotGiven) {
-  const int idx = Skinned({.statusBarHeight = 22});
-  const HWND window = Record(idx).window;
-  skin::SkinWindowRecord& record = Record(idx);
+  const int recordIndex = Skinned({.statusBarHeight = 22});
+  const HWND window = Record(recordIndex).window;
+  skin::SkinWindowRecord& record = Record(recordIndex);
   record.statusInvertText = 0;
   record.statusHalo = 1;
   record.statusTextColour = 0x123456;
   record.statusHaloColour = 0x654321;
 
-  EXPECT_EQ(engine_.SetStatusBarStyle(window, std::nullopt, std::nullopt, std::nullopt,
-                                      std::nullopt, std::nullopt, std::nullopt),
+  EXPECT_EQ(engine_.SetStatusBarStyle(window, {}),
             1);
   EXPECT_EQ(record.statusInvertText, 1);
   EXPECT_EQ(record.statusHalo, 0);
@@ -446,7 +446,7 @@ TEST_F(AppearanceTest, TheStatusBarStyleTakesItsDefaultsAndKeepsTheFontWhenNotGi
   EXPECT_EQ(record.statusFontName, "宋体");
   EXPECT_EQ(record.statusFontSize, 12);
 
-  EXPECT_EQ(engine_.SetStatusBarStyle(window, false, true, RGB(1, 2, 3), RGB(4, 5, 6), "Arial", 15),
+  EXPECT_EQ(engine_.SetStatusBarStyle(window, {.invertText = false, .halo = true, .textColour = RGB(1, 2, 3), .haloColour = RGB(4, 5, 6), .fontName = "Arial", .fontSize = 15}),
             1);
   EXPECT_EQ(record.statusInvertText, 0);
   EXPECT_EQ(record.statusHalo, 1);

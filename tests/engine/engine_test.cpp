@@ -1,4 +1,5 @@
 // The engine object: its thunks reach it, its copy, its destructor, and the program-wide defaults.
+#include "skin/core/property_names.h"
 #include "skin/engine/skin_engine.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 
 #include "gdiplus/native_wrapper.h"
 #include "runtime/system_values.h"
-#include "skin/engine/settings.h"
+#include "skin/core/settings.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(SkinEngine, FrameProcedurePassesMessagesOnThroughHwhProc) {
   ASSERT_NE(engine.FrameProcedure(), nullptr);
   const auto previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
       window.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(engine.FrameProcedure())));
-  SetPropA(window.Get(), "Hw_hProc", reinterpret_cast<HANDLE>(previous));
+  SetPropA(window.Get(), skin::property::Hw_hProc, reinterpret_cast<HANDLE>(previous));
   received.clear();
 
   const WPARAM wide = static_cast<WPARAM>(-1) / 3;
@@ -86,7 +87,7 @@ TEST(SkinEngine, FrameProcedurePassesMessagesOnThroughHwhProc) {
 
   // Put back before the engine and its thunk go.
   SetWindowLongPtrA(window.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-  RemovePropA(window.Get(), "Hw_hProc");
+  RemovePropA(window.Get(), skin::property::Hw_hProc);
 }
 
 TEST(SkinEngine, ActionThunkReachesTheEngineAndACopysThunksStillCallTheFirst) {
@@ -100,9 +101,6 @@ TEST(SkinEngine, ActionThunkReachesTheEngineAndACopysThunksStillCallTheFirst) {
   const SkinEngine copy(engine);
   EXPECT_EQ(copy.gripWidth, 3);
   EXPECT_EQ(copy.hoveredButton, 4);
-  EXPECT_EQ(copy.frameThunk, engine.frameThunk);
-  EXPECT_EQ(copy.actionThunk, engine.actionThunk);
-  EXPECT_NE(copy.frameThunk.Data(), engine.frameThunk.Data());
   EXPECT_NE(copy.actionThunkAddress, engine.actionThunkAddress);
   EXPECT_NE(copy.FrameProcedure(), engine.FrameProcedure());
 
@@ -110,18 +108,25 @@ TEST(SkinEngine, ActionThunkReachesTheEngineAndACopysThunksStillCallTheFirst) {
   EXPECT_EQ(engine.actions, (std::vector<RecordingEngine::Action>{{&engine, 2, 5}, {&engine, 1, 3}}));
 }
 
-TEST(SkinEngine, ThunkBytesNameTheEngineAndItsMethodCounts) {
+// On the 32-bit build the thunks run the x86 bytes as built: the engine's address pushed at byte
+// 4, and a return that pops the four or two arguments.
+TEST(SkinEngine, ThunkCodeNamesTheEngineAndPopsItsArguments) {
+#if defined(__i386__)
   const SkinEngine engine;
-  ASSERT_EQ(engine.frameThunk.Size(), 76u);  // four arguments
-  ASSERT_EQ(engine.actionThunk.Size(), 76u);
-  const uint32_t self = skin::X86Address(&engine);
-  for (const runtime::ByteSet* thunk : {&engine.frameThunk, &engine.actionThunk}) {
+  const auto* frame = reinterpret_cast<const uint8_t*>(engine.FrameProcedure());
+  const auto* action = reinterpret_cast<const uint8_t*>(engine.actionThunkAddress);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(action, nullptr);
+  for (const uint8_t* code : {frame, action}) {
     uint32_t object = 0;
-    std::memcpy(&object, thunk->Data() + 4, sizeof object);
-    EXPECT_EQ(object, self);
+    std::memcpy(&object, code + 4, sizeof object);
+    EXPECT_EQ(object, skin::X86Address(&engine));
   }
-  EXPECT_EQ(engine.frameThunk.Data()[74], 16);  // ret 16
-  EXPECT_EQ(engine.actionThunk.Data()[74], 8);  // ret 8
+  EXPECT_EQ(frame[74], 16);  // ret 16
+  EXPECT_EQ(action[74], 8);  // ret 8
+#else
+  GTEST_SKIP() << "the 64-bit build runs an x64 stub in place of the x86 bytes";
+#endif
 }
 
 TEST(SkinEngine, ConstructionTakesTheDefaultBackgroundColour) {

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 
@@ -44,9 +45,9 @@ inline const char* WindowClass() {
 // placement of the strip is visible only until the layout moves it.
 class ObservedEngine : public skin::SkinEngine {
  public:
-  void LayoutTitleButtons(int idx) override {
-    stripXAtLayout.push_back(skin::WindowRegistry[idx].buttonStripX);
-    SkinEngine::LayoutTitleButtons(idx);
+  void LayoutTitleButtons(int recordIndex) override {
+    stripXAtLayout.push_back(skin::WindowRegistry[recordIndex].buttonStripX);
+    SkinEngine::LayoutTitleButtons(recordIndex);
   }
   std::vector<int> stripXAtLayout;
 };
@@ -106,10 +107,10 @@ class SkinTest : public ::testing::Test {
   int Skinned(const skin::SkinWindowOptions& options = {}, DWORD style = WS_POPUP) {
     const HWND window = TopLevel(style);
     engine_.SkinWindow(window, options);
-    return skin::PropertyInt(window, "Hw_lbID");
+    return skin::PropertyInt(window, skin::property::Hw_lbID);
   }
 
-  static skin::SkinWindowRecord& Record(int idx) { return skin::WindowRegistry[idx]; }
+  static skin::SkinWindowRecord& Record(int recordIndex) { return skin::WindowRegistry[recordIndex]; }
 
   ObservedEngine engine_;
 

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "resources/pictures.h"
-#include "skin/engine/pictures.h"
+#include "skin/core/property_names.h"
+#include "skin/paint/pictures.h"
 #include "tests/engine/picture_fixture.h"
 #include "tests/engine/skin_window_fixture.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/window_lists.h"
+#include "skin/frame/frame_paint.h"
 
 namespace {
 
@@ -72,9 +74,9 @@ TEST_F(SkinWindowTest, TheRecordTakesTheDefaultsTheStyleAndTheGivenChoices) {
     const HWND window = TopLevel(c.style);
     const auto style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
     engine_.SkinWindow(window, c.options);
-    const int idx = skin::PropertyInt(window, "Hw_lbID");
-    ASSERT_EQ(idx, skin::WindowRegistry.Count());
-    const skin::SkinWindowRecord& record = Record(idx);
+    const int recordIndex = skin::PropertyInt(window, skin::property::Hw_lbID);
+    ASSERT_EQ(recordIndex, skin::WindowRegistry.Count());
+    const skin::SkinWindowRecord& record = Record(recordIndex);
     EXPECT_EQ(engine_.gripWidth, 3);
     EXPECT_EQ(record.window, window);
     EXPECT_EQ(record.minimizeButton, c.minimize);
@@ -135,9 +137,9 @@ TEST_F(SkinWindowTest, TitleButtonsComeInTableOrderWithTheirPicturesTipsAndStrip
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine_.stripXAtLayout.clear();
-    const int idx = Skinned({.helpButton = c.helpButton, .menuButton = c.menuButton},
+    const int recordIndex = Skinned({.helpButton = c.helpButton, .menuButton = c.menuButton},
                             WS_POPUP | c.boxes);
-    const skin::SkinWindowRecord& record = Record(idx);
+    const skin::SkinWindowRecord& record = Record(recordIndex);
     EXPECT_EQ(record.helpButton, c.helpButton);
     EXPECT_EQ(record.menuButton, c.menuButton);
     ASSERT_EQ(record.titleButtons.Count(), static_cast<int>(c.buttons.size()));
@@ -173,16 +175,16 @@ TEST_F(SkinWindowTest, TheFrameProcedureReplacesTheWindowsOwnWhichStillGetsItsMe
   engine_.SkinWindow(first);
   engine_.SkinWindow(second);
 
-  EXPECT_EQ(skin::PropertyInt(first, "Hw_lbID"), 1);
-  EXPECT_EQ(skin::PropertyInt(second, "Hw_lbID"), 2);
+  EXPECT_EQ(skin::PropertyInt(first, skin::property::Hw_lbID), 1);
+  EXPECT_EQ(skin::PropertyInt(second, skin::property::Hw_lbID), 2);
   for (const HWND window : {first, second}) {
-    const int idx = skin::PropertyInt(window, "Hw_lbID");
+    const int recordIndex = skin::PropertyInt(window, skin::property::Hw_lbID);
     const auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
     EXPECT_EQ(procedure, engine_.FrameProcedure());
-    const auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, "Hw_hProc"));
+    const auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, skin::property::Hw_hProc));
     EXPECT_NE(previous, nullptr);
     EXPECT_NE(previous, engine_.FrameProcedure());
-    EXPECT_EQ(Record(idx).previousProc, previous);
+    EXPECT_EQ(Record(recordIndex).previousProc, previous);
     EXPECT_EQ(SendMessageA(window, kProbe, 0, 0), kProbeAnswer);
   }
 }
@@ -194,7 +196,7 @@ TEST_F(SkinWindowTest, ASecondSkinningChangesNothing) {
   const LONG style = GetWindowLongA(window, GWL_STYLE) & ~WS_SYSMENU;
   SetWindowLongA(window, GWL_STYLE, style);
   const LONG_PTR procedure = GetWindowLongPtrA(window, GWLP_WNDPROC);
-  const HANDLE previous = GetPropA(window, "Hw_hProc");
+  const HANDLE previous = GetPropA(window, skin::property::Hw_hProc);
   Record(1).needsFullRepaint = 0;
 
   engine_.SkinWindow(window, {.titleBarHeight = 90, .helpButton = true, .statusBarHeight = 22});
@@ -208,8 +210,8 @@ TEST_F(SkinWindowTest, ASecondSkinningChangesNothing) {
   EXPECT_EQ(record.needsFullRepaint, 0);
   EXPECT_EQ(GetWindowLongA(window, GWL_STYLE), style);
   EXPECT_EQ(GetWindowLongPtrA(window, GWLP_WNDPROC), procedure);
-  EXPECT_EQ(GetPropA(window, "Hw_hProc"), previous);
-  EXPECT_EQ(skin::PropertyInt(window, "Hw_lbID"), 1);
+  EXPECT_EQ(GetPropA(window, skin::property::Hw_hProc), previous);
+  EXPECT_EQ(skin::PropertyInt(window, skin::property::Hw_lbID), 1);
   EXPECT_EQ(SendMessageA(window, kProbe, 0, 0), kProbeAnswer);
 }
 
@@ -326,8 +328,8 @@ TEST_F(SkinWindowTest, TheChildButtonsAreSkinnedWhileControlsAreSkinned) {
                              Child(window, "BUTTON", BS_AUTOCHECKBOX, 100),
                              Child(window, "BUTTON", BS_AUTORADIOBUTTON, 190)};
     engine_.SkinWindow(window);
-    const int idx = skin::PropertyInt(window, "Hw_lbID");
-    const skin::SkinWindowRecord& record = Record(idx);
+    const int recordIndex = skin::PropertyInt(window, skin::property::Hw_lbID);
+    const skin::SkinWindowRecord& record = Record(recordIndex);
     if (!skinControls) {
       ASSERT_EQ(record.buttonList.Count(), 1);
       EXPECT_EQ(record.buttonList[1].window, nullptr);
@@ -340,7 +342,7 @@ TEST_F(SkinWindowTest, TheChildButtonsAreSkinnedWhileControlsAreSkinned) {
         if (record.buttonList[e].window == child) found = e;
       }
       EXPECT_GT(found, 0);
-      EXPECT_EQ(skin::PropertyInt(child, "Hw_FuID"), idx);
+      EXPECT_EQ(skin::PropertyInt(child, skin::property::Hw_FuID), recordIndex);
     }
   }
 }
@@ -357,7 +359,7 @@ TEST_F(SkinWindowTest, SkinningComposingAndDestroyingWindowsLeavesNothingBehind)
     Child(window, "BUTTON", BS_AUTORADIOBUTTON, 190);
     Child(window, "BUTTON", BS_AUTORADIOBUTTON, 190, 80);
     engine_.SkinWindow(window, {.statusBarHeight = 22});
-    engine_.PaintFrame(skin::PropertyInt(window, "Hw_lbID"), nullptr, false);
+    skin::PaintFrame(engine_.Shared(), skin::PropertyInt(window, skin::property::Hw_lbID), false);
     DestroyWindow(window);
   };
   for (int i = 0; i < 5; ++i) cycle();

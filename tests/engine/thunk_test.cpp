@@ -11,7 +11,6 @@
 
 using skin::BuildX86Thunk;
 using skin::ExecutableThunk;
-using skin::ThunkOptions;
 
 namespace {
 
@@ -38,35 +37,24 @@ constexpr uint32_t kMethod = 0xAABBCCDD;
 struct ThunkCase {
   const char* name;
   int arguments;
-  ThunkOptions options;
   const char* hex;
 };
 
 // Written out from the documented layout: frame, object cell, saved registers, FPU control word,
-// argument copy (n > 0), optional ECX, cell address, call, restore, return.
+// argument copy (n > 0), cell address, call, restore, return.
 const ThunkCase kThunkCases[] = {
-    {"n=4", 4, {},
+    {"n=4", 4,
      "55 8B EC 68 44 33 22 11 53 51 56 57 6A 00 D9 3C 24 DB E3 "
      "B9 10 00 00 00 2B E1 8D 75 08 8D 3C 24 FC F3 A4 8B 4D F8 8B 75 F4 8B 7D F0 "
      "8D 45 FC 50 B8 DD CC BB AA FF D0 8B 5D F8 8B 4D F4 8B 75 F0 8B 7D EC D9 6D E8 8B E5 5D "
      "C2 10 00"},
-    {"n=2", 2, {},
+    {"n=2", 2,
      "55 8B EC 68 44 33 22 11 53 51 56 57 6A 00 D9 3C 24 DB E3 "
      "B9 08 00 00 00 2B E1 8D 75 08 8D 3C 24 FC F3 A4 8B 4D F8 8B 75 F4 8B 7D F0 "
      "8D 45 FC 50 B8 DD CC BB AA FF D0 8B 5D F8 8B 4D F4 8B 75 F0 8B 7D EC D9 6D E8 8B E5 5D "
      "C2 08 00"},
-    {"n=0", 0, {},
+    {"n=0", 0,
      "55 8B EC 68 44 33 22 11 53 51 56 57 6A 00 D9 3C 24 DB E3 "
-     "8D 45 FC 50 B8 DD CC BB AA FF D0 8B 5D F8 8B 4D F4 8B 75 F0 8B 7D EC D9 6D E8 8B E5 5D "
-     "C2 00 00"},
-    {"n=2, ECX passed", 2, {.passEcx = true},
-     "55 8B EC 68 44 33 22 11 53 51 56 57 6A 00 D9 3C 24 DB E3 "
-     "B9 08 00 00 00 2B E1 8D 75 08 8D 3C 24 FC F3 A4 8B 4D F8 8B 75 F4 8B 7D F0 51 "
-     "8D 45 FC 50 B8 DD CC BB AA FF D0 8B 5D F8 8B 4D F4 8B 75 F0 8B 7D EC D9 6D E8 8B E5 5D "
-     "C2 08 00"},
-    {"n=2, caller pops", 2, {.callerPops = true},
-     "55 8B EC 68 44 33 22 11 53 51 56 57 6A 00 D9 3C 24 DB E3 "
-     "B9 08 00 00 00 2B E1 8D 75 08 8D 3C 24 FC F3 A4 8B 4D F8 8B 75 F4 8B 7D F0 "
      "8D 45 FC 50 B8 DD CC BB AA FF D0 8B 5D F8 8B 4D F4 8B 75 F0 8B 7D EC D9 6D E8 8B E5 5D "
      "C2 00 00"},
 };
@@ -74,7 +62,7 @@ const ThunkCase kThunkCases[] = {
 TEST(X86Thunk, BytesFollowTheDocumentedLayout) {
   for (const ThunkCase& c : kThunkCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Bytes(BuildX86Thunk(kObject, kMethod, c.arguments, c.options)), FromHex(c.hex));
+    EXPECT_EQ(Bytes(BuildX86Thunk(kObject, kMethod, c.arguments)), FromHex(c.hex));
   }
   EXPECT_EQ(BuildX86Thunk(kObject, kMethod, 4).Size(), 76u);
 }

@@ -12,14 +12,17 @@
 #include "gdiplus/image.h"
 #include "gdiplus/image_records.h"
 #include "resources/pictures.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/paint/scoped_dc.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/support/pictures.h"
+#include "skin/frame/frame_paint.h"
+#include "skin/frame/title_buttons.h"
 
 namespace frame_test {
 
@@ -153,8 +156,8 @@ class FrameTest : public paint_test::WindowTest {
     }
     record.needsFullRepaint = 1;
     index_ = skin::AppendRecord(record);
-    SetPropA(window_, "Hw_lbID", skin::PropertyValue(index_));
-    engine_.LayoutTitleButtons(index_);
+    SetPropA(window_, skin::property::Hw_lbID, skin::PropertyValue(index_));
+    skin::LayoutTitleButtons(index_);
     return index_;
   }
 
@@ -162,7 +165,7 @@ class FrameTest : public paint_test::WindowTest {
 
   // Composes the frame without presenting it and reads the back buffer.
   Pixels Compose() {
-    engine_.PaintFrame(index_, nullptr, false);
+    skin::PaintFrame(engine_.Shared(), index_, false);
     return Buffer();
   }
   Pixels Buffer() { return Pixels::Of(Record().backBufferDc); }
@@ -192,7 +195,7 @@ class FrameTest : public paint_test::WindowTest {
     for (skin::SkinWindowRecord& record : skin::WindowRegistry) {
       ReleaseFrame(record);
       DestroyWindow(record.toolTip.GetHandle());
-      RemovePropA(record.window, "Hw_lbID");
+      RemovePropA(record.window, skin::property::Hw_lbID);
     }
     skin::WindowRegistry.Clear();
   }
@@ -200,13 +203,13 @@ class FrameTest : public paint_test::WindowTest {
   // The back buffer with the object kept in Ck_Ycjdx selected back, and both snapshots.
   static void ReleaseFrame(skin::SkinWindowRecord& record) {
     if (record.backBufferDc) {
-      if (const HANDLE first = GetPropA(record.window, "Ck_Ycjdx")) {
+      if (const HANDLE first = GetPropA(record.window, skin::property::Ck_Ycjdx)) {
         DeleteObject(SelectObject(record.backBufferDc, first));
       }
       DeleteDC(record.backBufferDc);
       record.backBufferDc = nullptr;
-      RemovePropA(record.window, "Ck_Ycjdx");
-      RemovePropA(record.window, "Ck_wtjbdx");
+      RemovePropA(record.window, skin::property::Ck_Ycjdx);
+      RemovePropA(record.window, skin::property::Ck_wtjbdx);
     }
     ReleaseSnapshot(record.titleSnapshotDc, record.titleSnapshotOldObject,
                     record.titleSnapshotBitmap);

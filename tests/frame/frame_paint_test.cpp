@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "skin/engine/pictures.h"
+#include "skin/core/property_names.h"
+#include "skin/paint/pictures.h"
 #include "tests/frame/frame_fixture.h"
+#include "skin/frame/frame_paint.h"
+#include "skin/frame/status_bar.h"
+#include "skin/frame/title_buttons.h"
 
 namespace {
 
@@ -235,7 +239,7 @@ TEST_F(FramePaintTest, SnapshotsHoldTheBackgroundBeforeCaptionButtonsAndPanes) {
   Record().picture = PatternPng(300, 200, PositionPattern);
   Record().statusFontName = "宋体";
   Record().statusFontSize = 12;
-  engine_.SetupStatusBar(index_, 22, std::nullopt);
+  skin::SetupStatusBar(engine_.Shared(), index_, 22, std::nullopt);
   Record().statusPanes[1].text = "状态";
   const Pixels frame = Compose();
   const Pixels title = Pixels::Of(Record().titleSnapshotDc);
@@ -277,11 +281,11 @@ TEST_F(FramePaintTest, SnapshotsHoldTheBackgroundBeforeCaptionButtonsAndPanes) {
 
 TEST_F(FramePaintTest, EachCompositionReplacesItsBitmapsAndKeepsTheFirstDisplacedObject) {
   MakeWindow(kWidth, kHeight);
-  engine_.SetupStatusBar(index_, 22, std::nullopt);
+  skin::SetupStatusBar(engine_.Shared(), index_, 22, std::nullopt);
   Compose();
   skin::SkinWindowRecord& record = Record();
-  const HANDLE first = GetPropA(window_, "Ck_Ycjdx");
-  const auto frameBitmap = static_cast<HBITMAP>(GetPropA(window_, "Ck_wtjbdx"));
+  const HANDLE first = GetPropA(window_, skin::property::Ck_Ycjdx);
+  const auto frameBitmap = static_cast<HBITMAP>(GetPropA(window_, skin::property::Ck_wtjbdx));
   ASSERT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_BITMAP));
   BITMAP shape{};
   GetObjectA(first, sizeof shape, &shape);
@@ -300,8 +304,8 @@ TEST_F(FramePaintTest, EachCompositionReplacesItsBitmapsAndKeepsTheFirstDisplace
   Compose();
 
   EXPECT_EQ(record.backBufferDc, backBuffer) << "the back buffer lives on";
-  EXPECT_EQ(GetPropA(window_, "Ck_Ycjdx"), first);
-  const auto newBitmap = static_cast<HBITMAP>(GetPropA(window_, "Ck_wtjbdx"));
+  EXPECT_EQ(GetPropA(window_, skin::property::Ck_Ycjdx), first);
+  const auto newBitmap = static_cast<HBITMAP>(GetPropA(window_, skin::property::Ck_wtjbdx));
   EXPECT_EQ(GetCurrentObject(record.backBufferDc, OBJ_BITMAP), newBitmap);
   EXPECT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_BITMAP));
   for (const HGDIOBJ gone : {static_cast<HGDIOBJ>(frameBitmap), static_cast<HGDIOBJ>(titleDc),
@@ -316,7 +320,7 @@ TEST_F(FramePaintTest, EachCompositionReplacesItsBitmapsAndKeepsTheFirstDisplace
 TEST_F(FramePaintTest, PresentingCopiesTheBackBufferToTheWindowAroundItsChildren) {
   MakeWindow(kWidth, kHeight);
   Record().titleGloss = 1;
-  engine_.PaintFrame(index_, nullptr, true);
+  skin::PaintFrame(engine_.Shared(), index_, true);
   const Pixels frame = Buffer();
   const Pixels screen = Screen();
   for (const POINT p :
@@ -327,7 +331,7 @@ TEST_F(FramePaintTest, PresentingCopiesTheBackBufferToTheWindowAroundItsChildren
   // PresentFrame leaves the rectangle of a visible child alone.
   Child(window_, 50, 60, 40, 30, "STATIC");
   DibSurface target(kWidth, kHeight);
-  engine_.PresentFrame(index_, target.Dc());
+  skin::PresentFrame(index_, target.Dc());
   EXPECT_EQ(target.Pixel(20, 100) & 0xFFFFFF, frame.At(20, 100));
   EXPECT_EQ(target.Pixel(70, 75) & 0xFFFFFF, 0u) << "drawn over the child";
   EXPECT_EQ(target.Pixel(95, 75) & 0xFFFFFF, frame.At(95, 75));
@@ -339,7 +343,7 @@ TEST_F(FramePaintTest, CaptionIsRingedByItsShadowColour) {
   Record().captionColour = RGB(0xFF, 0xFF, 0x00);        // yellow
   Record().captionShadowColour = RGB(0x00, 0x00, 0xFF);  // blue
   Compose();
-  engine_.PaintCaption(index_, nullptr, std::string("■■■"));
+  skin::PaintCaption(engine_.Shared(), index_, nullptr, std::string("■■■"));
   const Pixels frame = Buffer();
 
   auto yellow = [](Rgb p) { return Near(p, 0xFFFF00, 30); };
@@ -411,18 +415,18 @@ TEST_F(FramePaintTest, CaptionRepaintsDrawTheGivenOrTheWindowsTextOverACleanArea
             Pixels::Of(Record().titleSnapshotDc).At(kCaptionX + 8, kCaptionY - 3))
       << "no icon";
 
-  for (int round = 0; round < 3; ++round) engine_.PaintCaption(index_, nullptr, std::nullopt);
+  for (int round = 0; round < 3; ++round) skin::PaintCaption(engine_.Shared(), index_, nullptr, std::nullopt);
   EXPECT_TRUE(sameCaption(Buffer(), composed)) << "the window's text, repainted three times";
   const Pixels screen = Screen();
   EXPECT_TRUE(sameCaption(screen, composed)) << "the repaint reached the window";
 
-  engine_.PaintCaption(index_, nullptr, std::string("BBBB"));
+  skin::PaintCaption(engine_.Shared(), index_, nullptr, std::string("BBBB"));
   EXPECT_FALSE(sameCaption(Buffer(), composed)) << "the given text was not drawn";
-  engine_.PaintCaption(index_, nullptr, std::string("AAAA"));
+  skin::PaintCaption(engine_.Shared(), index_, nullptr, std::string("AAAA"));
   EXPECT_TRUE(sameCaption(Buffer(), composed));
 
   // A caption too long for its area stops at the area's end instead of reaching the buttons.
-  engine_.PaintCaption(index_, nullptr, std::string(200, 'W'));
+  skin::PaintCaption(engine_.Shared(), index_, nullptr, std::string(200, 'W'));
   const Pixels longCaption = Buffer();
   for (int y = kCaptionY - 3; y < kCaptionY + 32; ++y) {
     for (int x = right; x < 300; ++x) {
@@ -450,10 +454,10 @@ TEST_F(FramePaintTest, ControlsOnTheWindowAreInvalidatedAfterTheFirstSize) {
   for (const int firstSizePending : {1, 0}) {
     SCOPED_TRACE(firstSizePending ? "before the first size" : "after the first size");
     skin::FirstSizePending = firstSizePending;
-    engine_.PaintFrame(index_, nullptr, true);
+    skin::PaintFrame(engine_.Shared(), index_, true);
     for (const HWND w : {window_, button, edit, panel, nested, list, inList})
       ValidateRect(w, nullptr);
-    engine_.PaintFrame(index_, nullptr, true);
+    skin::PaintFrame(engine_.Shared(), index_, true);
     for (const HWND w : {button, edit, list, inList}) {
       EXPECT_EQ(GetUpdateRect(w, nullptr, FALSE) != 0, firstSizePending == 0) << w;
     }
@@ -478,8 +482,8 @@ TEST_F(FramePaintTest, TheWindowRegionLiesOverTheClientArea) {
   skin::SkinWindowRecord record;
   record.window = framed;
   const int framedIndex = skin::AppendRecord(record);
-  SetPropA(framed, "Hw_lbID", skin::PropertyValue(framedIndex));
-  engine_.PaintFrame(framedIndex, nullptr, false);
+  SetPropA(framed, skin::property::Hw_lbID, skin::PropertyValue(framedIndex));
+  skin::PaintFrame(engine_.Shared(), framedIndex, false);
   RECT frame{}, client{};
   GetWindowRect(framed, &frame);
   GetClientRect(framed, &client);
@@ -501,14 +505,14 @@ TEST_F(FramePaintTest, RepeatedCompositionsLeaveNoGdiObjectsBehind) {
   Record().pictureMode = 4;
   Record().statusFontName = "宋体";
   Record().statusFontSize = 12;
-  engine_.SetupStatusBar(index_, 22, std::nullopt);
-  for (int round = 0; round < 3; ++round) engine_.PaintFrame(index_, nullptr, true);
+  skin::SetupStatusBar(engine_.Shared(), index_, 22, std::nullopt);
+  for (int round = 0; round < 3; ++round) skin::PaintFrame(engine_.Shared(), index_, true);
 
   const int live = LiveGdiObjects();
   for (int round = 0; round < 1000; ++round) {
-    engine_.PaintFrame(index_, nullptr, round % 2 == 0);
-    engine_.PaintCaption(index_, nullptr, std::nullopt);
-    engine_.PresentFrame(index_, skin::ScopedWindowDc(window_).Get());
+    skin::PaintFrame(engine_.Shared(), index_, round % 2 == 0);
+    skin::PaintCaption(engine_.Shared(), index_, nullptr, std::nullopt);
+    skin::PresentFrame(index_, skin::ScopedWindowDc(window_).Get());
   }
   EXPECT_EQ(LiveGdiObjects(), live);
   const skin::ScopedWindowDc dc(window_);
@@ -532,9 +536,9 @@ TEST_F(FramePaintTest, RepaintsFromKeptPicturesAreTheSameToThePixelAsFreshlyDeco
   auto freshFrame = [&] {
     skin::SkinEngine fresh;
     fresh.gripWidth = engine_.gripWidth;
-    fresh.PaintFrame(index_, nullptr, false);
+    skin::PaintFrame(fresh.Shared(), index_, false);
     Pixels composed = Buffer();
-    fresh.PaintTitleButton(index_, 1, nullptr, false, 200);
+    skin::PaintTitleButton(fresh.Shared(), index_, 1, nullptr, false, 200);
     return FreshFrame{std::move(composed), Buffer()};
   };
   for (int mode = 0; mode <= 4; ++mode) {
@@ -547,7 +551,7 @@ TEST_F(FramePaintTest, RepaintsFromKeptPicturesAreTheSameToThePixelAsFreshlyDeco
       const FreshFrame fresh = freshFrame();
       for (int round = 1; round <= 2; ++round) {
         EXPECT_EQ(Compose().Differences(fresh.composed), 0) << "composition " << round;
-        engine_.PaintTitleButton(index_, 1, nullptr, false, 200);
+        skin::PaintTitleButton(engine_.Shared(), index_, 1, nullptr, false, 200);
         EXPECT_EQ(Buffer().Differences(fresh.hovered), 0) << "hovered button " << round;
       }
     }
@@ -568,11 +572,11 @@ TEST_F(FramePaintTest, TheBackgroundsMeanColourIsTakenFromTheDecodedPictureThePa
   const runtime::ByteSet quizPicture = BuiltIn(resources::QuizBackgroundImage);
   const COLORREF expected = skin::MeanPictureColour(quizPicture, {}, skin::kMeanColourSamples);
   ASSERT_NE(expected & 0xFFFFFF, 0u);
-  engine_.SetSkinBackground(std::nullopt, quizPicture, std::nullopt, std::nullopt, 3);
+  engine_.SetSkinBackground({.bytes = quizPicture, .mode = skin::PictureMode::Stretched});
   EXPECT_EQ(skin::BackgroundColour, expected);
   MakeWindow(kWidth, kHeight);
   skin::SkinEngine fresh;
-  fresh.PaintFrame(index_, nullptr, false);
+  skin::PaintFrame(fresh.Shared(), index_, false);
   const Pixels decodedAfresh = Buffer();
   EXPECT_EQ(Compose().Differences(decodedAfresh), 0);
 }
@@ -627,13 +631,13 @@ TEST_F(FrameShots, WritesOneFramePerPictureMode) {
     Record().statusFontSize = 12;
     runtime::CountedArray<skin::StatusPane> panes{{.width = 160, .text = "就绪", .picture = {}},
                                                   {.width = -1, .text = "第 1 题", .picture = {}}};
-    engine_.SetupStatusBar(index_, 22, panes);
-    engine_.PaintFrame(index_, nullptr, true);
+    skin::SetupStatusBar(engine_.Shared(), index_, 22, panes);
+    skin::PaintFrame(engine_.Shared(), index_, true);
     Save(Record().backBufferDc, folder + "/frame-mode" + std::to_string(mode) + ".png");
     if (mode == 0) {
-      engine_.PaintTitleButton(index_, 1, nullptr, false, 255);  // help: hover, accent glow
-      engine_.PaintTitleButton(index_, 5, nullptr, false, 255);  // close: hover, red glow
-      engine_.PaintTitleButton(index_, 3, nullptr, true, 0);     // minimize: pressed
+      skin::PaintTitleButton(engine_.Shared(), index_, 1, nullptr, false, 255);  // help: hover, accent glow
+      skin::PaintTitleButton(engine_.Shared(), index_, 5, nullptr, false, 255);  // close: hover, red glow
+      skin::PaintTitleButton(engine_.Shared(), index_, 3, nullptr, true, 0);     // minimize: pressed
       Save(Record().backBufferDc, folder + "/frame-hover-pressed.png");
     }
   }

@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "skin/core/property_names.h"
 #include "skin/trim/memory_trim.h"
 #include "tests/frame/frame_fixture.h"
 #include "tests/support/pump.h"
+#include "skin/frame/frame_paint.h"
+#include "skin/frame/title_buttons.h"
 
 namespace {
 
@@ -78,25 +81,25 @@ class RecordingEngine : public skin::SkinEngine {
     bool operator==(const ButtonPaint&) const = default;
   };
 
-  void PaintTitleButton(int idx, int k, gdip::Graphics* graphics, bool pressed,
+  void PaintTitleButton(int recordIndex, int k, gdip::Graphics* graphics, bool pressed,
                         int hoverAlpha) override {
     if (!graphics) buttonPaints.push_back({k, pressed, hoverAlpha});  // not a frame composition's
-    if (k < 1 || k > skin::WindowRegistry[idx].titleButtons.Count()) return;
-    SkinEngine::PaintTitleButton(idx, k, graphics, pressed, hoverAlpha);
+    if (k < 1 || k > skin::WindowRegistry[recordIndex].titleButtons.Count()) return;
+    SkinEngine::PaintTitleButton(recordIndex, k, graphics, pressed, hoverAlpha);
   }
   void TitleButtonAction(int, int button) override { actions.push_back(button); }
-  void PaintFrame(int idx, HDC dc, bool present) override {
+  void PaintFrame(int recordIndex, bool present) override {
     framePaints.push_back(present);
-    SkinEngine::PaintFrame(idx, dc, present);
+    SkinEngine::PaintFrame(recordIndex, present);
   }
-  void PresentFrame(int idx, HDC dc) override {
+  void PresentFrame(int recordIndex, HDC dc) override {
     ++presents;
-    SkinEngine::PresentFrame(idx, dc);
+    SkinEngine::PresentFrame(recordIndex, dc);
   }
-  void PaintCaption(int idx, gdip::Graphics* graphics,
+  void PaintCaption(int recordIndex, gdip::Graphics* graphics,
                     const std::optional<runtime::Text>& text) override {
     if (!graphics) captions.push_back(text);
-    SkinEngine::PaintCaption(idx, graphics, text);
+    SkinEngine::PaintCaption(recordIndex, graphics, text);
   }
 
   void Clear() {
@@ -160,7 +163,7 @@ class FrameProcTest : public FrameTest {
 
   // Puts the frame procedure of `proc_` in front of Recorder on `window`.
   void Install(HWND window) {
-    SetPropA(window, "Hw_hProc", reinterpret_cast<HANDLE>(Recorder));
+    SetPropA(window, skin::property::Hw_hProc, reinterpret_cast<HANDLE>(Recorder));
     const LONG_PTR old =
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc_.FrameProcedure()));
     if (window == window_) classProc_ = old;
@@ -174,7 +177,7 @@ class FrameProcTest : public FrameTest {
                   PeekMessageA(&msg, window_, WM_MOUSEHOVER, WM_MOUSELEAVE, PM_REMOVE);) {
     }
     SetWindowLongPtrA(window_, GWLP_WNDPROC, classProc_);
-    RemovePropA(window_, "Hw_hProc");
+    RemovePropA(window_, skin::property::Hw_hProc);
     replaced_ = false;
   }
 
@@ -206,10 +209,10 @@ class FrameProcTest : public FrameTest {
     record.buttonStripWidth = 95;
     record.buttonStripHeight = 22;
     record.needsFullRepaint = 1;
-    const int idx = skin::AppendRecord(record);
-    SetPropA(window, "Hw_lbID", skin::PropertyValue(idx));
-    proc_.LayoutTitleButtons(idx);
-    proc_.PaintFrame(idx, nullptr, false);
+    const int recordIndex = skin::AppendRecord(record);
+    SetPropA(window, skin::property::Hw_lbID, skin::PropertyValue(recordIndex));
+    skin::LayoutTitleButtons(recordIndex);
+    skin::PaintFrame(proc_.Shared(), recordIndex, false);
     Install(window);
     hidden_.push_back(window);
     return window;
@@ -669,7 +672,7 @@ class WorkAreaTest : public FrameProcTest {
 
 TEST_F(WorkAreaTest, AMaximizableWindowAsLargeAsItsMonitorIsFittedToTheWorkArea) {
   const HWND window = HiddenSkinnedWindow(true);
-  const int idx = skin::FindRecordIndex(window);
+  const int recordIndex = skin::FindRecordIndex(window);
   const MONITORINFO monitor = MonitorOf(window);
   const RECT screen = monitor.rcMonitor, work = monitor.rcWork;
   const int screenWidth = screen.right - screen.left, screenHeight = screen.bottom - screen.top;
@@ -692,17 +695,17 @@ TEST_F(WorkAreaTest, AMaximizableWindowAsLargeAsItsMonitorIsFittedToTheWorkArea)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    skin::WindowRegistry[idx].maximizeButton = c.maximizeButton;
-    skin::WindowRegistry[idx].maximized = 0;
+    skin::WindowRegistry[recordIndex].maximizeButton = c.maximizeButton;
+    skin::WindowRegistry[recordIndex].maximized = 0;
     SetWindowPos(window, nullptr, 0, 0, c.width, c.height, SWP_NOZORDER | SWP_NOACTIVATE);
     RECT now{};
     GetWindowRect(window, &now);
     EXPECT_TRUE(EqualRect(&now, &c.expected))
         << now.left << "," << now.top << "," << now.right << "," << now.bottom;
-    EXPECT_EQ(skin::WindowRegistry[idx].maximized, c.fitted);
+    EXPECT_EQ(skin::WindowRegistry[recordIndex].maximized, c.fitted);
     // The title buttons follow the new width.
-    EXPECT_EQ(skin::WindowRegistry[idx].buttonStripX,
-              now.right - now.left - skin::WindowRegistry[idx].buttonStripWidth + 1);
+    EXPECT_EQ(skin::WindowRegistry[recordIndex].buttonStripX,
+              now.right - now.left - skin::WindowRegistry[recordIndex].buttonStripWidth + 1);
   }
   DestroyWindow(window);
 }
@@ -735,8 +738,8 @@ class ControlTest : public FrameProcTest {
 
   // The control's background brush and its bitmap, deleted and forgotten.
   static void DropBrush(HWND control) {
-    DeleteObject(RemovePropA(control, "Kj_dxjb"));
-    DeleteObject(RemovePropA(control, "Kj_wtjb"));
+    DeleteObject(RemovePropA(control, skin::property::Kj_dxjb));
+    DeleteObject(RemovePropA(control, skin::property::Kj_wtjb));
   }
 
   LRESULT SendFrom(UINT message, HWND control) {
@@ -747,14 +750,14 @@ class ControlTest : public FrameProcTest {
 
 TEST_F(ControlTest, EditsAndStaticsGetTheVeiledBackgroundAsAPatternBrush) {
   const HWND edit = Child(window_, 20, 60, 120, 24, "EDIT", WS_VISIBLE | WS_BORDER);
-  SetPropA(edit, "Kj_Ztys", reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(RGB(0, 0, 255))));
+  SetPropA(edit, skin::property::Kj_Ztys, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(RGB(0, 0, 255))));
   const skin::ScopedWindowDc dc(edit);
   const auto brush = reinterpret_cast<HBRUSH>(Send(
       WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(edit)));
   EXPECT_TRUE(SeenOf(WM_CTLCOLOREDIT).empty());
   ASSERT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
-  EXPECT_EQ(GetPropA(edit, "Kj_dxjb"), brush);
-  EXPECT_EQ(GetObjectType(GetPropA(edit, "Kj_wtjb")), static_cast<DWORD>(OBJ_BITMAP));
+  EXPECT_EQ(GetPropA(edit, skin::property::Kj_dxjb), brush);
+  EXPECT_EQ(GetObjectType(GetPropA(edit, skin::property::Kj_wtjb)), static_cast<DWORD>(OBJ_BITMAP));
   EXPECT_EQ(GetTextColor(dc.Get()), RGB(0, 0, 255));
   EXPECT_EQ(GetBkMode(dc.Get()), TRANSPARENT);
 
@@ -777,7 +780,7 @@ TEST_F(ControlTest, EditsAndStaticsGetTheVeiledBackgroundAsAPatternBrush) {
   const HWND label = Child(window_, 20, 100, 80, 16, "STATIC");
   EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(SendFrom(WM_CTLCOLORSTATIC, label))),
             static_cast<DWORD>(OBJ_BRUSH));
-  EXPECT_EQ(GetObjectType(GetPropA(label, "Kj_wtjb")), static_cast<DWORD>(OBJ_BITMAP));
+  EXPECT_EQ(GetObjectType(GetPropA(label, skin::property::Kj_wtjb)), static_cast<DWORD>(OBJ_BITMAP));
   DropBrush(label);
 }
 
@@ -786,16 +789,16 @@ TEST_F(ControlTest, ButtonsAndListBoxesGetTheHollowBrush) {
   const HWND list = Child(window_, 120, 60, 80, 60, "LISTBOX");
   const HGDIOBJ hollow = GetStockObject(NULL_BRUSH);
   EXPECT_EQ(SendFrom(WM_CTLCOLORBTN, button), reinterpret_cast<LRESULT>(hollow));
-  EXPECT_EQ(GetPropA(button, "Kj_dxjb"), hollow);
+  EXPECT_EQ(GetPropA(button, skin::property::Kj_dxjb), hollow);
   EXPECT_EQ(SendFrom(WM_CTLCOLORLISTBOX, list), reinterpret_cast<LRESULT>(hollow));
   EXPECT_TRUE(SeenOf(WM_CTLCOLORBTN).empty());
   EXPECT_TRUE(SeenOf(WM_CTLCOLORLISTBOX).empty());
 
   // A pattern brush given before is deleted with its bitmap when the hollow brush replaces it.
   SendFrom(WM_CTLCOLORSTATIC, button);
-  ASSERT_EQ(GetObjectType(GetPropA(button, "Kj_wtjb")), static_cast<DWORD>(OBJ_BITMAP));
+  ASSERT_EQ(GetObjectType(GetPropA(button, skin::property::Kj_wtjb)), static_cast<DWORD>(OBJ_BITMAP));
   SendFrom(WM_CTLCOLORBTN, button);
-  EXPECT_EQ(GetPropA(button, "Kj_wtjb"), nullptr);
+  EXPECT_EQ(GetPropA(button, skin::property::Kj_wtjb), nullptr);
 }
 
 TEST_F(ControlTest, ControlColoursGoOnWhenTheFrameDoesNotAnswerThem) {
@@ -829,7 +832,7 @@ TEST_F(ControlTest, ControlColoursGoOnWhenTheFrameDoesNotAnswerThem) {
     SeenMessages().clear();
     SendFrom(c.message, c.control);
     EXPECT_EQ(SeenOf(c.message).size(), 1u) << c.name;
-    EXPECT_EQ(GetPropA(c.control, "Kj_dxjb"), nullptr) << c.name;
+    EXPECT_EQ(GetPropA(c.control, skin::property::Kj_dxjb), nullptr) << c.name;
   }
 }
 
@@ -860,8 +863,8 @@ class OwnerDrawTest : public ControlTest {
     entry.caption = "OK";
     entry.fontFamily = "宋体";
     entry.fontSize = 12;
-    SetPropA(button, "Hw_lbID", skin::PropertyValue(1));
-    SetPropA(button, "Hw_FuID", skin::PropertyValue(index_));
+    SetPropA(button, skin::property::Hw_lbID, skin::PropertyValue(1));
+    SetPropA(button, skin::property::Hw_FuID, skin::PropertyValue(index_));
     return button;
   }
 
@@ -912,14 +915,14 @@ TEST_F(OwnerDrawTest, ButtonsTheSkinDidNotInstallAreLeftToTheApplication) {
       {"another record", 1, index_ + 1},
   };
   for (const Case& c : cases) {
-    SetPropA(button, "Hw_lbID", skin::PropertyValue(c.position));
-    SetPropA(button, "Hw_FuID", skin::PropertyValue(c.record));
+    SetPropA(button, skin::property::Hw_lbID, skin::PropertyValue(c.position));
+    SetPropA(button, skin::property::Hw_FuID, skin::PropertyValue(c.record));
     EXPECT_EQ(PaintedPixels(button), 0) << c.name;
   }
-  SetPropA(button, "Hw_lbID", skin::PropertyValue(1));
-  SetPropA(button, "Hw_FuID", skin::PropertyValue(index_));
-  SetPropA(own, "Hw_lbID", skin::PropertyValue(1));  // the entry is the other button's
-  SetPropA(own, "Hw_FuID", skin::PropertyValue(index_));
+  SetPropA(button, skin::property::Hw_lbID, skin::PropertyValue(1));
+  SetPropA(button, skin::property::Hw_FuID, skin::PropertyValue(index_));
+  SetPropA(own, skin::property::Hw_lbID, skin::PropertyValue(1));  // the entry is the other button's
+  SetPropA(own, skin::property::Hw_FuID, skin::PropertyValue(index_));
   EXPECT_EQ(PaintedPixels(own), 0) << "another button's entry";
   EXPECT_EQ(SeenOf(WM_DRAWITEM).size(), 4u);
 }
@@ -1000,7 +1003,7 @@ TEST_F(FrameProcTest, LosingActivationTrimsMemoryOnAThreadOfItsOwn) {
 TEST_F(FrameProcTest, DestroyingOneOfTwoWindowsRenumbersTheOtherAndItsControls) {
   const HWND first = HiddenSkinnedWindow();
   const HWND second = HiddenSkinnedWindow();
-  ASSERT_EQ(skin::PropertyInt(second, "Hw_lbID"), 2);
+  ASSERT_EQ(skin::PropertyInt(second, skin::property::Hw_lbID), 2);
   skin::SkinWindowRecord& record = skin::WindowRegistry[2];
   const HWND button = CreateWindowExA(0, "BUTTON", "", WS_CHILD, 0, 0, 10, 10, second, nullptr,
                                       nullptr, nullptr);
@@ -1011,16 +1014,16 @@ TEST_F(FrameProcTest, DestroyingOneOfTwoWindowsRenumbersTheOtherAndItsControls) 
   record.buttonList[1].window = button;
   record.editList[1].window = edit;
   record.colourKeyList[1].window = keyed;
-  for (HWND control : {button, edit}) SetPropA(control, "Hw_FuID", skin::PropertyValue(2));
-  SetPropA(keyed, "Kj_FuID", skin::PropertyValue(2));
+  for (HWND control : {button, edit}) SetPropA(control, skin::property::Hw_FuID, skin::PropertyValue(2));
+  SetPropA(keyed, skin::property::Kj_FuID, skin::PropertyValue(2));
 
   DestroyWindow(first);
   ASSERT_EQ(skin::WindowRegistry.Count(), 1);
   EXPECT_EQ(skin::WindowRegistry[1].window, second);
-  EXPECT_EQ(skin::PropertyInt(second, "Hw_lbID"), 1);
-  EXPECT_EQ(skin::PropertyInt(button, "Hw_FuID"), 1);
-  EXPECT_EQ(skin::PropertyInt(edit, "Hw_FuID"), 1);
-  EXPECT_EQ(skin::PropertyInt(keyed, "Kj_FuID"), 1);
+  EXPECT_EQ(skin::PropertyInt(second, skin::property::Hw_lbID), 1);
+  EXPECT_EQ(skin::PropertyInt(button, skin::property::Hw_FuID), 1);
+  EXPECT_EQ(skin::PropertyInt(edit, skin::property::Hw_FuID), 1);
+  EXPECT_EQ(skin::PropertyInt(keyed, skin::property::Kj_FuID), 1);
   // The messages that came after the record had gone went on to the previous procedure.
   EXPECT_EQ(SeenOf(WM_NCDESTROY).size(), 1u);
   EXPECT_EQ(SeenOf(WM_TIMER).size(), 1u);
@@ -1044,9 +1047,9 @@ TEST_F(FrameProcTest, AWindowWithoutItsRecordHasItsMessagesPassedOn) {
   };
   for (const Case& c : cases) {
     if (c.index) {
-      SetPropA(window, "Hw_lbID", skin::PropertyValue(*c.index));
+      SetPropA(window, skin::property::Hw_lbID, skin::PropertyValue(*c.index));
     } else {
-      RemovePropA(window, "Hw_lbID");
+      RemovePropA(window, skin::property::Hw_lbID);
     }
     SeenMessages().clear();
     const skin::ScopedWindowDc dc(window);
@@ -1058,7 +1061,7 @@ TEST_F(FrameProcTest, AWindowWithoutItsRecordHasItsMessagesPassedOn) {
     proc_.FrameWindowProc(window, WM_TIMER, reinterpret_cast<WPARAM>(window), 0);
     EXPECT_EQ(SeenMessages().size(), 4u) << c.name;
   }
-  SetPropA(window, "Hw_lbID", skin::PropertyValue(1));
+  SetPropA(window, skin::property::Hw_lbID, skin::PropertyValue(1));
   DestroyWindow(other);
   DestroyWindow(window);
   EXPECT_EQ(skin::WindowRegistry.Count(), 0);

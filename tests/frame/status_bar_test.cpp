@@ -8,13 +8,14 @@
 #include "gdiplus/image.h"
 #include "gdiplus/image_records.h"
 #include "runtime/fatal_error.h"
-#include "skin/engine/settings.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/paint/scoped_dc.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/support/pictures.h"
+#include "skin/frame/status_bar.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ class StatusBarTest : public paint_test::WindowTest {
 
   // Sets up a bar with `panes` and gives it a snapshot of kSnapshotColour.
   void MakeBar(std::optional<runtime::CountedArray<skin::StatusPane>> panes) {
-    engine_.SetupStatusBar(index_, kBarHeight, panes);
+    skin::SetupStatusBar(engine_.Shared(), index_, kBarHeight, panes);
     const skin::PaneRect bar = Record().statusBarRect;
     snapshot_.emplace(bar.width, bar.height, [](int, int) { return kSnapshotColour; });
     Record().statusSnapshotDc = snapshot_->Dc();
@@ -114,7 +115,7 @@ TEST_F(StatusBarTest, PanesAreLaidOutLeftToRightWithTheRestOfTheBarForMinusOne) 
 TEST_F(StatusBarTest, LayoutFollowsTheClientSize) {
   MakeBar(runtime::CountedArray<skin::StatusPane>{Pane(100), Pane(-1)});
   SetWindowPos(window_, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
-  engine_.LayoutStatusBar(index_);
+  skin::LayoutStatusBar(engine_.Shared(), index_);
 
   EXPECT_EQ(Record().statusBarRect.y, 300 - 26);
   EXPECT_EQ(Record().statusBarRect.width, 394);
@@ -135,7 +136,7 @@ TEST_F(StatusBarTest, WithoutPanesTheBarIsOnePaneThatFillsIt) {
 
   // A later set-up without panes keeps the panes the window has.
   Record().statusPanes[1].text = "kept";
-  engine_.SetupStatusBar(index_, 30, std::nullopt);
+  skin::SetupStatusBar(engine_.Shared(), index_, 30, std::nullopt);
   EXPECT_EQ(Record().statusPanes.Count(), 1);
   EXPECT_EQ(Record().statusPanes[1].text, "kept");
   EXPECT_EQ(Record().statusPaneRects[1].height, 30);
@@ -146,8 +147,8 @@ TEST_F(StatusBarTest, RepaintStartsFromTheSnapshotAndReachesTheWindow) {
   const skin::PaneRect first = Record().statusPaneRects[1];
   const skin::PaneRect second = Record().statusPaneRects[2];
 
-  engine_.PaintStatusPane(nullptr, index_, 2);
-  engine_.PaintStatusPane(nullptr, index_, 2);  // a second paint must not lay its gradient twice
+  skin::PaintStatusPane(index_, 2, nullptr);
+  skin::PaintStatusPane(index_, 2, nullptr);  // a second paint must not lay its gradient twice
 
   const Pixels buffer = Buffer();
   for (int dy : {0, kBarHeight / 2, kBarHeight - 1}) {
@@ -180,7 +181,7 @@ TEST_F(StatusBarTest, PaneTextTakesItsColourOrTheComplementOfTheBackground) {
   for (const Case& c : cases) {
     MakeBar(runtime::CountedArray<skin::StatusPane>{Pane(-1, "■■■■", c.paneColour)});
     Record().statusInvertText = c.invert;
-    engine_.PaintStatusPane(nullptr, index_, 1);
+    skin::PaintStatusPane(index_, 1, nullptr);
 
     const Pixels buffer = Buffer();
     const skin::PaneRect pane = Record().statusPaneRects[1];
@@ -208,7 +209,7 @@ TEST_F(StatusBarTest, APictureSitsCentredBeforeTheText) {
     skin::StatusPane pane = Pane(-1, "■", RGB(0, 0, 0));
     pane.picture = c.picture;
     MakeBar(runtime::CountedArray<skin::StatusPane>{pane});
-    engine_.PaintStatusPane(nullptr, index_, 1);
+    skin::PaintStatusPane(index_, 1, nullptr);
 
     const Pixels buffer = Buffer();
     const skin::PaneRect rect = Record().statusPaneRects[1];
@@ -249,11 +250,11 @@ TEST_F(StatusBarTest, GlowingTextIsRingedByTheHaloColour) {
   };
 
   Record().statusHalo = 0;
-  engine_.PaintStatusPane(nullptr, index_, 1);
+  skin::PaintStatusPane(index_, 1, nullptr);
   EXPECT_EQ(countBlueish(), 0) << "plain text has no halo";
 
   Record().statusHalo = 1;
-  engine_.PaintStatusPane(nullptr, index_, 1);
+  skin::PaintStatusPane(index_, 1, nullptr);
   EXPECT_GT(countBlueish(), 20) << "no halo around glowing text";
 }
 
@@ -263,7 +264,7 @@ TEST_F(StatusBarTest, RepeatedRepaintsLeaveNoHandlesBehind) {
   auto repaint = [&](int rounds) {
     for (int round = 0; round < rounds; ++round) {
       Record().statusHalo = round % 4 < 2;
-      engine_.PaintStatusPane(nullptr, index_, 1 + round % 2);
+      skin::PaintStatusPane(index_, 1 + round % 2, nullptr);
     }
   };
   repaint(20);  // first-use caches
@@ -276,7 +277,7 @@ using StatusBarDeathTest = StatusBarTest;
 
 TEST_F(StatusBarDeathTest, APanePositionOutsideThePanesIsFatal) {
   MakeBar(runtime::CountedArray<skin::StatusPane>{Pane(100), Pane(-1)});
-  EXPECT_EXIT(engine_.PaintStatusPane(nullptr, index_, 3),
+  EXPECT_EXIT(skin::PaintStatusPane(index_, 3, nullptr),
               testing::ExitedWithCode(runtime::kFatalExitCode), "outside");
 }
 

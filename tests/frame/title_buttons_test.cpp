@@ -10,6 +10,7 @@
 
 #include "runtime/fatal_error.h"
 #include "tests/frame/frame_fixture.h"
+#include "skin/frame/title_buttons.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class TitleButtonTest : public FrameTest {
 TEST_F(TitleButtonTest, LayoutPlacesTheButtons27ApartAndMovesTheirTooltips) {
   MakeWindow(621, 200, FourButtons());
   Record().buttonStripY = 0;
-  engine_.LayoutTitleButtons(index_);
+  skin::LayoutTitleButtons(index_);
   EXPECT_EQ(Record().buttonStripX, 500);
   EXPECT_EQ(Record().buttonStripHeight, 22);
   const int expectedX[] = {502, 529, 556, 583};
@@ -78,7 +79,7 @@ TEST_F(TitleButtonTest, LayoutPlacesTheButtons27ApartAndMovesTheirTooltips) {
 
   // A lower strip moves the buttons down with it.
   Record().buttonStripY = 4;
-  engine_.LayoutTitleButtons(index_);
+  skin::LayoutTitleButtons(index_);
   EXPECT_EQ(Record().titleButtons[1].rect.Y, 5);
 }
 
@@ -94,10 +95,10 @@ TEST_F(TitleButtonTest, APointBelongsToAButtonOnlyStrictlyInsideIt) {
       {623, 10, 0}, {499, 10, 0}, {515, 23, 0},                // beyond the strip
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(engine_.TitleButtonAt(index_, c.x, c.y), c.expected) << "at " << c.x << "," << c.y;
+    EXPECT_EQ(skin::TitleButtonAt(index_, c.x, c.y), c.expected) << "at " << c.x << "," << c.y;
   }
   Record().buttonStripX = 520;  // a point left of the strip is on no button, whatever the rects
-  EXPECT_EQ(engine_.TitleButtonAt(index_, 515, 10), 0);
+  EXPECT_EQ(skin::TitleButtonAt(index_, 515, 10), 0);
 }
 
 TEST_F(TitleButtonTest, FindMaximizeButtonGivesTheFirstOfKindOne) {
@@ -116,7 +117,7 @@ TEST_F(TitleButtonTest, FindMaximizeButtonGivesTheFirstOfKindOne) {
   };
   for (const Case& c : cases) {
     MakeWindow(300, 200, c.buttons);
-    EXPECT_EQ(engine_.FindMaximizeButton(index_), c.expected) << c.name;
+    EXPECT_EQ(skin::FindMaximizeButton(index_), c.expected) << c.name;
   }
 }
 
@@ -126,10 +127,10 @@ TEST_F(TitleButtonTest, HoverAlphaZeroLeavesExactlyThePlainLook) {
   const Pixels plain = Compose();
   for (int k = 1; k <= 4; ++k) {
     SCOPED_TRACE(testing::Message() << "button " << k);
-    engine_.PaintTitleButton(index_, k, nullptr, false, 0);
+    skin::PaintTitleButton(engine_.Shared(), index_, k, nullptr, false, 0);
     EXPECT_EQ(AroundButton(Buffer(), k), AroundButton(plain, k));
 
-    engine_.PaintTitleButton(index_, k, nullptr, false, 255);
+    skin::PaintTitleButton(engine_.Shared(), index_, k, nullptr, false, 255);
     const Pixels hover = Buffer();
     EXPECT_NE(AroundButton(hover, k), AroundButton(plain, k)) << "no hover look";
     const RECT box = ButtonBox(k);
@@ -147,7 +148,7 @@ TEST_F(TitleButtonTest, HoverAlphaZeroLeavesExactlyThePlainLook) {
           << "button " << other << " was touched";
     }
 
-    engine_.PaintTitleButton(index_, k, nullptr, false, 0);
+    skin::PaintTitleButton(engine_.Shared(), index_, k, nullptr, false, 0);
     EXPECT_EQ(AroundButton(Buffer(), k), AroundButton(plain, k)) << "the hover look stayed";
   }
 }
@@ -166,7 +167,7 @@ TEST_F(TitleButtonTest, HoverGlowsInTheAccentColourOrRedOnTheCloseButton) {
   };
   const Pixels snapshot = TitleSnapshot();
   for (int k = 1; k <= 2; ++k) {
-    engine_.PaintTitleButton(index_, k, nullptr, false, 255);
+    skin::PaintTitleButton(engine_.Shared(), index_, k, nullptr, false, 255);
     const RECT box = ButtonBox(k);
     const Rgb lit = Buffer().At(box.left + 12, box.top + 4);
     const Rgb clean = snapshot.At(box.left + 12, box.top + 4);
@@ -191,7 +192,7 @@ TEST_F(TitleButtonTest, PressedLookDarkensAButtonAndReddensTheCloseButton) {
   };
   for (const Case& c : {Case{1, 13, 0x000000, 80}, Case{2, 10, kRed, 255}}) {
     SCOPED_TRACE(testing::Message() << "button " << c.k);
-    engine_.PaintTitleButton(index_, c.k, nullptr, true, 0);
+    skin::PaintTitleButton(engine_.Shared(), index_, c.k, nullptr, true, 0);
     const RECT box = ButtonBox(c.k);
     const int x = box.left + c.dx, y = box.top;
     const Pixels pressed = Buffer();
@@ -231,8 +232,8 @@ TEST_F(TitleButtonTest, MaximizeButtonShowsTheRestoreGlyphOnlyWhileMaximized) {
     SCOPED_TRACE(maximized ? "maximized" : "not maximized");
     Record().maximized = maximized;
     const Pixels composed = Compose();
-    engine_.PaintTitleButton(index_, 1, nullptr, false, 0);
-    engine_.PaintTitleButton(index_, 2, nullptr, false, 0);
+    skin::PaintTitleButton(engine_.Shared(), index_, 1, nullptr, false, 0);
+    skin::PaintTitleButton(engine_.Shared(), index_, 2, nullptr, false, 0);
     for (const Pixels& frame : {composed, Buffer()}) {
       const RECT maximize = ButtonBox(1);
       const RECT minimize = ButtonBox(2);
@@ -316,11 +317,11 @@ TEST_F(TitleButtonTest, TheActionThunkCarriesOutTheClick) {
 TEST_F(TitleButtonTest, RepaintsLeaveNoGdiObjectsBehind) {
   MakeWindow(400, 200, FourButtons());
   Compose();
-  for (int k = 1; k <= 4; ++k) engine_.PaintTitleButton(index_, k, nullptr, true, 0);
+  for (int k = 1; k <= 4; ++k) skin::PaintTitleButton(engine_.Shared(), index_, k, nullptr, true, 0);
   const int live = LiveGdiObjects();
   for (int round = 0; round < 1000; ++round) {
     const int k = 1 + round % 4;
-    engine_.PaintTitleButton(index_, k, nullptr, round % 3 == 0, (round * 32) % 256);
+    skin::PaintTitleButton(engine_.Shared(), index_, k, nullptr, round % 3 == 0, (round * 32) % 256);
   }
   EXPECT_EQ(LiveGdiObjects(), live);
   const skin::ScopedWindowDc dc(window_);
@@ -333,7 +334,7 @@ TEST_F(TitleButtonDeathTest, PaintingAButtonOutsideTheListIsFatal) {
   MakeWindow(300, 200);
   Compose();
   for (const int k : {0, 4}) {
-    EXPECT_EXIT(engine_.PaintTitleButton(index_, k, nullptr, false, 0),
+    EXPECT_EXIT(skin::PaintTitleButton(engine_.Shared(), index_, k, nullptr, false, 0),
                 testing::ExitedWithCode(runtime::kFatalExitCode), "outside")
         << "button " << k;
   }

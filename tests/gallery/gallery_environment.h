@@ -11,7 +11,7 @@
 #include "app/skin_setup.h"
 #include "gallery/gallery_window.h"
 #include "runtime/program.h"
-#include "skin/engine/registry.h"
+#include "skin/core/registry.h"
 #include "tests/support/pump.h"
 
 namespace gallery_test {

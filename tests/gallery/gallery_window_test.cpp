@@ -19,8 +19,9 @@
 #include "runtime/byte_set.h"
 #include "skin/controls/button_skin.h"
 #include "skin/controls/colour_key_skin.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/paint/memory_dc_table.h"
 #include "skin/paint/owner_lookup.h"
 #include "skin/paint/scoped_dc.h"
@@ -182,7 +183,7 @@ class GalleryWindow : public ::testing::Test {
     Record().entryUnderMouse = 0;
     SetCursorPos(rect.left + x, rect.top + y);
     EXPECT_TRUE(WaitFor([&] {
-      return Record().entryUnderMouse == skin::PropertyInt(control, "Hw_lbID");
+      return Record().entryUnderMouse == skin::PropertyInt(control, skin::property::Hw_lbID);
     })) << "the move did not reach the control";
   }
 
@@ -282,8 +283,8 @@ TEST_F(GalleryWindow, EverySkinTakesEachOfItsControlsOnce) {
     // skin procedure it has now).
     int listed = 0;
     for (const HWND control : family.registered) {
-      EXPECT_EQ(skin::PropertyInt(control, "Hw_FuID"), skin::FindRecordIndex(window_));
-      EXPECT_NE(GetPropA(control, "Hw_hProc"),
+      EXPECT_EQ(skin::PropertyInt(control, skin::property::Hw_FuID), skin::FindRecordIndex(window_));
+      EXPECT_NE(GetPropA(control, skin::property::Hw_hProc),
                 reinterpret_cast<HANDLE>(GetWindowLongPtrA(control, GWLP_WNDPROC)));
       ++listed;
     }
@@ -298,8 +299,8 @@ TEST_F(GalleryWindow, EverySkinTakesEachOfItsControlsOnce) {
   EXPECT_EQ(keyed.count(nullptr), 0u) << "a keyed control is missing from the gallery";
   EXPECT_EQ(Registered(record.colourKeyList), keyed);
   for (const HWND control : keyed) {
-    EXPECT_EQ(skin::PropertyInt(control, "Kj_FuID"), skin::FindRecordIndex(window_));
-    EXPECT_NE(GetPropA(control, "Kj_hProc"), reinterpret_cast<HANDLE>(&skin::ColourKeyProc));
+    EXPECT_EQ(skin::PropertyInt(control, skin::property::Kj_FuID), skin::FindRecordIndex(window_));
+    EXPECT_NE(GetPropA(control, skin::property::Kj_hProc), reinterpret_cast<HANDLE>(&skin::ColourKeyProc));
   }
 }
 
@@ -375,7 +376,7 @@ TEST_F(GalleryWindow, ContainersAreThePanelsTheGalleryAskedFor) {
   };
   for (const Expected& expected : containers) {
     SCOPED_TRACE(expected.name);
-    const int k = skin::PropertyInt(Control(expected.container), "Hw_lbID");
+    const int k = skin::PropertyInt(Control(expected.container), skin::property::Hw_lbID);
     ASSERT_GE(k, 1);
     const skin::PanelEntry& panel = Record().panelList[k];
     ASSERT_EQ(panel.window, Control(expected.container));
@@ -497,7 +498,7 @@ TEST_F(GalleryWindow, TheTitleBarHasTheGallerysButtonAndGlyphs) {
 // after the last alpha comes the first again.
 TEST_F(GalleryWindow, TheGallerysTitleButtonStepsThePanelVeil) {
   const HWND panel = Control(gallery::kBorderPanel);
-  const int k = skin::PropertyInt(panel, "Hw_lbID");
+  const int k = skin::PropertyInt(panel, skin::property::Hw_lbID);
   ASSERT_GE(k, 1);
   ASSERT_EQ(Record().panelList[k].veilAlpha, gallery::kPanelVeilAlphas[0]);
   const gdip::RectF button = Record().titleButtons[1].rect;

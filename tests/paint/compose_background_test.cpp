@@ -1,8 +1,9 @@
 // ComposeBackground in each of its owner cases, with and without veils, read back pixel by pixel;
 // the veiled control backgrounds; and the table and GDI handles it leaves behind.
+#include "skin/core/property_names.h"
 #include "skin/paint/compose_background.h"
 
-#include "skin/engine/settings.h"
+#include "skin/core/settings.h"
 #include "skin/paint/memory_dc_table.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/gdi_objects.h"
@@ -135,7 +136,7 @@ class ContainerTest : public ComposeTest {
   HWND PanelInContainer(COLORREF veil, int alpha, bool paintsBackground) {
     HWND panel = Child(container_, 10, 12, 120, 90, "STATIC");
     AddPanel(record_, panel, veil, alpha, false, paintsBackground);
-    SetPropA(panel, "Mb_zpf", container_);
+    SetPropA(panel, skin::property::Mb_zpf, container_);
     return panel;
   }
 
@@ -160,7 +161,7 @@ TEST_F(ContainerTest, ContainerItselfComesFromTheWindowsBackBuffer) {
 TEST_F(ContainerTest, NestedContainerComesFromTheBackgroundOfTheContainerNamedByMbZpf) {
   HWND inner = Child(container_, 30, 40, 50, 50, "STATIC");
   SetPropA(inner, "Wxk_Zpf", skin::PropertyValue(1));
-  SetPropA(inner, "Mb_zpf", container_);
+  SetPropA(inner, skin::property::Mb_zpf, container_);
   const Pixels pixels = Compose(inner, {0, 0, 50, 50});
   EXPECT_EQ(pixels.At(0, 0), ContainerUnder(inner, 0, 0));
   EXPECT_EQ(pixels.At(49, 49), ContainerUnder(inner, 49, 49));

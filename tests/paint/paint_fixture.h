@@ -8,7 +8,8 @@
 
 #include <vector>
 
-#include "skin/engine/registry.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
 #include "skin/paint/memory_dc_table.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/support/pictures.h"
@@ -80,7 +81,7 @@ class WindowTest : public ::testing::Test {
     record.window = window;
     record.backBufferDc = backBuffer;
     const int index = skin::AppendRecord(record);
-    SetPropA(window, "Hw_lbID", skin::PropertyValue(index));
+    SetPropA(window, skin::property::Hw_lbID, skin::PropertyValue(index));
     return index;
   }
   // Registers `panel` in record `record`'s panelList, filling the blank entry first.

@@ -1,5 +1,6 @@
 // Owner lookups and window rectangles over real window trees; class and style questions; clipping
 // out and invalidating child windows.
+#include "skin/core/property_names.h"
 #include "skin/paint/window_geometry.h"
 
 #include <string>
@@ -123,7 +124,7 @@ TEST_F(TreeTest, LocateOwnerReportsWhatTheWalkMeetsFirst) {
   HWND inContainer = Child(container, 0, 0, 10, 10);
   HWND marked = Child(container, 20, 20, 50, 50, "STATIC");
   AddPanel(record_, marked);
-  SetPropA(marked, "Mb_zpf", container);
+  SetPropA(marked, skin::property::Mb_zpf, container);
   HWND inMarked = Child(marked, 0, 0, 10, 10);
   struct Case {
     const char* name;

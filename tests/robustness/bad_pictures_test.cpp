@@ -15,13 +15,15 @@
 #include <vector>
 
 #include "gdiplus/image.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/paint/memory_dc_table.h"
 #include "tests/frame/frame_fixture.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/robustness/bad_pictures.h"
+#include "skin/frame/frame_paint.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ class PictureCase {
 
   // The whole frame composed into the back buffer, as the next paint would show it.
   Pixels Compose() {
-    engine_.PaintFrame(skin::RecordIndexFromProperty(window_), nullptr, false);
+    skin::PaintFrame(engine_.Shared(), skin::RecordIndexFromProperty(window_), false);
     return Pixels::Of(Record().backBufferDc);
   }
 
@@ -168,7 +170,7 @@ void SetWindowPicture(skin::SkinEngine& engine, const runtime::ByteSet& picture)
 
 void SetSkinBackgroundBytes(skin::SkinEngine& engine, const runtime::ByteSet& picture) {
   PictureCase c(engine);
-  engine.SetSkinBackground(std::nullopt, picture, std::nullopt, std::nullopt, std::nullopt);
+  engine.SetSkinBackground({.bytes = picture});
   EXPECT_EQ(skin::BackgroundColour, kNoPictureMean);
   ExpectFrameAsWithoutPicture(c, [] { skin::BackgroundPicture = {}; });
 }
@@ -177,7 +179,7 @@ void SetSkinBackgroundFile(skin::SkinEngine& engine, const runtime::ByteSet& pic
   const std::string path = TempFile(picture);
   {
     PictureCase c(engine);
-    engine.SetSkinBackground(path, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    engine.SetSkinBackground({.fileName = path});
     EXPECT_EQ(skin::BackgroundColour, kNoPictureMean);
     ExpectFrameAsWithoutPicture(c, [] { skin::BackgroundPicture = {}; });
   }
@@ -214,7 +216,7 @@ void SetTitleButtonPictures(skin::SkinEngine& engine, const runtime::ByteSet& pi
 void SetIconButton(skin::SkinEngine& engine, const runtime::ByteSet& picture) {
   PictureCase c(engine);
   EXPECT_EQ(engine.SetIconButton(c.Button(), picture, true, "tip"), 1);
-  const int position = skin::PropertyInt(c.Button(), "Hw_lbID");
+  const int position = skin::PropertyInt(c.Button(), skin::property::Hw_lbID);
   EXPECT_TRUE(c.Record().buttonList[position].pictures[0].Empty());
   c.PaintButton();
 }
@@ -222,7 +224,7 @@ void SetIconButton(skin::SkinEngine& engine, const runtime::ByteSet& picture) {
 void SetImageButton(skin::SkinEngine& engine, const runtime::ByteSet& picture) {
   PictureCase c(engine);
   EXPECT_EQ(engine.SetImageButton(c.Button(), picture, picture, picture, picture, "tip"), 1);
-  const int position = skin::PropertyInt(c.Button(), "Hw_lbID");
+  const int position = skin::PropertyInt(c.Button(), skin::property::Hw_lbID);
   for (const runtime::ByteSet& slot : c.Record().buttonList[position].pictures) {
     EXPECT_TRUE(slot.Empty());
   }

@@ -24,11 +24,13 @@
 #include "skin/controls/progress_skin.h"
 #include "skin/controls/trackbar_skin.h"
 #include "skin/controls/updown_skin.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/paint/memory_dc_table.h"
 #include "tests/frame/frame_fixture.h"
+#include "skin/frame/frame_paint.h"
 
 namespace {
 
@@ -100,17 +102,17 @@ HWND NeverSkinnedWindow(Scene& scene) { return scene.Make(Popup()); }
 HWND ButtonOfNeverSkinnedWindow(Scene& scene) { return ChildButton(scene.Make(Popup())); }
 
 HWND IndexRemoved(Scene& scene) {
-  RemovePropA(scene.home, "Hw_lbID");
+  RemovePropA(scene.home, skin::property::Hw_lbID);
   return scene.home;
 }
 
 HWND IndexPastCount(Scene& scene) {
-  SetPropA(scene.home, "Hw_lbID", skin::PropertyValue(skin::WindowRegistry.Count() + 1));
+  SetPropA(scene.home, skin::property::Hw_lbID, skin::PropertyValue(skin::WindowRegistry.Count() + 1));
   return scene.home;
 }
 
 HWND IndexNegative(Scene& scene) {
-  SetPropA(scene.home, "Hw_lbID", skin::PropertyValue(-1));
+  SetPropA(scene.home, skin::property::Hw_lbID, skin::PropertyValue(-1));
   return scene.home;
 }
 
@@ -162,11 +164,11 @@ int AddTitleButton(skin::SkinEngine& engine, HWND window, const Scene&) {
 }
 
 int SetCaptionStyle(skin::SkinEngine& engine, HWND window, const Scene&) {
-  return engine.SetCaptionStyle(window, "Arial", 14, RGB(1, 2, 3), RGB(4, 5, 6), false);
+  return engine.SetCaptionStyle(window, {.fontName = "Arial", .fontSize = 14, .textColour = RGB(1, 2, 3), .shadowColour = RGB(4, 5, 6), .bold = false});
 }
 
 int SetWindowPicture(skin::SkinEngine& engine, HWND window, const Scene&) {
-  return engine.SetWindowPicture(window, Picture(), 2);
+  return engine.SetWindowPicture(window, Picture(), skin::PictureMode::Centred);
 }
 
 int SetHelpHandler(skin::SkinEngine& engine, HWND window, const Scene&) {
@@ -184,7 +186,7 @@ int SetStatusPane(skin::SkinEngine& engine, HWND window, const Scene&) {
 }
 
 int SetStatusBarStyle(skin::SkinEngine& engine, HWND window, const Scene&) {
-  return engine.SetStatusBarStyle(window, false, true, RGB(1, 2, 3), RGB(4, 5, 6), "Arial", 14);
+  return engine.SetStatusBarStyle(window, {.invertText = false, .halo = true, .textColour = RGB(1, 2, 3), .haloColour = RGB(4, 5, 6), .fontName = "Arial", .fontSize = 14});
 }
 
 int SetIconButton(skin::SkinEngine& engine, HWND window, const Scene&) {
@@ -205,7 +207,7 @@ int SetTitleButtonPictures(skin::SkinEngine& engine, HWND window, const Scene&) 
 }
 
 int SkinPanel(skin::SkinEngine& engine, HWND window, const Scene&) {
-  engine.SkinPanel(window, true, RGB(1, 2, 3), 100, true);
+  engine.SkinPanel(window, {.veilColour = RGB(1, 2, 3), .veilAlpha = 100, .border = true});
   return kNoResult;
 }
 
@@ -280,9 +282,9 @@ int ControlEntries(const skin::SkinWindowRecord& record) {
 }
 
 // The properties the engine puts on the windows it takes.
-constexpr const char* kEngineProperties[] = {"Hw_lbID", "Hw_FuID", "Hw_hProc", "Kj_lbID",
-                                             "Kj_FuID", "Kj_hProc", "Kj_Ztys",  "Kj_dxjb",
-                                             "Kj_wtjb", "Mb_zpf",  "Ck_Ycjdx", "Ck_wtjbdx"};
+constexpr const char* kEngineProperties[] = {skin::property::Hw_lbID, skin::property::Hw_FuID, skin::property::Hw_hProc, skin::property::Kj_lbID,
+                                             skin::property::Kj_FuID, skin::property::Kj_hProc, skin::property::Kj_Ztys,  skin::property::Kj_dxjb,
+                                             skin::property::Kj_wtjb, skin::property::Mb_zpf,  skin::property::Ck_Ycjdx, skin::property::Ck_wtjbdx};
 
 class BadWindowTest : public ::testing::TestWithParam<std::tuple<NamedOperation, BadWindow>> {
  protected:
@@ -294,11 +296,11 @@ class BadWindowTest : public ::testing::TestWithParam<std::tuple<NamedOperation,
     warmUp.home = warmUp.Make(Popup());
     ChildButton(warmUp.home);
     Engine().SkinWindow(warmUp.home, {});
-    Engine().PaintFrame(skin::FindRecordIndex(warmUp.home), nullptr, false);
+    skin::PaintFrame(Engine().Shared(), skin::FindRecordIndex(warmUp.home), false);
     // The default handling of the frame's messages, and the window class's own, draw with objects
     // the system makes once.
     FrameMessages(Engine(), warmUp.Make(Popup()), warmUp);
-    RemovePropA(warmUp.home, "Hw_lbID");
+    RemovePropA(warmUp.home, skin::property::Hw_lbID);
     FrameMessages(Engine(), warmUp.home, warmUp);
   }
 
@@ -323,7 +325,7 @@ TEST_P(BadWindowTest, FailsSoftlyAndLeavesNothingBehind) {
     Engine().SkinWindow(scene.home, {});
     scene.homeIndex = skin::FindRecordIndex(scene.home);
     ASSERT_EQ(scene.homeIndex, 1);
-    Engine().PaintFrame(scene.homeIndex, nullptr, false);
+    skin::PaintFrame(Engine().Shared(), scene.homeIndex, false);
     const int homeEntries = ControlEntries(skin::WindowRegistry[1]);
 
     const HWND window = bad.make(scene);

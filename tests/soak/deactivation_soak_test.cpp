@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "gdiplus/native_wrapper.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "tests/soak/soak_fixture.h"
 #include "tests/support/scoped_windir.h"

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "gallery/gallery_window.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "skin/paint/owner_lookup.h"
 #include "tests/gallery/gallery_environment.h"
 #include "tests/soak/soak_fixture.h"
+#include "skin/frame/frame_paint.h"
+#include "skin/frame/status_bar.h"
+#include "skin/frame/title_buttons.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ class RepaintSoak : public ::testing::Test {
 // after the first repaint of the soak already.
 
 TEST_F(RepaintSoak, ComposingAndPresentingTheFrame) {
-  Soak("PaintFrame", 3, 15, [&] { Engine().PaintFrame(idx_, nullptr, true); });
+  Soak("PaintFrame", 3, 15, [&] { skin::PaintFrame(Engine().Shared(), idx_, true); });
 }
 
 TEST_F(RepaintSoak, SteadyPaintMessagesPresentTheBackBuffer) {
@@ -75,12 +78,12 @@ TEST_F(RepaintSoak, TitleButtonsInEveryLook) {
   constexpr int kHoverAlphas[] = {0, 40, 128, 200, 255};
   Soak("PaintTitleButton (every look of every button)", 3, 100, [&] {
     for (int k = 1; k <= buttons; ++k) {
-      for (const int alpha : kHoverAlphas) Engine().PaintTitleButton(idx_, k, nullptr, false, alpha);
-      Engine().PaintTitleButton(idx_, k, nullptr, true, 0);
+      for (const int alpha : kHoverAlphas) skin::PaintTitleButton(Engine().Shared(), idx_, k, nullptr, false, alpha);
+      skin::PaintTitleButton(Engine().Shared(), idx_, k, nullptr, true, 0);
     }
   });
   // The buttons back in their plain look.
-  for (int k = 1; k <= buttons; ++k) Engine().PaintTitleButton(idx_, k, nullptr, false, 0);
+  for (int k = 1; k <= buttons; ++k) skin::PaintTitleButton(Engine().Shared(), idx_, k, nullptr, false, 0);
 }
 
 TEST_F(RepaintSoak, StatusPanesInEachTextStyle) {
@@ -97,12 +100,12 @@ TEST_F(RepaintSoak, StatusPanesInEachTextStyle) {
     for (const Style& style : kStyles) {
       record.statusInvertText = style.invertText;
       record.statusHalo = style.halo;
-      for (int i = 1; i <= panes; ++i) Engine().PaintStatusPane(nullptr, idx_, i);
+      for (int i = 1; i <= panes; ++i) skin::PaintStatusPane(idx_, i, nullptr);
     }
   });
   record.statusInvertText = invert;
   record.statusHalo = halo;
-  for (int i = 1; i <= panes; ++i) Engine().PaintStatusPane(nullptr, idx_, i);
+  for (int i = 1; i <= panes; ++i) skin::PaintStatusPane(idx_, i, nullptr);
 }
 
 TEST_F(RepaintSoak, EveryGalleryControl) {

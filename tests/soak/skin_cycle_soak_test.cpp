@@ -13,8 +13,8 @@
 #include "gdiplus/native_wrapper.h"
 #include "resources/pictures.h"
 #include "runtime/byte_set.h"
-#include "skin/engine/registry.h"
-#include "skin/engine/settings.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 #include "tests/soak/soak_fixture.h"
 
@@ -32,7 +32,7 @@ class SkinEnvironment : public ::testing::Environment {
     skin::EngineObject = new skin::SkinEngine();
     skin::GdiplusToken = gdip::StartGdiplus();
     skin::WriteEngineDefaults();
-    skin::EngineObject->SetControlOptions(true, 120, std::nullopt);
+    skin::EngineObject->SetControlOptions({.skinControls = true, .veilAlpha = 120});
   }
   void TearDown() override {
     delete std::exchange(skin::EngineObject, nullptr);

@@ -12,7 +12,8 @@
 
 #include "runtime/text.h"
 #include "runtime/unique_handle.h"
-#include "skin/engine/registry.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
 #include "skin/paint/memory_dc_table.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/support/pointer.h"
@@ -599,8 +600,8 @@ class Driver {
     }
     const HGDIOBJ hollow = GetStockObject(NULL_BRUSH);
     for (const HWND control : test_support::ChildWindows(target_.window)) {
-      const HANDLE brush = GetPropA(control, "Kj_dxjb");
-      resources.keptBackgrounds += (brush && brush != hollow) + (GetPropA(control, "Kj_wtjb") != nullptr);
+      const HANDLE brush = GetPropA(control, skin::property::Kj_dxjb);
+      resources.keptBackgrounds += (brush && brush != hollow) + (GetPropA(control, skin::property::Kj_wtjb) != nullptr);
     }
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;

@@ -1,5 +1,5 @@
 // The engine's program-wide state and its start-up values.
-#include "skin/engine/settings.h"
+#include "skin/core/settings.h"
 
 namespace skin {
 
@@ -13,15 +13,15 @@ COLORREF AccentColour = 0;
 int TrackbarOption = 0;
 ULONG_PTR GdiplusToken = 0;
 COLORREF BackgroundColour = 0;
-int BackgroundPictureMode = 0;
+PictureMode BackgroundPictureMode = PictureMode::FadedRight;
 runtime::ByteSet BackgroundPicture;
 
 void WriteEngineDefaults() {
   FirstSizePending = 1;
   SkinControls = 1;
-  ControlVeilAlpha = 160;
-  AccentColour = 0xDDCA22;
-  TrackbarOption = 1;
+  ControlVeilAlpha = kDefaultVeilAlpha;
+  AccentColour = kDefaultAccentColour;
+  TrackbarOption = kDefaultTrackbarOption;
 }
 
 }  // namespace skin

@@ -9,6 +9,7 @@
 #include "gdiplus/native_wrapper.h"
 #include "runtime/byte_set.h"
 #include "runtime/text.h"
+#include "skin/core/kinds.h"
 
 namespace skin {
 
@@ -41,10 +42,10 @@ COLORREF MeanColourOfDecoded(const gdip::Bitmap& picture, int samples, double da
 runtime::ByteSet FadePictureEdges(const runtime::ByteSet& bytes, const runtime::Text& fileName,
                                   COLORREF colour, bool leftBand);
 
-// The picture as placement `mode` wants it kept: modes 0 and 1 fade the right or the left band
-// (and the bottom band) into `colour`; every other mode keeps the picture as it is: the bytes, or
+// The picture as placement `mode` wants it kept: FadedRight and FadedLeft fade the right or the left
+// band (and the bottom band) into `colour`; every other mode keeps the picture as it is: the bytes, or
 // the named file's picture as PNG bytes.
 runtime::ByteSet PictureForMode(const runtime::ByteSet& bytes, const runtime::Text& fileName,
-                                int mode, COLORREF colour);
+                                PictureMode mode, COLORREF colour);
 
 }  // namespace skin

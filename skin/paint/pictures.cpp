@@ -1,6 +1,6 @@
 // The picture routines: mean colour by random sampling, faded edges, the picture kept for a
 // placement mode, ARGB to COLORREF.
-#include "skin/engine/pictures.h"
+#include "skin/paint/pictures.h"
 
 #include <cstdint>
 
@@ -113,8 +113,10 @@ runtime::ByteSet FadePictureEdges(const runtime::ByteSet& bytes, const runtime::
 }
 
 runtime::ByteSet PictureForMode(const runtime::ByteSet& bytes, const runtime::Text& fileName,
-                                int mode, COLORREF colour) {
-  if (mode == 0 || mode == 1) return FadePictureEdges(bytes, fileName, colour, mode == 1);
+                                PictureMode mode, COLORREF colour) {
+  if (mode == PictureMode::FadedRight || mode == PictureMode::FadedLeft) {
+    return FadePictureEdges(bytes, fileName, colour, mode == PictureMode::FadedLeft);
+  }
   if (fileName.empty()) return bytes;
   gdip::Image picture;
   if (!picture.GdipLoadImageFromFile(fileName)) return {};

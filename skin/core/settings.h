@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "runtime/byte_set.h"
+#include "skin/core/kinds.h"
 
 namespace skin {
 
@@ -28,11 +29,18 @@ extern ULONG_PTR GdiplusToken;
 // Background of skinned windows that have no picture of their own.
 extern COLORREF BackgroundColour;
 // Placement mode of BackgroundPicture, and the picture as image-file bytes (empty = none).
-extern int BackgroundPictureMode;
+extern PictureMode BackgroundPictureMode;
 extern runtime::ByteSet BackgroundPicture;
 
-// Writes the start-up values: FirstSizePending 1, SkinControls 1, ControlVeilAlpha 160,
-// AccentColour 0xDDCA22, TrackbarOption 1.
+// The values the settings take at start-up, and again when a setter is not given one.
+inline constexpr int kDefaultVeilAlpha = 160;
+inline constexpr COLORREF kDefaultAccentColour = 0xDDCA22;
+inline constexpr int kDefaultTrackbarOption = 1;
+inline constexpr PictureMode kDefaultBackgroundMode = PictureMode::TopLeft;
+inline constexpr COLORREF kDefaultStatusHaloColour = 0xFFFFFF;
+
+// Writes the start-up values: FirstSizePending 1, SkinControls 1, ControlVeilAlpha
+// kDefaultVeilAlpha, AccentColour kDefaultAccentColour, TrackbarOption kDefaultTrackbarOption.
 void WriteEngineDefaults();
 
 }  // namespace skin

@@ -1,5 +1,6 @@
 // The window registry: blank first entries, deep copies, removal with renumbering, lookups.
-#include "skin/engine/registry.h"
+#include "skin/core/property_names.h"
+#include "skin/core/registry.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ class RegistryTest : public ::testing::Test {
   int Skin(HWND window, SkinWindowRecord record = {}) {
     record.window = window;
     const int index = AppendRecord(record);
-    SetPropA(window, "Hw_lbID", skin::PropertyValue(index));
+    SetPropA(window, skin::property::Hw_lbID, skin::PropertyValue(index));
     return index;
   }
 
@@ -69,16 +70,16 @@ struct Family {
   const char* indexProperty;
 };
 const std::vector<Family> kFamilies = {
-    {"buttons", [](SkinWindowRecord& r, HWND w) { Register(r.buttonList, w); }, "Hw_FuID"},
-    {"combo boxes", [](SkinWindowRecord& r, HWND w) { Register(r.comboList, w); }, "Hw_FuID"},
-    {"list controls", [](SkinWindowRecord& r, HWND w) { Register(r.listControlList, w); }, "Hw_FuID"},
-    {"trackbars", [](SkinWindowRecord& r, HWND w) { Register(r.trackbarList, w); }, "Hw_FuID"},
-    {"progress bars", [](SkinWindowRecord& r, HWND w) { Register(r.progressList, w); }, "Hw_FuID"},
-    {"edits", [](SkinWindowRecord& r, HWND w) { Register(r.editList, w); }, "Hw_FuID"},
-    {"up-downs", [](SkinWindowRecord& r, HWND w) { Register(r.upDownList, w); }, "Hw_FuID"},
-    {"headers", [](SkinWindowRecord& r, HWND w) { Register(r.headerList, w); }, "Hw_FuID"},
-    {"panels", [](SkinWindowRecord& r, HWND w) { Register(r.panelList, w); }, "Hw_FuID"},
-    {"colour-keyed", [](SkinWindowRecord& r, HWND w) { Register(r.colourKeyList, w); }, "Kj_FuID"},
+    {"buttons", [](SkinWindowRecord& r, HWND w) { Register(r.buttonList, w); }, skin::property::Hw_FuID},
+    {"combo boxes", [](SkinWindowRecord& r, HWND w) { Register(r.comboList, w); }, skin::property::Hw_FuID},
+    {"list controls", [](SkinWindowRecord& r, HWND w) { Register(r.listControlList, w); }, skin::property::Hw_FuID},
+    {"trackbars", [](SkinWindowRecord& r, HWND w) { Register(r.trackbarList, w); }, skin::property::Hw_FuID},
+    {"progress bars", [](SkinWindowRecord& r, HWND w) { Register(r.progressList, w); }, skin::property::Hw_FuID},
+    {"edits", [](SkinWindowRecord& r, HWND w) { Register(r.editList, w); }, skin::property::Hw_FuID},
+    {"up-downs", [](SkinWindowRecord& r, HWND w) { Register(r.upDownList, w); }, skin::property::Hw_FuID},
+    {"headers", [](SkinWindowRecord& r, HWND w) { Register(r.headerList, w); }, skin::property::Hw_FuID},
+    {"panels", [](SkinWindowRecord& r, HWND w) { Register(r.panelList, w); }, skin::property::Hw_FuID},
+    {"colour-keyed", [](SkinWindowRecord& r, HWND w) { Register(r.colourKeyList, w); }, skin::property::Kj_FuID},
 };
 
 TEST_F(RegistryTest, EveryControlListStartsWithOneBlankEntry) {
@@ -114,7 +115,7 @@ TEST_F(RegistryTest, RemovingTheFirstRecordRenumbersTheSecondWindowAndAllItsCont
   }
   const HWND secondButton = Child(second);
   Register(record.buttonList, secondButton);
-  SetPropA(secondButton, "Hw_FuID", skin::PropertyValue(2));
+  SetPropA(secondButton, skin::property::Hw_FuID, skin::PropertyValue(2));
   controls.emplace_back(secondButton, &kFamilies[0]);
   ASSERT_EQ(Skin(second, record), 2);
   ASSERT_EQ(FindRecordIndex(second), 2);
@@ -123,7 +124,7 @@ TEST_F(RegistryTest, RemovingTheFirstRecordRenumbersTheSecondWindowAndAllItsCont
 
   ASSERT_EQ(WindowRegistry.Count(), 1);
   EXPECT_EQ(WindowRegistry[1].window, second);
-  EXPECT_EQ(PropertyInt(second, "Hw_lbID"), 1);
+  EXPECT_EQ(PropertyInt(second, skin::property::Hw_lbID), 1);
   EXPECT_EQ(FindRecordIndex(second), 1);
   EXPECT_EQ(FindRecordIndex(first), 0);
   for (const auto& [control, family] : controls) {
@@ -131,7 +132,7 @@ TEST_F(RegistryTest, RemovingTheFirstRecordRenumbersTheSecondWindowAndAllItsCont
     EXPECT_EQ(PropertyInt(control, family->indexProperty), 1);
   }
   // The colour-keyed control carries its index only in Kj_FuID.
-  EXPECT_EQ(GetPropA(controls[9].first, "Hw_FuID"), nullptr);
+  EXPECT_EQ(GetPropA(controls[9].first, skin::property::Hw_FuID), nullptr);
 }
 
 TEST_F(RegistryTest, RemovingALaterRecordLeavesEarlierOnesWhereTheyAre) {
@@ -139,8 +140,8 @@ TEST_F(RegistryTest, RemovingALaterRecordLeavesEarlierOnesWhereTheyAre) {
   for (HWND window : windows) Skin(window);
   RemoveRecord(2);
   ASSERT_EQ(WindowRegistry.Count(), 2);
-  EXPECT_EQ(PropertyInt(windows[0], "Hw_lbID"), 1);
-  EXPECT_EQ(PropertyInt(windows[2], "Hw_lbID"), 2);
+  EXPECT_EQ(PropertyInt(windows[0], skin::property::Hw_lbID), 1);
+  EXPECT_EQ(PropertyInt(windows[2], skin::property::Hw_lbID), 2);
   EXPECT_EQ(FindRecordIndex(windows[0]), 1);
   EXPECT_EQ(FindRecordIndex(windows[2]), 2);
 }
@@ -158,14 +159,14 @@ TEST_F(RegistryTest, LookupByPropertyRefusesIndexesOutsideTheRegistry) {
   const Case cases[] = {{0, 0}, {-1, 0}, {1, 1}, {2, 2}, {3, 0}, {0x10000, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.property));
-    RemovePropA(probe, "Hw_lbID");
-    if (c.property) SetPropA(probe, "Hw_lbID", skin::PropertyValue(c.property));
+    RemovePropA(probe, skin::property::Hw_lbID);
+    if (c.property) SetPropA(probe, skin::property::Hw_lbID, skin::PropertyValue(c.property));
     EXPECT_EQ(RecordIndexFromProperty(probe), c.expected);
   }
 
   // Once the first record is gone, index 2 is past the end.
   RemoveRecord(1);
-  SetPropA(probe, "Hw_lbID", skin::PropertyValue(2));
+  SetPropA(probe, skin::property::Hw_lbID, skin::PropertyValue(2));
   EXPECT_EQ(RecordIndexFromProperty(probe), 0);
   EXPECT_EQ(RecordIndexFromProperty(second), 1);
   EXPECT_EQ(RecordIndexFromProperty(nullptr), 0);

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "runtime/counted_array.h"
-#include "skin/engine/records.h"
+#include "skin/core/records.h"
 
 namespace skin {
 

@@ -1,5 +1,6 @@
 // The window registry: appending, removing with renumbering, and the two lookups.
-#include "skin/engine/registry.h"
+#include "skin/core/registry.h"
+#include "skin/core/property_names.h"
 
 namespace skin {
 
@@ -16,17 +17,17 @@ void NumberEntries(runtime::CountedArray<Entry>& list, const char* name, int val
 }
 
 void NumberRecord(SkinWindowRecord& record, int index) {
-  SetPropA(record.window, "Hw_lbID", PropertyValue(index));
-  NumberEntries(record.listControlList, "Hw_FuID", index);
-  NumberEntries(record.buttonList, "Hw_FuID", index);
-  NumberEntries(record.comboList, "Hw_FuID", index);
-  NumberEntries(record.editList, "Hw_FuID", index);
-  NumberEntries(record.headerList, "Hw_FuID", index);
-  NumberEntries(record.upDownList, "Hw_FuID", index);
-  NumberEntries(record.trackbarList, "Hw_FuID", index);
-  NumberEntries(record.progressList, "Hw_FuID", index);
-  NumberEntries(record.panelList, "Hw_FuID", index);
-  NumberEntries(record.colourKeyList, "Kj_FuID", index);
+  SetPropA(record.window, property::Hw_lbID, PropertyValue(index));
+  NumberEntries(record.listControlList, property::Hw_FuID, index);
+  NumberEntries(record.buttonList, property::Hw_FuID, index);
+  NumberEntries(record.comboList, property::Hw_FuID, index);
+  NumberEntries(record.editList, property::Hw_FuID, index);
+  NumberEntries(record.headerList, property::Hw_FuID, index);
+  NumberEntries(record.upDownList, property::Hw_FuID, index);
+  NumberEntries(record.trackbarList, property::Hw_FuID, index);
+  NumberEntries(record.progressList, property::Hw_FuID, index);
+  NumberEntries(record.panelList, property::Hw_FuID, index);
+  NumberEntries(record.colourKeyList, property::Kj_FuID, index);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void RemoveRecord(int index) {
 }
 
 int RecordIndexFromProperty(HWND window) {
-  const int index = PropertyInt(window, "Hw_lbID");
+  const int index = PropertyInt(window, property::Hw_lbID);
   return index >= 1 && index <= WindowRegistry.Count() ? index : 0;
 }
 

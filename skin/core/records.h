@@ -11,6 +11,7 @@
 #include "runtime/byte_set.h"
 #include "runtime/counted_array.h"
 #include "runtime/text.h"
+#include "skin/core/kinds.h"
 
 namespace skin {
 
@@ -21,9 +22,9 @@ using TitleButtonHandler = void(CALLBACK*)();
 struct ButtonEntry {
   HWND window = nullptr;
   WNDPROC previousProc = nullptr;
-  int kind = 0;  // 0 push button, 1 and 3 picture buttons, 4 automatic radio button, 5 check box
+  ButtonEntryKind kind = ButtonEntryKind::PushButton;
   runtime::ByteSet pictures[5];  // picture-button kinds only
-  int pictureBeside = 0;         // kind 1: picture left of the caption (non-zero) or above it
+  int pictureBeside = 0;  // FlatPictureButton: picture left of the caption (non-zero) or above it
   runtime::Text caption;         // kept in step with WM_SETTEXT
   int focused = 0;
   gdip::ToolTip toolTip;  // constructed empty; a copy drives the same tooltip window
@@ -121,9 +122,9 @@ struct TitleButton {
   int height = 0;  // 18
   runtime::ByteSet image;
   runtime::ByteSet altImage;  // restore picture of the maximize button; empty for the others
-  int kind = 0;               // 0 close, 1 maximize/restore, 2 minimize, 3 main menu, 4 help, 5 user
+  TitleButtonKind kind = TitleButtonKind::Close;
   runtime::Text tip;
-  TitleButtonHandler handler = nullptr;  // kind 5
+  TitleButtonHandler handler = nullptr;  // TitleButtonKind::User
   gdip::RectF rect;                      // client coordinates
 };
 
@@ -160,7 +161,7 @@ struct SkinWindowRecord {
   int titleGloss = 0;
   WNDPROC previousProc = nullptr;  // same value as Hw_hProc
   runtime::ByteSet picture;        // empty = none
-  int pictureMode = 0;
+  PictureMode pictureMode = PictureMode::FadedRight;
   COLORREF backgroundColour = 0;
   runtime::CountedArray<TitleButton> titleButtons;
   int buttonStripX = 0, buttonStripY = 0, buttonStripWidth = 0, buttonStripHeight = 0;
@@ -180,7 +181,7 @@ struct SkinWindowRecord {
   int captionFontSize = 0;
   int captionBold = 0;
   int hoveredTitleButton = 0;
-  int hotFamily = 0;
+  ControlFamily hotFamily = ControlFamily::Button;
   HWND hotParent = nullptr;
   TitleButtonHandler helpHandler = nullptr;
   TitleButtonHandler menuHandler = nullptr;

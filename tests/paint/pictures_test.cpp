@@ -1,6 +1,6 @@
 // The picture routines: ARGB back to COLORREF, the mean colour of pictures from bytes and from
 // files, edges faded into a colour, and the picture kept for each placement mode.
-#include "skin/engine/pictures.h"
+#include "skin/paint/pictures.h"
 
 #include <windows.h>
 

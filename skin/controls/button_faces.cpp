@@ -94,9 +94,9 @@ int RequiredIndex(HWND button, const char* name) {
 // The entry of the button, found through Hw_FuID (record) and Hw_lbID (position in buttonList); a
 // position outside the registry or the list is the counted arrays' fatal error.
 const ButtonEntry& FaceEntry(HWND button) {
-  const int record = RequiredIndex(button, property::Hw_FuID);
+  const int recordIndex = RequiredIndex(button, property::Hw_FuID);
   const int position = RequiredIndex(button, property::Hw_lbID);
-  return WindowRegistry[record].buttonList[position];
+  return WindowRegistry[recordIndex].buttonList[position];
 }
 
 // What a face is drawn from: its entry, state bits, the rectangle's origin and size, and the text

@@ -52,34 +52,34 @@ constexpr Tint kGroupBoxInnerLine = {0xFFFFFF, 90};
 // The panel entry `window` names through Hw_FuID and Hw_lbID, with its record index; nothing when
 // those no longer name this window's entry in a record it lies in.
 struct LivePanel {
-  int record;
+  int recordIndex;
   int position;
-  PanelEntry& Entry() const { return WindowRegistry[record].panelList[position]; }
+  PanelEntry& Entry() const { return WindowRegistry[recordIndex].panelList[position]; }
 };
 
 std::optional<LivePanel> FindLivePanel(HWND window) {
-  const int record = LiveRecordIndex(window);
-  if (!record) return std::nullopt;
+  const int recordIndex = LiveRecordIndex(window);
+  if (!recordIndex) return std::nullopt;
   const int position = PropertyInt(window, property::Hw_lbID);
-  const auto& panels = WindowRegistry[record].panelList;
+  const auto& panels = WindowRegistry[recordIndex].panelList;
   if (position < 1 || position > panels.Count() || panels[position].window != window) {
     return std::nullopt;
   }
-  return LivePanel{record, position};
+  return LivePanel{recordIndex, position};
 }
 
 // The panel composed into a MemoryDcTable DC the size of its client area: the skinned background
 // under it with its own veil, and its border or group-box frame. Null when it has no skinned owner.
 class ComposedPanel {
  public:
-  ComposedPanel(int i, int k)
-      : window_(WindowRegistry[i].panelList[k].window),
+  ComposedPanel(int recordIndex, int position)
+      : window_(WindowRegistry[recordIndex].panelList[position].window),
         client_(ClientRectInWindow(window_)),
         background_(window_, client_) {
     if (!background_.Get()) return;
-    const PanelEntry& panel = WindowRegistry[i].panelList[k];
+    const PanelEntry& panel = WindowRegistry[recordIndex].panelList[position];
     if (panel.groupBox) {
-      PaintGroupBox(i, k, background_.Get());
+      PaintGroupBox(recordIndex, position, background_.Get());
     } else if (panel.border) {
       DrawBorder();
     }
@@ -133,7 +133,7 @@ struct PanelMessage {
 Answer OnShowWindow(const PanelMessage& m) {
   if (m.wParam != TRUE) return kPassOn;
   PassOn(m.window, m.message, m.wParam, m.lParam);
-  if (m.panel.Entry().paintsBackground) PaintPanel(m.panel.record, m.panel.position, nullptr);
+  if (m.panel.Entry().paintsBackground) PaintPanel(m.panel.recordIndex, m.panel.position, nullptr);
   return DefWindowProcA(m.window, m.message, m.wParam, m.lParam);
 }
 
@@ -149,9 +149,9 @@ Answer OnPaint(const PanelMessage& m) {
   {
     const runtime::ScopedPaint paint(m.window);
     if (m.panel.Entry().needsRepaint) {
-      PaintPanel(m.panel.record, m.panel.position, paint.Dc());
+      PaintPanel(m.panel.recordIndex, m.panel.position, paint.Dc());
     } else {
-      PresentPanel(m.panel.record, m.panel.position);
+      PresentPanel(m.panel.recordIndex, m.panel.position);
     }
   }
   return DefWindowProcA(m.window, m.message, m.wParam, m.lParam);
@@ -165,7 +165,7 @@ Answer OnEraseBackground(const PanelMessage& m) {
 }
 
 Answer OnControlMessage(const PanelMessage& m) {
-  return AnswerControlMessage(m.panel.record, m.message, m.wParam, m.lParam);
+  return AnswerControlMessage(m.panel.recordIndex, m.message, m.wParam, m.lParam);
 }
 
 Answer OnSize(const PanelMessage& m) {
@@ -196,12 +196,12 @@ constexpr Route kRoutes[] = {
 }  // namespace
 
 int RegisterPanel(HWND window, const PanelOptions& options) {
-  const int i = FindTopLevelIndex(window);
-  if (!i || FindChildEntryIndex(i, window) || IsSkinnedControl(window)) return 0;
+  const int recordIndex = FindTopLevelIndex(window);
+  if (!recordIndex || FindChildEntryIndex(recordIndex, window) || IsSkinnedControl(window)) return 0;
 
-  const int k = RegisterControl(i, &SkinWindowRecord::panelList, window, PanelProc);
+  const int position = RegisterControl(recordIndex, &SkinWindowRecord::panelList, window, PanelProc);
   {
-    PanelEntry& panel = WindowRegistry[i].panelList[k];
+    PanelEntry& panel = WindowRegistry[recordIndex].panelList[position];
     panel.veilColour = options.veilColour;
     panel.veilAlpha = options.veilAlpha & 0xFF;
     panel.border = options.border;
@@ -216,9 +216,9 @@ int RegisterPanel(HWND window, const PanelOptions& options) {
     }
   }
   // The installers append to the record's lists; the entry is not held across them.
-  for (const auto install : kControlInstallers) install(i, window);
+  for (const auto install : kControlInstallers) install(recordIndex, window);
   SetPropA(window, property::Mb_zpf, FindBackgroundContainer(window));
-  return k;
+  return position;
 }
 
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -234,30 +234,30 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return PassOn(window, message, wParam, lParam);
 }
 
-void PaintPanel(int i, int k, HDC dc) {
-  const HWND window = WindowRegistry[i].panelList[k].window;
-  const ComposedPanel composed(i, k);
+void PaintPanel(int recordIndex, int position, HDC dc) {
+  const HWND window = WindowRegistry[recordIndex].panelList[position].window;
+  const ComposedPanel composed(recordIndex, position);
   if (!composed.Dc()) return;
   if (dc) {
     composed.CopyTo(dc);
   } else {
     composed.CopyTo(ScopedExcludeChildWindows(window).Dc());
   }
-  WindowRegistry[i].panelList[k].needsRepaint = 0;
+  WindowRegistry[recordIndex].panelList[position].needsRepaint = 0;
 }
 
-void PresentPanel(int i, int k) {
-  const HWND window = WindowRegistry[i].panelList[k].window;
+void PresentPanel(int recordIndex, int position) {
+  const HWND window = WindowRegistry[recordIndex].panelList[position].window;
   {
-    const ComposedPanel composed(i, k);
+    const ComposedPanel composed(recordIndex, position);
     if (!composed.Dc()) return;
     composed.CopyTo(ScopedExcludeChildWindows(window).Dc());
   }
   InvalidateTransparentChildren(window);
 }
 
-void PaintGroupBox(int i, int k, HDC canvas) {
-  const PanelEntry& box = WindowRegistry[i].panelList[k];
+void PaintGroupBox(int recordIndex, int position, HDC canvas) {
+  const PanelEntry& box = WindowRegistry[recordIndex].panelList[position];
   const RECT client = ClientRect(box.window);
   const auto width = static_cast<REAL>(client.right);
   const auto height = static_cast<REAL>(client.bottom);

@@ -38,49 +38,49 @@ constexpr UINT_PTR kButtonTool = 1;
 constexpr const char* kDefaultFontFamily = "\xCB\xCE\xCC\xE5";
 constexpr int kDefaultFontSize = 12;
 
-// Where a picture button's entry is: record and buttonList position.
+// Where a picture button's entry is: record index and buttonList position.
 struct PictureButtonEntry {
-  int record = 0;
+  int recordIndex = 0;
   int position = 0;
 };
 
 // The entry of a button that some skin has subclassed: its own buttonList entry when its Hw_FuID
 // and Hw_lbID name one of a live record; none when another control family's skin holds it.
 std::optional<PictureButtonEntry> OwnEntry(HWND button) {
-  const int record = LiveRecordIndex(button);
-  if (record == 0) return std::nullopt;
-  const auto& list = WindowRegistry[record].buttonList;
+  const int recordIndex = LiveRecordIndex(button);
+  if (recordIndex == 0) return std::nullopt;
+  const auto& list = WindowRegistry[recordIndex].buttonList;
   const int position = PropertyInt(button, property::Hw_lbID);
   if (position < 1 || position > list.Count() || list[position].window != button) {
     return std::nullopt;
   }
-  return PictureButtonEntry{record, position};
+  return PictureButtonEntry{recordIndex, position};
 }
 
 // Registers and subclasses a button that no skin holds yet, in the record of its nearest skinned
 // ancestor, with the font it draws its caption in.
-PictureButtonEntry RegisterPictureButton(int record, HWND button) {
+PictureButtonEntry RegisterPictureButton(int recordIndex, HWND button) {
   ControlFont font = ReadControlFont(button);
   const int position =
-      RegisterControl(record, &SkinWindowRecord::buttonList, button, ButtonSkinProc);
-  ButtonEntry& entry = WindowRegistry[record].buttonList[position];
+      RegisterControl(recordIndex, &SkinWindowRecord::buttonList, button, ButtonSkinProc);
+  ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
   entry.fontFamily = font.family.empty() ? kDefaultFontFamily : std::move(font.family);
   entry.fontSize = font.size != 0 ? font.size : kDefaultFontSize;
   entry.fontStyle = font.style;
-  return {record, position};
+  return {recordIndex, position};
 }
 
 // The entry that `button` is made a picture button in. A button is subclassed once only: one in
 // its record's buttonList, or held by the button skin under another record, keeps its entry. None
 // when the button has no skinned ancestor or another family's skin holds it.
 std::optional<PictureButtonEntry> PictureButtonEntryOf(HWND button) {
-  const int record = FindTopLevelIndex(button);
-  if (record < 1) return std::nullopt;
-  if (const int position = FindButtonEntry(record, button)) {
-    return PictureButtonEntry{record, position};
+  const int recordIndex = FindTopLevelIndex(button);
+  if (recordIndex < 1) return std::nullopt;
+  if (const int position = FindButtonEntry(recordIndex, button)) {
+    return PictureButtonEntry{recordIndex, position};
   }
   if (IsSkinnedControl(button)) return OwnEntry(button);
-  return RegisterPictureButton(record, button);
+  return RegisterPictureButton(recordIndex, button);
 }
 
 // The tip of the button's tooltip: tool 1's text replaced, or the tooltip made with tool 1 over the
@@ -103,7 +103,7 @@ template <typename Fill>
 int MakePictureButton(HWND button, ButtonEntryKind kind, const runtime::Text& tip, Fill fill) {
   const std::optional<PictureButtonEntry> found = PictureButtonEntryOf(button);
   if (!found) return 0;
-  ButtonEntry& entry = WindowRegistry[found->record].buttonList[found->position];
+  ButtonEntry& entry = WindowRegistry[found->recordIndex].buttonList[found->position];
   entry.kind = kind;
   fill(entry);
   SetButtonTip(entry, button, tip);

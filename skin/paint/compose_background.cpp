@@ -54,14 +54,14 @@ void DrawVeil(HDC dc, const PanelEntry& panel, const RECT& rect, bool groupBoxSh
   graphics.GdipFillPath(brush, path);
 }
 
-const PanelEntry& Panel(int record, int position) { return WindowRegistry[record].panelList[position]; }
+const PanelEntry& Panel(int recordIndex, int position) { return WindowRegistry[recordIndex].panelList[position]; }
 
 // The window's top-level window is registered as `record`.
-void ComposeOnTopLevel(HDC dc, HWND window, const RECT& rect, int record) {
+void ComposeOnTopLevel(HDC dc, HWND window, const RECT& rect, int recordIndex) {
   const RECT offset = OffsetInTopLevel(window);
-  CopyFrom(dc, rect, WindowRegistry[record].backBufferDc, offset.left, offset.top);
-  if (const int k = FindChildEntryIndex(record, window)) {
-    DrawVeil(dc, Panel(record, k), rect, Panel(record, k).groupBox != 0);
+  CopyFrom(dc, rect, WindowRegistry[recordIndex].backBufferDc, offset.left, offset.top);
+  if (const int k = FindChildEntryIndex(recordIndex, window)) {
+    DrawVeil(dc, Panel(recordIndex, k), rect, Panel(recordIndex, k).groupBox != 0);
   }
 }
 
@@ -71,33 +71,33 @@ void ComposeInContainer(HDC dc, HWND window, const RECT& rect, const OwnerLocati
     if (const HWND outer = PropertyWindow(window, property::Mb_zpf)) {
       const RECT offset = RectRelativeTo(outer, window);
       CopyFrom(dc, rect, PropertyDc(outer, "Wxk_Cj"), offset.left, offset.top);
-    } else if (const int record = FindTopLevelIndex(window)) {
+    } else if (const int recordIndex = FindTopLevelIndex(window)) {
       const RECT offset = RectRelativeToRoot(window);
-      CopyFrom(dc, rect, WindowRegistry[record].backBufferDc, offset.left, offset.top);
+      CopyFrom(dc, rect, WindowRegistry[recordIndex].backBufferDc, offset.left, offset.top);
     }
     return;
   }
   const RECT offset = RectRelativeTo(owner.container, window);
   CopyFrom(dc, rect, PropertyDc(owner.container, "Wxk_Cj"), offset.left, offset.top);
-  const int record = owner.record ? owner.record : FindTopLevelIndex(window);
-  if (!record) return;
-  if (const int k = FindChildEntryIndex(record, window)) {
-    DrawVeil(dc, Panel(record, k), rect, Panel(record, k).groupBox != 0);
-  } else if (const int veiled = FindVeiledAncestorEntry(record, window, owner.container)) {
-    DrawVeil(dc, Panel(record, veiled), rect, false);
+  const int recordIndex = owner.recordIndex ? owner.recordIndex : FindTopLevelIndex(window);
+  if (!recordIndex) return;
+  if (const int k = FindChildEntryIndex(recordIndex, window)) {
+    DrawVeil(dc, Panel(recordIndex, k), rect, Panel(recordIndex, k).groupBox != 0);
+  } else if (const int veiled = FindVeiledAncestorEntry(recordIndex, window, owner.container)) {
+    DrawVeil(dc, Panel(recordIndex, veiled), rect, false);
   }
 }
 
 // The window sits in panel `owner.panel` of `owner.record`, or nothing was found. False when no
 // registered top-level window lies above it.
 bool ComposeInPanel(HDC dc, HWND window, const RECT& rect, const OwnerLocation& owner) {
-  const int record = owner.record ? owner.record : FindTopLevelIndex(window);
-  if (!record) return false;
+  const int recordIndex = owner.recordIndex ? owner.recordIndex : FindTopLevelIndex(window);
+  if (!recordIndex) return false;
   int k = owner.panel;
-  if (const int own = FindChildEntryIndex(record, window)) k = own;
+  if (const int own = FindChildEntryIndex(recordIndex, window)) k = own;
   const RECT offset = RectRelativeToRoot(window);
-  CopyFrom(dc, rect, WindowRegistry[record].backBufferDc, offset.left, offset.top);
-  if (k) DrawVeil(dc, Panel(record, k), rect, false);
+  CopyFrom(dc, rect, WindowRegistry[recordIndex].backBufferDc, offset.left, offset.top);
+  if (k) DrawVeil(dc, Panel(recordIndex, k), rect, false);
   return true;
 }
 
@@ -116,7 +116,7 @@ HDC ComposeBackground(HWND window, const RECT& rect) {
   HDC dc = NewMemoryDc(rect.right - rect.left, rect.bottom - rect.top);
   OwnerLocation owner;
   if (LocateOwner(window, owner, true)) {
-    ComposeOnTopLevel(dc, window, rect, owner.record);
+    ComposeOnTopLevel(dc, window, rect, owner.recordIndex);
   } else if (owner.container) {
     ComposeInContainer(dc, window, rect, owner);
   } else if (!ComposeInPanel(dc, window, rect, owner)) {

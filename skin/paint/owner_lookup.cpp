@@ -20,8 +20,8 @@ bool LocateOwner(HWND window, OwnerLocation& found, bool useContainers) {
     found.container = window;
     return false;
   }
-  if (const int record = FindRecordIndex(window)) {
-    found.record = record;
+  if (const int recordIndex = FindRecordIndex(window)) {
+    found.recordIndex = recordIndex;
     return true;
   }
   for (HWND ancestor = GetParent(window); ancestor; ancestor = GetParent(ancestor)) {
@@ -31,7 +31,7 @@ bool LocateOwner(HWND window, OwnerLocation& found, bool useContainers) {
     }
     for (int j = 1; j <= WindowRegistry.Count(); ++j) {
       if (WindowRegistry[j].window == ancestor) {
-        found.record = j;
+        found.recordIndex = j;
         return true;
       }
       if (const int k = FindChildEntryIndex(j, ancestor)) {
@@ -39,7 +39,7 @@ bool LocateOwner(HWND window, OwnerLocation& found, bool useContainers) {
         if (container) {
           found.container = container;
         } else {
-          found.record = j;
+          found.recordIndex = j;
           found.panel = k;
         }
         return false;
@@ -51,24 +51,24 @@ bool LocateOwner(HWND window, OwnerLocation& found, bool useContainers) {
 
 int FindTopLevelIndex(HWND window) {
   for (HWND ancestor = GetParent(window); ancestor; ancestor = GetParent(ancestor)) {
-    if (const int record = FindRecordIndex(ancestor)) return record;
+    if (const int recordIndex = FindRecordIndex(ancestor)) return recordIndex;
   }
   return 0;
 }
 
-int FindChildEntryIndex(int record, HWND window) {
-  const auto& panels = WindowRegistry[record].panelList;
+int FindChildEntryIndex(int recordIndex, HWND window) {
+  const auto& panels = WindowRegistry[recordIndex].panelList;
   for (int k = 1; k <= panels.Count(); ++k) {
     if (panels[k].window == window) return k;
   }
   return 0;
 }
 
-int FindVeiledAncestorEntry(int record, HWND window, HWND stop) {
+int FindVeiledAncestorEntry(int recordIndex, HWND window, HWND stop) {
   for (HWND ancestor = GetParent(window); ancestor && ancestor != stop;
        ancestor = GetParent(ancestor)) {
-    const int k = FindChildEntryIndex(record, ancestor);
-    if (k && WindowRegistry[record].panelList[k].paintsBackground) return k;
+    const int k = FindChildEntryIndex(recordIndex, ancestor);
+    if (k && WindowRegistry[recordIndex].panelList[k].paintsBackground) return k;
   }
   return 0;
 }

@@ -7,7 +7,7 @@ namespace skin {
 
 // What LocateOwner found; 0 and null stand for nothing.
 struct OwnerLocation {
-  int record = 0;           // registry index
+  int recordIndex = 0;           // registry index
   int panel = 0;            // position in that record's panelList
   HWND container = nullptr;  // a window that keeps its own composed background (Wxk_Zpf = 1)
 };
@@ -22,11 +22,11 @@ bool LocateOwner(HWND window, OwnerLocation& found, bool useContainers);
 int FindTopLevelIndex(HWND window);
 
 // Position of `window` in the panelList of record `record`; 0 when it is not there.
-int FindChildEntryIndex(int record, HWND window);
+int FindChildEntryIndex(int recordIndex, HWND window);
 
 // Position in record `record`'s panelList of the nearest ancestor of `window`, below `stop`, that is
 // a panel whose veil reaches nested controls (paintsBackground); 0 when there is none.
-int FindVeiledAncestorEntry(int record, HWND window, HWND stop);
+int FindVeiledAncestorEntry(int recordIndex, HWND window, HWND stop);
 
 // The window in property `name` of `window` (Mb_zpf), or the DC (Wxk_Cj); null when unset.
 HWND PropertyWindow(HWND window, const char* name);

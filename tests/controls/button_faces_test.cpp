@@ -74,7 +74,7 @@ class FaceTest : public WindowTest {
 
   // A width x height BUTTON at (x, y) of `parent` (default: the window), registered in record
   // `record` (default: the window's) as `kind`, with a Tahoma 12 caption in kTextColour.
-  HWND AddButton(int kind, int width, int height, const char* caption = "", int x = 20, int y = 30,
+  HWND AddButton(skin::ButtonEntryKind kind, int width, int height, const char* caption = "", int x = 20, int y = 30,
                  HWND parent = nullptr, int record = 0) {
     if (!record) record = record_;
     HWND button = Child(parent ? parent : top_, x, y, width, height);
@@ -122,7 +122,7 @@ class PushButtonTest : public FaceTest {
  protected:
   void SetUp() override {
     FaceTest::SetUp();
-    button_ = AddButton(0, kWidth, kHeight);
+    button_ = AddButton(skin::ButtonEntryKind::PushButton, kWidth, kHeight);
   }
   Pixels Face(UINT state) { return Paint(skin::PaintPushButtonFace, button_, state); }
 
@@ -236,7 +236,7 @@ TEST_F(FaceTest, FlatButtonPlacesItsPictureByLayoutAndCaption) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HWND button = AddButton(1, c.size.cx, c.size.cy, c.caption);
+    HWND button = AddButton(skin::ButtonEntryKind::FlatPictureButton, c.size.cx, c.size.cy, c.caption);
     Entry(button).pictureBeside = c.beside;
     Entry(button).pictures[0] = SolidPng(16, 16, kPictureArgb & 0xFFFFFF);
     const Pixels face = Paint(skin::PaintFlatPictureButtonFace, button, 0);
@@ -246,7 +246,7 @@ TEST_F(FaceTest, FlatButtonPlacesItsPictureByLayoutAndCaption) {
 }
 
 TEST_F(FaceTest, FlatButtonBesideWithoutAPictureCentresItsCaption) {
-  HWND button = AddButton(1, 80, 30, "MMMM");
+  HWND button = AddButton(skin::ButtonEntryKind::FlatPictureButton, 80, 30, "MMMM");
   Entry(button).pictureBeside = 1;
   const Box text = BoxOf(Paint(skin::PaintFlatPictureButtonFace, button, 0), 0x00FF00, 80, 30);
   ASSERT_TRUE(text.Found());
@@ -255,7 +255,7 @@ TEST_F(FaceTest, FlatButtonBesideWithoutAPictureCentresItsCaption) {
 }
 
 TEST_F(FaceTest, FlatButtonStatesDrawPlatesAndOutlines) {
-  HWND button = AddButton(1, 80, 30);
+  HWND button = AddButton(skin::ButtonEntryKind::FlatPictureButton, 80, 30);
   const auto face = [&](UINT state) { return Paint(skin::PaintFlatPictureButtonFace, button, state); };
   const Pixels plain = face(0);
   for (const POINT p : {POINT{0, 0}, POINT{40, 15}, POINT{79, 29}}) {
@@ -290,7 +290,7 @@ class PictureButtonTest : public FaceTest {
  protected:
   void SetUp() override {
     FaceTest::SetUp();
-    button_ = AddButton(3, 30, 22);
+    button_ = AddButton(skin::ButtonEntryKind::PictureButton, 30, 22);
     Entry(button_).pictures[0] = SolidPng(20, 12, kNormalRgb);
   }
   void GiveStatePictures() {
@@ -362,11 +362,13 @@ TEST_F(PictureButtonTest, PictureThatDoesNotDecodeDrawsNothing) {
 struct PainterCase {
   const char* name;
   Painter paint;
-  int kind;
+  skin::ButtonEntryKind kind;
 };
-const PainterCase kPainters[] = {{"push button", skin::PaintPushButtonFace, 0},
-                                 {"flat picture button", skin::PaintFlatPictureButtonFace, 1},
-                                 {"picture button", skin::PaintPictureButtonFace, 3}};
+const PainterCase kPainters[] = {
+    {"push button", skin::PaintPushButtonFace, skin::ButtonEntryKind::PushButton},
+    {"flat picture button", skin::PaintFlatPictureButtonFace,
+     skin::ButtonEntryKind::FlatPictureButton},
+    {"picture button", skin::PaintPictureButtonFace, skin::ButtonEntryKind::PictureButton}};
 
 TEST_F(FaceTest, FaceLandsAtTheTargetsOriginAtTheButtonsSize) {
   for (const PainterCase& painter : kPainters) {
@@ -396,9 +398,9 @@ TEST_F(FaceTest, ButtonWithoutASkinnedOwnerIsNotPainted) {
 }
 
 TEST_F(FaceTest, PaintingLeaksNoGdiHandles) {
-  HWND push = AddButton(0, 60, 24, "Go");
-  HWND flat = AddButton(1, 60, 24, "Go", 20, 60);
-  HWND picture = AddButton(3, 30, 22, "", 100, 30);
+  HWND push = AddButton(skin::ButtonEntryKind::PushButton, 60, 24, "Go");
+  HWND flat = AddButton(skin::ButtonEntryKind::FlatPictureButton, 60, 24, "Go", 20, 60);
+  HWND picture = AddButton(skin::ButtonEntryKind::PictureButton, 30, 22, "", 100, 30);
   for (HWND button : {flat, picture}) {
     Entry(button).pictures[0] = SolidPng(10, 10, kPictureArgb & 0xFFFFFF);
   }
@@ -468,18 +470,18 @@ TEST_F(FaceTest, ShotsOfEveryKindAndState) {
     Painter paint;
     HWND button;
   };
-  HWND push = AddButton(0, 80, 28, "Start", 10, 10, top, record);
-  HWND beside = AddButton(1, 90, 30, "Open", 10, 50, top, record);
+  HWND push = AddButton(skin::ButtonEntryKind::PushButton, 80, 28, "Start", 10, 10, top, record);
+  HWND beside = AddButton(skin::ButtonEntryKind::FlatPictureButton, 90, 30, "Open", 10, 50, top, record);
   Entry(beside).pictureBeside = 1;
   Entry(beside).pictures[0] = SolidPng(16, 16, 0x3070C0);
-  HWND above = AddButton(1, 60, 50, "Save", 10, 90, top, record);
+  HWND above = AddButton(skin::ButtonEntryKind::FlatPictureButton, 60, 50, "Save", 10, 90, top, record);
   Entry(above).pictures[0] = SolidPng(16, 16, 0xC07030);
-  HWND lone = AddButton(1, 40, 30, "", 10, 150, top, record);
+  HWND lone = AddButton(skin::ButtonEntryKind::FlatPictureButton, 40, 30, "", 10, 150, top, record);
   Entry(lone).pictureBeside = 1;
   Entry(lone).pictures[0] = SolidPng(16, 16, 0x30A040);
-  HWND framed = AddButton(3, 30, 22, "", 10, 190, top, record);
+  HWND framed = AddButton(skin::ButtonEntryKind::PictureButton, 30, 22, "", 10, 190, top, record);
   Entry(framed).pictures[0] = SolidPng(20, 12, 0x3070C0);
-  HWND pictured = AddButton(3, 30, 22, "", 50, 190, top, record);
+  HWND pictured = AddButton(skin::ButtonEntryKind::PictureButton, 30, 22, "", 50, 190, top, record);
   for (int slot : {0, 1, 2, 4}) {
     const test_support::Rgb colours[] = {0x3070C0, 0x30C070, 0xC0C030, 0, 0x909090};
     Entry(pictured).pictures[slot] = SolidPng(20, 12, colours[slot]);

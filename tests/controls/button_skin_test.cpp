@@ -83,19 +83,26 @@ class ButtonSkinTest : public PopupTest<Area::kClient> {
 // ---- installing ----
 
 TEST_F(ButtonSkinTest, InstallersTakeEachButtonTypeAsItsKind) {
+  using Kind = skin::ButtonEntryKind;
   struct Case {
     DWORD type;
     bool installed;
-    int kind;
+    Kind kind;
     DWORD typeAfter;
   };
   const Case cases[] = {
-      {BS_PUSHBUTTON, true, 0, BS_OWNERDRAW},        {BS_DEFPUSHBUTTON, true, 0, BS_OWNERDRAW},
-      {BS_USERBUTTON, true, 0, BS_OWNERDRAW},        {BS_CHECKBOX, true, 5, BS_CHECKBOX},
-      {BS_AUTOCHECKBOX, true, 5, BS_AUTOCHECKBOX},   {BS_PUSHBOX, true, 5, BS_PUSHBOX},
-      {BS_AUTORADIOBUTTON, true, 4, BS_AUTORADIOBUTTON}, {BS_OWNERDRAW, false, 0, BS_OWNERDRAW},
-      {BS_RADIOBUTTON, false, 0, BS_RADIOBUTTON},    {BS_3STATE, false, 0, BS_3STATE},
-      {BS_AUTO3STATE, false, 0, BS_AUTO3STATE},      {BS_GROUPBOX, false, 0, BS_GROUPBOX},
+      {BS_PUSHBUTTON, true, Kind::PushButton, BS_OWNERDRAW},
+      {BS_DEFPUSHBUTTON, true, Kind::PushButton, BS_OWNERDRAW},
+      {BS_USERBUTTON, true, Kind::PushButton, BS_OWNERDRAW},
+      {BS_CHECKBOX, true, Kind::CheckBox, BS_CHECKBOX},
+      {BS_AUTOCHECKBOX, true, Kind::CheckBox, BS_AUTOCHECKBOX},
+      {BS_PUSHBOX, true, Kind::CheckBox, BS_PUSHBOX},
+      {BS_AUTORADIOBUTTON, true, Kind::RadioButton, BS_AUTORADIOBUTTON},
+      {BS_OWNERDRAW, false, Kind::PushButton, BS_OWNERDRAW},
+      {BS_RADIOBUTTON, false, Kind::PushButton, BS_RADIOBUTTON},
+      {BS_3STATE, false, Kind::PushButton, BS_3STATE},
+      {BS_AUTO3STATE, false, Kind::PushButton, BS_AUTO3STATE},
+      {BS_GROUPBOX, false, Kind::PushButton, BS_GROUPBOX},
   };
   std::vector<HWND> buttons;
   std::vector<LONG_PTR> styles;
@@ -244,10 +251,10 @@ TEST_F(ButtonSkinTest, EachChangeOfControlDrawsTheHoverLookOnce) {
   Cover(check);
 
   // The same position drawn hot by another control family is another control.
-  Record().hotFamily = 3;
+  Record().hotFamily = skin::ControlFamily::Combo;
   move(check, 4);
   EXPECT_TRUE(Same(Shown(check), checkHot));
-  EXPECT_EQ(Record().hotFamily, 0);
+  EXPECT_EQ(Record().hotFamily, skin::ControlFamily::Button);
   Cover(check);
 
   // Releasing the mouse button lets the next move draw the hover look again.

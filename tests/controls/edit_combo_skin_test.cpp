@@ -586,7 +586,7 @@ TEST_F(EditComboSkinTest, EachChangeOfControlDrawsTheHoverLookOnce) {
   move(edit);
   EXPECT_TRUE(editHot(edit));
   EXPECT_EQ(Record().hotEntry, Position(edit));
-  EXPECT_EQ(Record().hotFamily, 1);
+  EXPECT_EQ(Record().hotFamily, skin::ControlFamily::Edit);
   EXPECT_EQ(Record().hotParent, top_);
   Cover(edit);
   move(edit);
@@ -596,7 +596,7 @@ TEST_F(EditComboSkinTest, EachChangeOfControlDrawsTheHoverLookOnce) {
   EXPECT_TRUE(editHot(other));
   move(box);
   EXPECT_TRUE(boxLit());
-  EXPECT_EQ(Record().hotFamily, 3);
+  EXPECT_EQ(Record().hotFamily, skin::ControlFamily::Combo);
   EXPECT_EQ(Record().hotEntry, Position(box));
   Cover(box);
   move(box);
@@ -621,7 +621,7 @@ TEST_F(EditComboSkinTest, EachChangeOfControlDrawsTheHoverLookOnce) {
   // The box's leave comes late, after the edit has lit up: the edit stays the hot control.
   SendMessageA(box, WM_MOUSELEAVE, 0, 0);
   EXPECT_EQ(Record().hotEntry, Position(edit));
-  EXPECT_EQ(Record().hotFamily, 1);
+  EXPECT_EQ(Record().hotFamily, skin::ControlFamily::Edit);
   EXPECT_TRUE(Near(Shown(box).At(0, 5), Blend(0xFFFFFF, 0, 80)));
   move(box);
   SendMessageA(box, WM_MOUSELEAVE, 0, 0);

@@ -258,7 +258,7 @@ TEST_F(HeaderSkinTest, HoverAndPressedShadingFollowTheMouseWithButtons) {
   Pixels shown = Shown(header);
   EXPECT_EQ(Entry(header).hotItem, 2);
   EXPECT_EQ(Entry(header).paintedHotItem, 2);
-  EXPECT_EQ(Record().hotFamily, 9);
+  EXPECT_EQ(Record().hotFamily, skin::ControlFamily::Header);
   EXPECT_EQ(Record().hotEntry, Position(header));
   EXPECT_TRUE(SameColumns(shown, 0, plain, 0, 60));
   EXPECT_FALSE(SameColumns(shown, 60, plain, 60, 55)) << "item 2 shows no hover shading";

@@ -65,7 +65,7 @@ struct SkinnedWindow {
     engine.SkinWindow(window, {.titleBarHeight = 30,
                                .picture = frame_test::PatternPng(kWidth, kHeight,
                                                                  frame_test::PositionPattern),
-                               .pictureMode = 3});
+                               .pictureMode = skin::PictureMode::Stretched});
     record = skin::PropertyInt(window, skin::property::Hw_lbID);
     UpdateWindow(window);
     Pump();
@@ -99,7 +99,7 @@ class ListSkinTest : public ::testing::Test {
   void TearDown() override {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) DestroyWindow(*it);
     Record().hotEntry = 0;
-    Record().hotFamily = 0;
+    Record().hotFamily = skin::ControlFamily::Button;
     skin::ControlVeilGiven = 0;
     Pump();
     EXPECT_EQ(skin::MemoryDcTable.Count(), tableStart_) << "a memory DC was left in the table";
@@ -390,7 +390,7 @@ TEST_F(ListSkinTest, EachChangeOfControlDrawsTheHoverOutlineOnce) {
     EXPECT_EQ(Entry(control).hot, 1);
     EXPECT_EQ(Record().hotEntry, Position(control));
     EXPECT_EQ(Record().entryUnderMouse, Position(control));
-    EXPECT_EQ(Record().hotFamily, 4);
+    EXPECT_EQ(Record().hotFamily, skin::ControlFamily::List);
     Cover(control, Area::kWholeWindow);
     move(control, 10);
     move(control, 20);
@@ -398,10 +398,10 @@ TEST_F(ListSkinTest, EachChangeOfControlDrawsTheHoverOutlineOnce) {
         << "a move within the control drew again";
   }
   // The same position drawn hot by another control family is another control.
-  Record().hotFamily = 0;
+  Record().hotFamily = skin::ControlFamily::Button;
   move(picker, 4);
   EXPECT_TRUE(hovered(picker));
-  EXPECT_EQ(Record().hotFamily, 4);
+  EXPECT_EQ(Record().hotFamily, skin::ControlFamily::List);
 
   // Leaving clears the hot entry and draws the resting outline.
   SendMessageA(picker, WM_MOUSELEAVE, 0, 0);
@@ -437,7 +437,7 @@ TEST_F(ListSkinTest, RealPointerMovesLightOneControlAtATime) {
   EXPECT_TRUE(Near(Shown(tree, Area::kWholeWindow).At(1, 30), hot));
   EXPECT_TRUE(Near(Shown(list, Area::kWholeWindow).At(1, 30), 0xFFFFFF))
       << "the list kept its hover outline";
-  EXPECT_EQ(Record().hotFamily, 4);
+  EXPECT_EQ(Record().hotFamily, skin::ControlFamily::List);
   SetCursorPos(900, 700);
   EXPECT_TRUE(test_support::WaitFor([&] { return Entry(tree).hot == 0; }))
       << "the tree was not left";

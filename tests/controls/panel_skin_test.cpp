@@ -82,8 +82,10 @@ class PanelTest : public control_test::PopupTest<Area::kClient> {
   }
 
   void SkinPanel(HWND window, COLORREF veilColour = 0, int veilAlpha = 255,
-                 std::optional<bool> paintsBackground = std::nullopt) {
-    engine_.SkinPanel(window, {.paintsBackground = paintsBackground, .veilColour = veilColour, .veilAlpha = veilAlpha});
+                 bool paintsBackground = true) {
+    engine_.SkinPanel(window, {.paintsBackground = paintsBackground,
+                               .veilColour = veilColour,
+                               .veilAlpha = veilAlpha});
   }
 
   int PanelPosition(HWND window) { return skin::FindChildEntryIndex(record_, window); }
@@ -324,12 +326,12 @@ TEST_F(PanelTest, MovingATranslucentPanelRepaintsItAndMovingAnOpaqueOneDoesNot) 
   const struct {
     COLORREF veil;
     int alpha;
-    std::optional<bool> paints;
+    bool paints;
     bool repaints;
   } cases[] = {
-      {kGreen, 80, std::nullopt, true},
-      {0, 0, std::nullopt, true},
-      {kGreen, 255, std::nullopt, false},
+      {kGreen, 80, true, true},
+      {0, 0, true, true},
+      {kGreen, 255, true, false},
       {kGreen, 80, false, false},
   };
   for (const auto& c : cases) {

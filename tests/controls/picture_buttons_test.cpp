@@ -106,7 +106,7 @@ TEST_F(PictureButtonTest, SetIconButtonTwiceReplacesPictureAndTipWithoutSubclass
       EXPECT_EQ(position, installedPosition);
     }
     const int entries = Record().buttonList.Count();
-    EXPECT_EQ(Entry(button).kind, 1);
+    EXPECT_EQ(Entry(button).kind, skin::ButtonEntryKind::FlatPictureButton);
     EXPECT_EQ(Entry(button).pictureBeside, 1);
     const HWND tooltip = Entry(button).toolTip.GetHandle();
     ASSERT_NE(tooltip, nullptr);
@@ -183,7 +183,7 @@ TEST_F(PictureButtonTest, ImageButtonShowsThePictureOfEachState) {
   ASSERT_EQ(engine_.SetImageButton(button, SolidPng(10, 10, kRed), SolidPng(10, 10, kGreen),
                                    SolidPng(10, 10, kBlue), SolidPng(10, 10, kYellow), "tip"),
             1);
-  EXPECT_EQ(Entry(button).kind, 3);
+  EXPECT_EQ(Entry(button).kind, skin::ButtonEntryKind::PictureButton);
   EXPECT_TRUE(Entry(button).pictures[3].Empty());  // slot 4 is not used
   struct Case {
     UINT state;
@@ -289,28 +289,28 @@ TEST_F(PictureButtonTest, ShotOfThePictureButtons) {
 // ---- title-bar pictures and the strip ----
 
 using frame_test::FrameTest;
-using frame_test::Kind;
+
 using frame_test::MakeButton;
 
 class TitleButtonPictureTest : public FrameTest {
  protected:
   // Buttons of the given kinds with the built-in glyphs, as skinning makes them.
-  static runtime::CountedArray<skin::TitleButton> Buttons(const std::vector<Kind>& kinds) {
+  static runtime::CountedArray<skin::TitleButton> Buttons(const std::vector<skin::TitleButtonKind>& kinds) {
     const runtime::CountedArray<skin::TitleButton> standard = frame_test::StandardButtons();
     runtime::CountedArray<skin::TitleButton> buttons;
-    for (const Kind kind : kinds) {
+    for (const skin::TitleButtonKind kind : kinds) {
       switch (kind) {
-        case frame_test::kMinimize:
+        case skin::TitleButtonKind::Minimize:
           buttons.Append(standard[1]);
           break;
-        case frame_test::kMaximize:
+        case skin::TitleButtonKind::MaximizeRestore:
           buttons.Append(standard[2]);
           break;
-        case frame_test::kClose:
+        case skin::TitleButtonKind::Close:
           buttons.Append(standard[3]);
           break;
         default:
-          buttons.Append(MakeButton(kind, SolidPng(4, 4, 0x101010 * kind)));
+          buttons.Append(MakeButton(kind, SolidPng(4, 4, 0x101010 * static_cast<int>(kind))));
           break;
       }
     }
@@ -339,32 +339,32 @@ class TitleButtonPictureTest : public FrameTest {
 // Each built-in button the window has takes its pictures; user, help and menu buttons keep theirs.
 TEST_F(TitleButtonPictureTest, PicturesGoToTheBuiltInButtonsTheWindowHas) {
   using namespace frame_test;
-  const std::vector<std::vector<Kind>> layouts = {
-      {kMinimize, kMaximize, kClose},
-      {kClose},
-      {kMinimize, kClose},
-      {kMaximize, kClose},
-      {kUser, kHelp, kMainMenu, kMinimize, kMaximize, kClose},
-      {kMainMenu, kClose},
+  const std::vector<std::vector<skin::TitleButtonKind>> layouts = {
+      {skin::TitleButtonKind::Minimize, skin::TitleButtonKind::MaximizeRestore, skin::TitleButtonKind::Close},
+      {skin::TitleButtonKind::Close},
+      {skin::TitleButtonKind::Minimize, skin::TitleButtonKind::Close},
+      {skin::TitleButtonKind::MaximizeRestore, skin::TitleButtonKind::Close},
+      {skin::TitleButtonKind::User, skin::TitleButtonKind::Help, skin::TitleButtonKind::MainMenu, skin::TitleButtonKind::Minimize, skin::TitleButtonKind::MaximizeRestore, skin::TitleButtonKind::Close},
+      {skin::TitleButtonKind::MainMenu, skin::TitleButtonKind::Close},
   };
-  for (const std::vector<Kind>& kinds : layouts) {
+  for (const std::vector<skin::TitleButtonKind>& kinds : layouts) {
     SCOPED_TRACE(testing::Message() << kinds.size() << " buttons");
     MakeWindow(300, 200, Buttons(kinds));
     const runtime::CountedArray<skin::TitleButton> before = Record().titleButtons;
     ASSERT_EQ(engine_.SetTitleButtonPictures(window_, minimize_, maximize_, restore_, close_), 1);
     for (int k = 1; k <= Record().titleButtons.Count(); ++k) {
       const skin::TitleButton& button = Record().titleButtons[k];
-      SCOPED_TRACE(testing::Message() << "button " << k << " of kind " << button.kind);
+      SCOPED_TRACE(testing::Message() << "button " << k << " of kind " << static_cast<int>(button.kind));
       const skin::TitleButton& old = before[k];
       switch (button.kind) {
-        case kMinimize:
+        case skin::TitleButtonKind::Minimize:
           EXPECT_EQ(button.image, minimize_);
           break;
-        case kMaximize:
+        case skin::TitleButtonKind::MaximizeRestore:
           EXPECT_EQ(button.image, maximize_);
           EXPECT_EQ(button.altImage, restore_);
           break;
-        case kClose:
+        case skin::TitleButtonKind::Close:
           EXPECT_EQ(button.image, close_);
           break;
         default:
@@ -398,7 +398,7 @@ TEST_F(TitleButtonPictureTest, PicturesNotGivenAreKept) {
 // buffer and on the screen.
 TEST_F(TitleButtonPictureTest, OnAWindowWithNeitherBoxOnlyTheCloseButtonChanges) {
   using namespace frame_test;
-  MakeWindow(300, 200, Buttons({kMainMenu, kClose}));
+  MakeWindow(300, 200, Buttons({skin::TitleButtonKind::MainMenu, skin::TitleButtonKind::Close}));
   ASSERT_EQ(GetWindowLongA(window_, GWL_STYLE) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
   const runtime::ByteSet menu = Record().titleButtons[1].image;
   const Pixels composed = Compose();

@@ -244,7 +244,7 @@ TEST_F(TrackbarSkinTest, EachChangeOfControlDrawsTheLargeThumbOnce) {
   EXPECT_GE(thumbSize(first), 10);
   EXPECT_EQ(Record().hotEntry, Position(first));
   EXPECT_EQ(Record().entryUnderMouse, Position(first));
-  EXPECT_EQ(Record().hotFamily, 2);
+  EXPECT_EQ(Record().hotFamily, skin::ControlFamily::Trackbar);
   Cover(first);
   move(first, 9);
   move(first, 12);
@@ -275,10 +275,10 @@ TEST_F(TrackbarSkinTest, EachChangeOfControlDrawsTheLargeThumbOnce) {
 
   // The same position drawn hot by another control family is another control.
   Cover(second);
-  Record().hotFamily = 0;
+  Record().hotFamily = skin::ControlFamily::Button;
   move(second, 7);
   EXPECT_FALSE(Untouched(Shown(second)));
-  EXPECT_EQ(Record().hotFamily, 2);
+  EXPECT_EQ(Record().hotFamily, skin::ControlFamily::Trackbar);
 
   EXPECT_EQ(TimesReached(first, WM_MOUSEMOVE), 3);  // every move is passed on
   EXPECT_EQ(TimesReached(second, WM_MOUSELEAVE), 1);

@@ -226,7 +226,7 @@ TEST_F(UpDownSkinTest, TheControlRepaintsOnlyWhenTheHalfUnderTheMouseChanges) {
   EXPECT_EQ(Entry(control).hot, 1);
   EXPECT_EQ(Entry(control).hotPart, 0);
   EXPECT_EQ(Record().hotEntry, Position(control));
-  EXPECT_EQ(Record().hotFamily, 8);
+  EXPECT_EQ(Record().hotFamily, skin::ControlFamily::UpDown);
   Cover(control);
   move(control, 2, 10);
   EXPECT_TRUE(Untouched(Shown(control))) << "a move within the half drew again";
@@ -247,7 +247,7 @@ TEST_F(UpDownSkinTest, TheControlRepaintsOnlyWhenTheHalfUnderTheMouseChanges) {
   Cover(control);
 
   // So is the same position lit last by another control family.
-  Record().hotFamily = 0;
+  Record().hotFamily = skin::ControlFamily::Button;
   move(control, 8, 21);
   EXPECT_TRUE(Same(Shown(control), lowerLit));
   Cover(control);

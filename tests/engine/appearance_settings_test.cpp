@@ -19,6 +19,8 @@
 
 namespace {
 
+using Mode = skin::PictureMode;
+
 using namespace skin_window_test;
 using paint_test::Near;
 using paint_test::Pixels;
@@ -105,14 +107,17 @@ TEST_F(AppearanceTest, UserTitleButtonsStandLeftOfTheOthersTheLatestLeftmost) {
 
   const skin::SkinWindowRecord& record = Record(recordIndex);
   EXPECT_EQ(record.buttonStripWidth, stripWidth + 81);
+  using Kind = skin::TitleButtonKind;
   struct Expected {
-    int kind;
+    Kind kind;
     const char* tip;
     skin::TitleButtonHandler handler;
   };
-  const Expected expected[] = {{5, "third", ThirdRoutine}, {5, "second", SecondRoutine},
-                               {5, "first", FirstRoutine}, {2, "最小化", nullptr},
-                               {0, "关闭", nullptr}};
+  const Expected expected[] = {{Kind::User, "third", ThirdRoutine},
+                               {Kind::User, "second", SecondRoutine},
+                               {Kind::User, "first", FirstRoutine},
+                               {Kind::Minimize, "最小化", nullptr},
+                               {Kind::Close, "关闭", nullptr}};
   ASSERT_EQ(record.titleButtons.Count(), 5);
   EXPECT_EQ(ToolCount(record.toolTip.GetHandle()), 5);
   for (int k = 1; k <= 5; ++k) {
@@ -196,19 +201,19 @@ TEST_F(AppearanceTest, AWindowPictureTakesItsMeanColourAndIsPreparedForItsMode) 
 
   EXPECT_EQ(engine_.SetWindowPicture(window, {}, skin::PictureMode::FadedLeft), 0);
   EXPECT_TRUE(Record(recordIndex).picture.Empty());
-  EXPECT_EQ(Record(recordIndex).pictureMode, 0);
+  EXPECT_EQ(Record(recordIndex).pictureMode, skin::PictureMode::FadedRight);
 
   struct Case {
     const char* name;
-    std::optional<int> mode;
-    int expectedMode;
+    std::optional<Mode> mode;
+    Mode expectedMode;
     COLORREF left, right;  // 0: the bytes themselves
   };
   const Case cases[] = {
-      {"mode 1: left band faded", 1, 1, mean, kYellow},
-      {"no mode: still 1", std::nullopt, 1, mean, kYellow},
-      {"mode 0: right band faded", 0, 0, kBlue, mean},
-      {"mode 4: the bytes", 4, 4, 0, 0},
+      {"faded left", Mode::FadedLeft, Mode::FadedLeft, mean, kYellow},
+      {"no mode: still faded left", std::nullopt, Mode::FadedLeft, mean, kYellow},
+      {"faded right", Mode::FadedRight, Mode::FadedRight, kBlue, mean},
+      {"top left: the bytes", Mode::TopLeft, Mode::TopLeft, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,42 +252,46 @@ TEST_F(AppearanceTest, TheSkinBackgroundSetsThePictureColoursAndMode) {
     std::optional<runtime::Text> file;
     std::optional<runtime::ByteSet> bytes;
     std::optional<COLORREF> colour, accent;
-    std::optional<int> mode;
+    std::optional<Mode> mode;
     COLORREF expectedBackground, expectedAccent;
-    int expectedMode;
+    Mode expectedMode;
     Kept picture;
   };
   const Case cases[] = {
       {"nothing: only the accent returns to its default", {}, {}, {}, {}, {},
-       kOldBackground, kDefaultAccent, 2, Kept::kOld},
+       kOldBackground, kDefaultAccent, Mode::Centred, Kept::kOld},
       {"nothing but an accent", {}, {}, {}, RGB(1, 2, 3), {},
-       kOldBackground, RGB(1, 2, 3), 2, Kept::kOld},
+       kOldBackground, RGB(1, 2, 3), Mode::Centred, Kept::kOld},
       {"a colour alone: no picture", {}, {}, kGiven, {}, {},
-       kGiven, kDefaultAccent, 2, Kept::kNone},
+       kGiven, kDefaultAccent, Mode::Centred, Kept::kNone},
       {"a colour alone, accent from it", {}, {}, kGiven, kFromBackground, {},
-       kGiven, kGiven, 2, Kept::kNone},
-      {"bytes: mean colour, mode 4", {}, bytes, {}, {}, {},
-       mean, kDefaultAccent, 4, Kept::kBytes},
-      {"bytes, mode 3", {}, bytes, {}, RGB(7, 8, 9), 3,
-       mean, RGB(7, 8, 9), 3, Kept::kBytes},
+       kGiven, kGiven, Mode::Centred, Kept::kNone},
+      {"bytes: mean colour, top left", {}, bytes, {}, {}, {},
+       mean, kDefaultAccent, Mode::TopLeft, Kept::kBytes},
+      {"bytes, stretched", {}, bytes, {}, RGB(7, 8, 9), Mode::Stretched,
+       mean, RGB(7, 8, 9), Mode::Stretched, Kept::kBytes},
       {"bytes, accent from the mean", {}, bytes, {}, kFromBackground, {},
-       mean, mean, 4, Kept::kBytes},
-      {"bytes, mode 0: right band faded into the mean", {}, bytes, {}, {}, 0,
-       mean, kDefaultAccent, 0, Kept::kFadedRight},
-      {"bytes and a colour, mode 1: left band faded into the colour", {}, bytes, kGiven,
-       kFromBackground, 1, kGiven, kGiven, 1, Kept::kFadedLeft},
+       mean, mean, Mode::TopLeft, Kept::kBytes},
+      {"bytes, right band faded into the mean", {}, bytes, {}, {}, Mode::FadedRight,
+       mean, kDefaultAccent, Mode::FadedRight, Kept::kFadedRight},
+      {"bytes and a colour, left band faded into the colour", {}, bytes, kGiven,
+       kFromBackground, Mode::FadedLeft, kGiven, kGiven, Mode::FadedLeft, Kept::kFadedLeft},
       {"a file wins over bytes", file.Name(), bytes, {}, kFromBackground, {},
-       fileMean, fileMean, 4, Kept::kFilePng},
-      {"an empty file name names no file", "", bytes, {}, {}, 3,
-       mean, kDefaultAccent, 3, Kept::kBytes},
+       fileMean, fileMean, Mode::TopLeft, Kept::kFilePng},
+      {"an empty file name names no file", "", bytes, {}, {}, Mode::Stretched,
+       mean, kDefaultAccent, Mode::Stretched, Kept::kBytes},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     skin::BackgroundColour = kOldBackground;
     skin::AccentColour = kOldAccent;
     skin::BackgroundPicture = oldPicture;
-    skin::BackgroundPictureMode = 2;
-    engine_.SetSkinBackground({.fileName = c.file, .bytes = c.bytes, .backgroundColour = c.colour, .accentColour = c.accent, .mode = c.mode});
+    skin::BackgroundPictureMode = skin::PictureMode::Centred;
+    engine_.SetSkinBackground({.fileName = c.file,
+                               .bytes = c.bytes,
+                               .backgroundColour = c.colour,
+                               .accentColour = c.accent,
+                               .mode = c.mode});
     EXPECT_EQ(skin::BackgroundColour, c.expectedBackground);
     EXPECT_EQ(skin::AccentColour, c.expectedAccent);
     EXPECT_EQ(skin::BackgroundPictureMode, c.expectedMode);

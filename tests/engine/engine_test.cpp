@@ -181,7 +181,7 @@ TEST(EngineSettings, ZeroAtLoadThenTheStartUpValues) {
   EXPECT_EQ(skin::ControlVeilGiven, 0);
   EXPECT_EQ(skin::AccentColour, 0xDDCA22u);
   EXPECT_EQ(skin::TrackbarOption, 1);
-  EXPECT_EQ(skin::BackgroundPictureMode, 0);
+  EXPECT_EQ(skin::BackgroundPictureMode, skin::PictureMode::FadedRight);
   EXPECT_TRUE(skin::BackgroundPicture.Empty());
 }
 

@@ -79,7 +79,7 @@ class SkinTest : public ::testing::Test {
     skin::WriteEngineDefaults();
     skin::BackgroundColour = RGB(0x40, 0x60, 0x80);
     skin::BackgroundPicture = {};
-    skin::BackgroundPictureMode = 0;
+    skin::BackgroundPictureMode = skin::PictureMode::FadedRight;
     skin::ControlVeilGiven = 0;
   }
   void TearDown() override {

@@ -22,6 +22,8 @@
 
 namespace {
 
+using Mode = skin::PictureMode;
+
 using namespace skin_window_test;
 using paint_test::Near;
 using picture_test::Decoded;
@@ -52,21 +54,22 @@ TEST_F(SkinWindowTest, TheTitleBarIsAtLeast25PixelsHigh) {
 }
 
 TEST_F(SkinWindowTest, TheRecordTakesTheDefaultsTheStyleAndTheGivenChoices) {
-  skin::BackgroundPictureMode = 3;
+  skin::BackgroundPictureMode = skin::PictureMode::Stretched;
   const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   struct Case {
     const char* name;
     DWORD style;
     skin::SkinWindowOptions options;
-    int minimize, maximize, buttonsShown, sizable, captionText, titleGloss, pictureMode;
+    int minimize, maximize, buttonsShown, sizable, captionText, titleGloss;
+    skin::PictureMode pictureMode;
   };
   const Case cases[] = {
       {"nothing given, both boxes", WS_POPUP | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, {},
-       1, 1, 1, 1, 1, 0, 3},
+       1, 1, 1, 1, 1, 0, skin::PictureMode::Stretched},
       {"everything given the other way, no boxes", WS_POPUP,
        {.titleButtonsShown = false, .sizable = false, .captionText = false, .titleGloss = true,
-        .pictureMode = 2},
-       0, 0, 0, 0, 0, 1, 2},
+        .pictureMode = skin::PictureMode::Centred},
+       0, 0, 0, 0, 0, 1, skin::PictureMode::Centred},
   };
   EXPECT_EQ(engine_.gripWidth, 0);
   for (const Case& c : cases) {
@@ -107,18 +110,20 @@ TEST_F(SkinWindowTest, TheRecordTakesTheDefaultsTheStyleAndTheGivenChoices) {
 }
 
 TEST_F(SkinWindowTest, TitleButtonsComeInTableOrderWithTheirPicturesTipsAndStrip) {
+  using Kind = skin::TitleButtonKind;
   struct Expected {
-    int kind, width;
+    Kind kind;
+    int width;
     const unsigned char* image;
     const unsigned char* altImage;
     const char* tip;
   };
-  const Expected help{4, 26, resources::HelpButtonImage, nullptr, "帮助"};
-  const Expected menu{3, 26, resources::MenuButtonImage, nullptr, "主菜单"};
-  const Expected minimize{2, 26, resources::MinimizeButtonImage, nullptr, "最小化"};
-  const Expected maximize{1, 26, resources::MaximizeButtonImage, resources::RestoreButtonImage,
+  const Expected help{Kind::Help, 26, resources::HelpButtonImage, nullptr, "帮助"};
+  const Expected menu{Kind::MainMenu, 26, resources::MenuButtonImage, nullptr, "主菜单"};
+  const Expected minimize{Kind::Minimize, 26, resources::MinimizeButtonImage, nullptr, "最小化"};
+  const Expected maximize{Kind::MaximizeRestore, 26, resources::MaximizeButtonImage, resources::RestoreButtonImage,
                           "最大化"};
-  const Expected close{0, 38, resources::CloseButtonImage, nullptr, "关闭"};
+  const Expected close{Kind::Close, 38, resources::CloseButtonImage, nullptr, "关闭"};
   struct Case {
     const char* name;
     DWORD boxes;
@@ -282,17 +287,17 @@ TEST_F(SkinWindowTest, TheWindowsOwnPictureTakesItsMeanColourAndIsFadedByMode) {
   const COLORREF mean = skin::MeanPictureColour(bytes, {}, skin::kMeanColourSamples);
   struct Case {
     const char* name;
-    std::optional<int> mode;
-    int programMode;
-    int expectedMode;
+    std::optional<Mode> mode;
+    Mode programMode;
+    Mode expectedMode;
     // The colour expected at the left and right edges; 0 marks an unfaded copy of the bytes.
     COLORREF left, right;
   };
   const Case cases[] = {
-      {"mode 0: right band faded", 0, 3, 0, kBlue, mean},
-      {"mode 1: left band faded", 1, 3, 1, mean, kYellow},
-      {"mode 3: the bytes", 3, 0, 3, 0, 0},
-      {"no mode: the program's mode 1", std::nullopt, 1, 1, mean, kYellow},
+      {"right band faded", Mode::FadedRight, Mode::Stretched, Mode::FadedRight, kBlue, mean},
+      {"left band faded", Mode::FadedLeft, Mode::Stretched, Mode::FadedLeft, mean, kYellow},
+      {"stretched: the bytes", Mode::Stretched, Mode::FadedRight, Mode::Stretched, 0, 0},
+      {"no mode: the program's", std::nullopt, Mode::FadedLeft, Mode::FadedLeft, mean, kYellow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

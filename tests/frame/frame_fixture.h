@@ -68,27 +68,24 @@ inline const char* TestWindowClass() {
   return atom ? "QuizmoorFrameTestWindow" : nullptr;
 }
 
-// Title-button kinds.
-enum Kind { kClose = 0, kMaximize = 1, kMinimize = 2, kMainMenu = 3, kHelp = 4, kUser = 5 };
-
-inline skin::TitleButton MakeButton(Kind kind, runtime::ByteSet image,
+inline skin::TitleButton MakeButton(skin::TitleButtonKind kind, runtime::ByteSet image,
                                     runtime::ByteSet altImage = {}) {
   skin::TitleButton button;
-  button.width = kind == kClose ? 38 : 26;
+  button.width = kind == skin::TitleButtonKind::Close ? 38 : 26;
   button.height = 18;
   button.image = std::move(image);
   button.altImage = std::move(altImage);
   button.kind = kind;
-  button.tip = kind == kClose ? "close" : "button";
+  button.tip = kind == skin::TitleButtonKind::Close ? "close" : "button";
   return button;
 }
 
 // Minimize, maximize/restore and close with the built-in pictures, as skinning makes them.
 inline runtime::CountedArray<skin::TitleButton> StandardButtons() {
-  return {MakeButton(kMinimize, BuiltIn(resources::MinimizeButtonImage)),
-          MakeButton(kMaximize, BuiltIn(resources::MaximizeButtonImage),
+  return {MakeButton(skin::TitleButtonKind::Minimize, BuiltIn(resources::MinimizeButtonImage)),
+          MakeButton(skin::TitleButtonKind::MaximizeRestore, BuiltIn(resources::MaximizeButtonImage),
                      BuiltIn(resources::RestoreButtonImage)),
-          MakeButton(kClose, BuiltIn(resources::CloseButtonImage))};
+          MakeButton(skin::TitleButtonKind::Close, BuiltIn(resources::CloseButtonImage))};
 }
 
 // The engine, GDI+ and a clean set of program-wide values, and one skinned window, registered as
@@ -105,7 +102,7 @@ class FrameTest : public paint_test::WindowTest {
     engine_.gripWidth = 3;
     skin::BackgroundColour = RGB(0x40, 0x60, 0x80);
     skin::BackgroundPicture = {};
-    skin::BackgroundPictureMode = 0;
+    skin::BackgroundPictureMode = skin::PictureMode::FadedRight;
     skin::AccentColour = 0xDDCA22;
     skin::FirstSizePending = 0;
     SystemCommands().clear();

@@ -19,6 +19,8 @@
 
 namespace {
 
+using Mode = skin::PictureMode;
+
 using namespace frame_test;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
@@ -91,7 +93,7 @@ TEST_F(FramePaintTest, CornersAreMagentaAndTheFillIsTheColourOfThePicturesOwner)
 TEST_F(FramePaintTest, EachModePlacesThePicture) {
   struct Case {
     const char* name;
-    int mode;
+    Mode mode;
     runtime::ByteSet picture;
     bool programWide;  // BackgroundPicture with BackgroundPictureMode instead of the window's own
     std::vector<Probe> probes;
@@ -102,61 +104,62 @@ TEST_F(FramePaintTest, EachModePlacesThePicture) {
   const runtime::ByteSet undecodable("not a picture", 13);
   const Case cases[] = {
       {"0: top-left",
-       0,
+       Mode::FadedRight,
        small,
        false,
        {At(5, 5, 5, 5), At(99, 49, 99, 49), Background(100, 20), Background(20, 50)}},
       {"1: top-right",
-       1,
+       Mode::FadedLeft,
        small,
        false,
        {At(155, 5, 5, 5), At(245, 45, 95, 45), Background(149, 20), Background(200, 50)}},
       {"2: centred",
-       2,
+       Mode::Centred,
        small,
        false,
        {At(80, 80, 5, 5), At(174, 124, 99, 49), Background(74, 100), Background(100, 74),
         Background(175, 100), Background(100, 125)}},
       {"2: a larger picture centred at negative coordinates",
-       2,
+       Mode::Centred,
        PatternPng(300, 260, PositionPattern),
        false,
        {At(10, 10, 35, 40), At(200, 150, 225, 180)}},
       {"3: stretched over the client area",
-       3,
+       Mode::Stretched,
        small,
        false,
        {At(50, 40, 20, 10), At(125, 100, 50, 25), At(200, 160, 80, 40)},
        3},
       {"4: a row of copies, every second mirrored",
-       4,
+       Mode::TopLeft,
        small,
        false,
        {At(10, 10, 10, 10), At(110, 10, 89, 10), At(199, 30, 0, 30), At(210, 10, 10, 10),
         At(249, 49, 49, 49), Background(10, 50), Background(120, 100)}},
       {"4: copies keep their pixel size whatever resolution the file records",
-       4,
+       Mode::TopLeft,
        lowResolution,
        false,
        {At(99, 10, 99, 10), At(100, 10, 99, 10), At(210, 49, 10, 49), Background(10, 50)}},
       {"0: pixel size whatever resolution the file records",
-       0,
+       Mode::FadedRight,
        lowResolution,
        false,
        {At(99, 49, 99, 49), Background(100, 20), Background(20, 50)}},
       {"4: bytes that do not decode draw nothing",
-       4,
+       Mode::TopLeft,
        undecodable,
        false,
        {Background(10, 10), Background(110, 10)}},
-      {"0: bytes that do not decode draw nothing", 0, undecodable, false, {Background(10, 10)}},
+      {"0: bytes that do not decode draw nothing", Mode::FadedRight, undecodable, false,
+       {Background(10, 10)}},
       {"an unknown mode draws nothing",
-       7,
+       Mode{7},
        small,
        false,
        {Background(10, 10), Background(125, 100)}},
       {"the program's picture takes the program's mode",
-       1,
+       Mode::FadedLeft,
        small,
        true,
        {At(155, 5, 5, 5), Background(20, 20)}},
@@ -168,7 +171,7 @@ TEST_F(FramePaintTest, EachModePlacesThePicture) {
     if (c.programWide) {
       skin::BackgroundPicture = c.picture;
       skin::BackgroundPictureMode = c.mode;
-      Record().pictureMode = 0;
+      Record().pictureMode = skin::PictureMode::FadedRight;
     } else {
       Record().picture = c.picture;
       Record().pictureMode = c.mode;
@@ -502,7 +505,7 @@ TEST_F(FramePaintTest, RepeatedCompositionsLeaveNoGdiObjectsBehind) {
   SetWindowTextA(window_, "Caption");
   Record().titleGloss = 1;
   Record().picture = PatternPng(60, 40, PositionPattern);
-  Record().pictureMode = 4;
+  Record().pictureMode = skin::PictureMode::TopLeft;
   Record().statusFontName = "宋体";
   Record().statusFontSize = 12;
   skin::SetupStatusBar(engine_.Shared(), index_, 22, std::nullopt);
@@ -547,7 +550,7 @@ TEST_F(FramePaintTest, RepaintsFromKeptPicturesAreTheSameToThePixelAsFreshlyDeco
       MakeWindow(kWidth, kHeight);
       SetWindowTextA(window_, "Caption");
       skin::BackgroundPicture = *picture;
-      skin::BackgroundPictureMode = mode;
+      skin::BackgroundPictureMode = static_cast<skin::PictureMode>(mode);
       const FreshFrame fresh = freshFrame();
       for (int round = 1; round <= 2; ++round) {
         EXPECT_EQ(Compose().Differences(fresh.composed), 0) << "composition " << round;
@@ -559,7 +562,7 @@ TEST_F(FramePaintTest, RepaintsFromKeptPicturesAreTheSameToThePixelAsFreshlyDeco
 
   // New bytes under the same engine: the new picture, not the kept one.
   MakeWindow(kWidth, kHeight);
-  skin::BackgroundPictureMode = 3;
+  skin::BackgroundPictureMode = skin::PictureMode::Stretched;
   skin::BackgroundPicture = quizPicture;
   const Pixels quiz = Compose();
   skin::BackgroundPicture = pattern;
@@ -615,8 +618,8 @@ TEST_F(FrameShots, WritesOneFramePerPictureMode) {
   const std::string folder = Folder();
   if (folder.empty()) GTEST_SKIP() << "QUIZMOOR_SHOTS not set";
   runtime::CountedArray<skin::TitleButton> all{
-      MakeButton(kHelp, BuiltIn(resources::HelpButtonImage)),
-      MakeButton(kMainMenu, BuiltIn(resources::MenuButtonImage))};
+      MakeButton(skin::TitleButtonKind::Help, BuiltIn(resources::HelpButtonImage)),
+      MakeButton(skin::TitleButtonKind::MainMenu, BuiltIn(resources::MenuButtonImage))};
   for (const skin::TitleButton& button : StandardButtons()) all.Append(button);
   skin::BackgroundColour = RGB(0x3A, 0x5F, 0x7A);
   skin::AppIcon = CopyIcon(LoadIcon(nullptr, IDI_APPLICATION));  // the engine destroys it
@@ -624,7 +627,7 @@ TEST_F(FrameShots, WritesOneFramePerPictureMode) {
     MakeWindow(480, 320, all);
     SetWindowTextA(window_, "测试窗口 Quizmoor");
     Record().picture = PatternPng(160, 100, ShotPattern);
-    Record().pictureMode = mode;
+    Record().pictureMode = static_cast<skin::PictureMode>(mode);
     Record().backgroundColour = RGB(0x30, 0x40, 0x50);
     Record().titleGloss = mode == 3;
     Record().statusFontName = "宋体";

@@ -478,7 +478,7 @@ TEST_F(FrameProcTest, DoubleClickingTheTitleBarOfASizableWindowWorksTheMaximizeB
       {"at the title bar's last row", StandardButtons(), true, kTitleHeight, {2}},
       {"below the title bar", StandardButtons(), true, kTitleHeight + 1, {}},
       {"not sizable", StandardButtons(), false, 20, {}},
-      {"no maximize button", {MakeButton(kClose, glyph)}, true, 20, {}},
+      {"no maximize button", {MakeButton(skin::TitleButtonKind::Close, glyph)}, true, 20, {}},
   };
   for (const Case& c : cases) {
     Skin(c.buttons);
@@ -855,7 +855,7 @@ TEST_F(ControlTest, RenewedBrushesReplaceTheOldOnesWithoutLeaking) {
 // button skin registers one, of the given kind.
 class OwnerDrawTest : public ControlTest {
  protected:
-  HWND OwnerDrawButton(int kind) {
+  HWND OwnerDrawButton(skin::ButtonEntryKind kind) {
     const HWND button = Child(window_, 40, 80, 80, 24, "BUTTON", WS_VISIBLE | BS_OWNERDRAW);
     skin::ButtonEntry& entry = Record().buttonList[1];
     entry.window = button;
@@ -889,13 +889,16 @@ class OwnerDrawTest : public ControlTest {
 };
 
 TEST_F(OwnerDrawTest, ARegisteredPushButtonGetsItsFacePainted) {
-  for (int kind : {0, 1, 3}) {
+  for (const skin::ButtonEntryKind kind :
+       {skin::ButtonEntryKind::PushButton, skin::ButtonEntryKind::FlatPictureButton,
+        skin::ButtonEntryKind::PictureButton}) {
     const HWND button = OwnerDrawButton(kind);
-    EXPECT_GT(PaintedPixels(button), 80 * 24 / 2) << "kind " << kind;
-    EXPECT_EQ(PaintedPixels(button, ODT_LISTBOX), 0) << "kind " << kind;
+    const int shown = static_cast<int>(kind);
+    EXPECT_GT(PaintedPixels(button), 80 * 24 / 2) << "kind " << shown;
+    EXPECT_EQ(PaintedPixels(button, ODT_LISTBOX), 0) << "kind " << shown;
   }
   // Check boxes and radio buttons paint themselves.
-  EXPECT_EQ(PaintedPixels(OwnerDrawButton(4)), 0);
+  EXPECT_EQ(PaintedPixels(OwnerDrawButton(skin::ButtonEntryKind::RadioButton)), 0);
   EXPECT_EQ(SeenOf(WM_DRAWITEM).size(), 7u) << "WM_DRAWITEM goes on";
 }
 
@@ -905,7 +908,7 @@ TEST_F(OwnerDrawTest, ButtonsTheSkinDidNotInstallAreLeftToTheApplication) {
   EXPECT_EQ(PaintedPixels(own), 0);
 
   // Properties that do not lead to this very button in this record's list.
-  const HWND button = OwnerDrawButton(0);
+  const HWND button = OwnerDrawButton(skin::ButtonEntryKind::PushButton);
   struct Case {
     const char* name;
     int position, record;
@@ -1053,12 +1056,12 @@ TEST_F(FrameProcTest, AWindowWithoutItsRecordHasItsMessagesPassedOn) {
     }
     SeenMessages().clear();
     const skin::ScopedWindowDc dc(window);
-    EXPECT_EQ(proc_.FrameWindowProc(window, kProbe, 0, 0), kProbeAnswer) << c.name;
-    EXPECT_NE(proc_.FrameWindowProc(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0),
+    EXPECT_EQ(CallWindowProcA(proc_.FrameProcedure(), window, kProbe, 0, 0), kProbeAnswer) << c.name;
+    EXPECT_NE(CallWindowProcA(proc_.FrameProcedure(), window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0),
               1)
         << c.name << ": answered as a skinned window";
-    proc_.FrameWindowProc(window, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
-    proc_.FrameWindowProc(window, WM_TIMER, reinterpret_cast<WPARAM>(window), 0);
+    CallWindowProcA(proc_.FrameProcedure(), window, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    CallWindowProcA(proc_.FrameProcedure(), window, WM_TIMER, reinterpret_cast<WPARAM>(window), 0);
     EXPECT_EQ(SeenMessages().size(), 4u) << c.name;
   }
   SetPropA(window, skin::property::Hw_lbID, skin::PropertyValue(1));

@@ -25,7 +25,7 @@ constexpr Rgb kGreen = 0x00FF00;
 // 621-pixel client area places at x = 500.
 runtime::CountedArray<skin::TitleButton> FourButtons() {
   runtime::CountedArray<skin::TitleButton> buttons{
-      MakeButton(kMainMenu, BuiltIn(resources::MenuButtonImage))};
+      MakeButton(skin::TitleButtonKind::MainMenu, BuiltIn(resources::MenuButtonImage))};
   for (const skin::TitleButton& button : StandardButtons()) buttons.Append(button);
   return buttons;
 }
@@ -110,9 +110,9 @@ TEST_F(TitleButtonTest, FindMaximizeButtonGivesTheFirstOfKindOne) {
   const runtime::ByteSet glyph = SolidPng(26, 18, kRed);
   const Case cases[] = {
       {"minimize, maximize, close", StandardButtons(), 2},
-      {"close alone", {MakeButton(kClose, glyph)}, 0},
+      {"close alone", {MakeButton(skin::TitleButtonKind::Close, glyph)}, 0},
       {"two of kind 1",
-       {MakeButton(kHelp, glyph), MakeButton(kMaximize, glyph), MakeButton(kMaximize, glyph)},
+       {MakeButton(skin::TitleButtonKind::Help, glyph), MakeButton(skin::TitleButtonKind::MaximizeRestore, glyph), MakeButton(skin::TitleButtonKind::MaximizeRestore, glyph)},
        2},
   };
   for (const Case& c : cases) {
@@ -156,7 +156,7 @@ TEST_F(TitleButtonTest, HoverAlphaZeroLeavesExactlyThePlainLook) {
 TEST_F(TitleButtonTest, HoverGlowsInTheAccentColourOrRedOnTheCloseButton) {
   // Transparent glyphs leave the layers under them to be read.
   const runtime::ByteSet clear = SolidPng(26, 18, 0, 0);
-  MakeWindow(300, 200, {MakeButton(kMinimize, clear), MakeButton(kClose, SolidPng(38, 18, 0, 0))});
+  MakeWindow(300, 200, {MakeButton(skin::TitleButtonKind::Minimize, clear), MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, 0, 0))});
   skin::AccentColour = RGB(0x00, 0xFF, 0x00);
   Compose();
   auto redness = [](Rgb p) {
@@ -181,7 +181,7 @@ TEST_F(TitleButtonTest, HoverGlowsInTheAccentColourOrRedOnTheCloseButton) {
 
 TEST_F(TitleButtonTest, PressedLookDarkensAButtonAndReddensTheCloseButton) {
   const runtime::ByteSet clear = SolidPng(26, 18, 0, 0);
-  MakeWindow(300, 200, {MakeButton(kMinimize, clear), MakeButton(kClose, SolidPng(38, 18, 0, 0))});
+  MakeWindow(300, 200, {MakeButton(skin::TitleButtonKind::Minimize, clear), MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, 0, 0))});
   Compose();
   const Pixels snapshot = TitleSnapshot();
   struct Case {
@@ -204,8 +204,8 @@ TEST_F(TitleButtonTest, PressedLookDarkensAButtonAndReddensTheCloseButton) {
 TEST_F(TitleButtonTest, SeparatorsFadeDownTheLeftOfEachButton) {
   const runtime::ByteSet clear = SolidPng(26, 18, 0, 0);
   MakeWindow(300, 200,
-             {MakeButton(kMinimize, clear), MakeButton(kHelp, clear),
-              MakeButton(kClose, SolidPng(38, 18, 0, 0))});
+             {MakeButton(skin::TitleButtonKind::Minimize, clear), MakeButton(skin::TitleButtonKind::Help, clear),
+              MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, 0, 0))});
   const Pixels frame = Compose();
   const Pixels snapshot = TitleSnapshot();
   // The line runs from the strip's row 1 down to row 18 over the clean background, fading from
@@ -226,8 +226,8 @@ TEST_F(TitleButtonTest, MaximizeButtonShowsTheRestoreGlyphOnlyWhileMaximized) {
   const runtime::ByteSet red = SolidPng(26, 18, kRed);
   const runtime::ByteSet green = SolidPng(26, 18, kGreen);
   MakeWindow(300, 200,
-             {MakeButton(kMaximize, red, green), MakeButton(kMinimize, red, green),
-              MakeButton(kClose, SolidPng(38, 18, kRed))});
+             {MakeButton(skin::TitleButtonKind::MaximizeRestore, red, green), MakeButton(skin::TitleButtonKind::Minimize, red, green),
+              MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, kRed))});
   for (const int maximized : {0, 1, 0}) {
     SCOPED_TRACE(maximized ? "maximized" : "not maximized");
     Record().maximized = maximized;
@@ -251,15 +251,15 @@ void CALLBACK Menu() { ++menuCalls; }
 void CALLBACK User() { ++userCalls; }
 
 TEST_F(TitleButtonTest, EachKindOfButtonDoesItsOwnThing) {
-  skin::TitleButton user = MakeButton(kUser, SolidPng(26, 18, kRed));
+  skin::TitleButton user = MakeButton(skin::TitleButtonKind::User, SolidPng(26, 18, kRed));
   user.handler = User;
   const runtime::ByteSet glyph = SolidPng(26, 18, kRed);
   runtime::CountedArray<skin::TitleButton> buttons{user,
-                                                   MakeButton(kHelp, glyph),
-                                                   MakeButton(kMainMenu, glyph),
-                                                   MakeButton(kMinimize, glyph),
-                                                   MakeButton(kMaximize, glyph),
-                                                   MakeButton(kClose, SolidPng(38, 18, kRed))};
+                                                   MakeButton(skin::TitleButtonKind::Help, glyph),
+                                                   MakeButton(skin::TitleButtonKind::MainMenu, glyph),
+                                                   MakeButton(skin::TitleButtonKind::Minimize, glyph),
+                                                   MakeButton(skin::TitleButtonKind::MaximizeRestore, glyph),
+                                                   MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, kRed))};
   struct Case {
     const char* name;
     int k;
@@ -295,7 +295,7 @@ TEST_F(TitleButtonTest, EachKindOfButtonDoesItsOwnThing) {
     SystemCommands().clear();
     helpCalls = menuCalls = userCalls = 0;
 
-    engine_.TitleButtonAction(index_, c.k);
+    skin::TitleButtonAction(index_, c.k);
 
     EXPECT_EQ(SystemCommands(), c.commands);
     EXPECT_EQ(Record().maximized, c.afterMaximized);

@@ -455,12 +455,12 @@ TEST_F(GalleryWindow, PictureButtonsHaveTheirKindsAndPictures) {
     return Record().buttonList[k >= 1 ? k : 1];
   };
   const skin::ButtonEntry& beside = entry(gallery::kIconBesideButton);
-  EXPECT_EQ(beside.kind, 1);
+  EXPECT_EQ(beside.kind, skin::ButtonEntryKind::FlatPictureButton);
   EXPECT_NE(beside.pictureBeside, 0);
   EXPECT_FALSE(beside.pictures[0].Empty());
   EXPECT_EQ(beside.caption, "收藏这道题");
   const skin::ButtonEntry& above = entry(gallery::kIconAboveButton);
-  EXPECT_EQ(above.kind, 1);
+  EXPECT_EQ(above.kind, skin::ButtonEntryKind::FlatPictureButton);
   EXPECT_EQ(above.pictureBeside, 0);
   EXPECT_EQ(above.caption, "设置");
 
@@ -468,7 +468,7 @@ TEST_F(GalleryWindow, PictureButtonsHaveTheirKindsAndPictures) {
   for (const auto& [id, statePictures] :
        {std::pair{gallery::kImageButton, true}, std::pair{gallery::kPlainImageButton, false}}) {
     const skin::ButtonEntry& image = entry(id);
-    EXPECT_EQ(image.kind, 3);
+    EXPECT_EQ(image.kind, skin::ButtonEntryKind::PictureButton);
     EXPECT_FALSE(image.pictures[0].Empty());
     for (const int slot : {1, 2, 4}) {
       EXPECT_EQ(image.pictures[slot].Empty(), !statePictures) << slot;
@@ -481,12 +481,12 @@ TEST_F(GalleryWindow, PictureButtonsHaveTheirKindsAndPictures) {
 TEST_F(GalleryWindow, TheTitleBarHasTheGallerysButtonAndGlyphs) {
   const auto& buttons = Record().titleButtons;
   ASSERT_EQ(buttons.Count(), 4);
-  EXPECT_EQ(buttons[1].kind, 5);
+  EXPECT_EQ(buttons[1].kind, skin::TitleButtonKind::User);
   EXPECT_EQ(buttons[1].tip, "换一种面纱浓淡");
   EXPECT_FALSE(buttons[1].image.Empty());
-  EXPECT_EQ(buttons[2].kind, 3);
-  EXPECT_EQ(buttons[3].kind, 2);
-  EXPECT_EQ(buttons[4].kind, 0);
+  EXPECT_EQ(buttons[2].kind, skin::TitleButtonKind::MainMenu);
+  EXPECT_EQ(buttons[3].kind, skin::TitleButtonKind::Minimize);
+  EXPECT_EQ(buttons[4].kind, skin::TitleButtonKind::Close);
   for (const auto& [k, builtIn] : {std::pair{3, resources::MinimizeButtonImage},
                                    std::pair{4, resources::CloseButtonImage}}) {
     EXPECT_FALSE(buttons[k].image.Empty()) << k;

@@ -207,16 +207,20 @@ TEST(FadePictureEdgesTest, APictureTooNarrowForABandIsCopied) {
   }
 }
 
-TEST(PictureForModeTest, ModesZeroAndOneFadeAndTheOthersKeepThePicture) {
+TEST(PictureForModeTest, TheFadedModesFadeAndTheOthersKeepThePicture) {
+  using Mode = skin::PictureMode;
   const runtime::ByteSet bytes = SolidPicture(300, 200, RGB(0, 0, 255));
-  for (const int mode : {2, 3, 4, 9, -1}) {
-    EXPECT_EQ(skin::PictureForMode(bytes, {}, mode, RGB(255, 0, 0)), bytes) << "mode " << mode;
+  // Values outside the list (a caller's 9 or -1) keep the picture too.
+  for (const Mode mode :
+       {Mode::Centred, Mode::Stretched, Mode::TopLeft, Mode{9}, Mode{-1}}) {
+    EXPECT_EQ(skin::PictureForMode(bytes, {}, mode, RGB(255, 0, 0)), bytes)
+        << "mode " << static_cast<int>(mode);
   }
-  const Decoded right(skin::PictureForMode(bytes, {}, 0, RGB(255, 0, 0)));
+  const Decoded right(skin::PictureForMode(bytes, {}, Mode::FadedRight, RGB(255, 0, 0)));
   ASSERT_TRUE(right.Ok());
   EXPECT_TRUE(Near(right.At(299, 5), 0xFF0000, 4));
   EXPECT_EQ(right.At(5, 5), 0x0000FFu);
-  const Decoded left(skin::PictureForMode(bytes, {}, 1, RGB(255, 0, 0)));
+  const Decoded left(skin::PictureForMode(bytes, {}, Mode::FadedLeft, RGB(255, 0, 0)));
   ASSERT_TRUE(left.Ok());
   EXPECT_TRUE(Near(left.At(0, 5), 0xFF0000, 4));
   EXPECT_EQ(left.At(294, 5), 0x0000FFu);
@@ -225,14 +229,16 @@ TEST(PictureForModeTest, ModesZeroAndOneFadeAndTheOthersKeepThePicture) {
 TEST(PictureForModeTest, AFileIsKeptAsPngBytes) {
   // A BMP file comes back as a PNG of the same picture.
   const TemporaryFile file(PictureOf(40, 30, {{0, 0, 40, 30, RGB(9, 8, 7)}}, gdip::kBmpFormat));
-  const runtime::ByteSet kept = skin::PictureForMode({}, file.Name(), 4, 0);
+  const runtime::ByteSet kept = skin::PictureForMode({}, file.Name(), skin::PictureMode::TopLeft, 0);
   ASSERT_GE(kept.Size(), 8u);
   EXPECT_EQ(std::memcmp(kept.Data(), "\x89PNG", 4), 0);
   const Decoded decoded(kept);
   ASSERT_TRUE(decoded.Ok());
   EXPECT_EQ(decoded.Width(), 40);
   EXPECT_EQ(decoded.At(20, 15), 0x090807u);
-  EXPECT_TRUE(skin::PictureForMode({}, "C:\\no such folder\\no such picture.bmp", 4, 0).Empty());
+  EXPECT_TRUE(skin::PictureForMode({}, "C:\\no such folder\\no such picture.bmp",
+                                  skin::PictureMode::TopLeft, 0)
+                  .Empty());
 }
 
 }  // namespace

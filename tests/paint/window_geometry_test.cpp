@@ -146,14 +146,14 @@ TEST_F(TreeTest, LocateOwnerReportsWhatTheWalkMeetsFirst) {
     SCOPED_TRACE(c.name);
     skin::OwnerLocation found{7, 7, top_};
     EXPECT_EQ(skin::LocateOwner(c.window, found, c.containers), c.result);
-    EXPECT_EQ(found.record, c.found.record);
+    EXPECT_EQ(found.recordIndex, c.found.recordIndex);
     EXPECT_EQ(found.panel, c.found.panel);
     EXPECT_EQ(found.container, c.found.container);
   }
   HWND stranger = Window("STATIC", WS_POPUP, 0, 0, 50, 50);
   skin::OwnerLocation none;
   EXPECT_FALSE(skin::LocateOwner(Child(stranger, 0, 0, 5, 5), none, true));
-  EXPECT_EQ(none.record, 0);
+  EXPECT_EQ(none.recordIndex, 0);
   EXPECT_EQ(none.container, nullptr);
 }
 

@@ -279,7 +279,7 @@ class BadPictureTest
     skin::WriteEngineDefaults();
     skin::BackgroundColour = kBackground;
     skin::BackgroundPicture = {};
-    skin::BackgroundPictureMode = 4;
+    skin::BackgroundPictureMode = skin::PictureMode::TopLeft;
   }
 };
 

@@ -149,7 +149,7 @@ int FrameMessages(skin::SkinEngine& engine, HWND window, const Scene&) {
     MINMAXINFO limits{};
     const LPARAM lParam = message == WM_GETMINMAXINFO ? reinterpret_cast<LPARAM>(&limits)
                                                       : MAKELPARAM(5, 5);
-    engine.FrameWindowProc(window, message, 0, lParam);
+    CallWindowProcA(engine.FrameProcedure(), window, message, 0, lParam);
   }
   return kNoResult;
 }

@@ -169,10 +169,6 @@ const Weighted& Pick(Random& random, const Weighted (&table)[n]) {
   return table[n - 1];
 }
 
-// Title-button kinds a press must stay off: they close or minimize the window.
-constexpr int kCloseButton = 0;
-constexpr int kMinimizeButton = 2;
-
 bool Inside(const RECT& rect, POINT point) {
   return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
          point.y < rect.bottom;
@@ -272,7 +268,11 @@ class Driver {
               record.buttonStripX + record.buttonStripWidth,
               record.buttonStripY + record.buttonStripHeight};
     for (const skin::TitleButton& button : record.titleButtons) {
-      if (button.kind != kCloseButton && button.kind != kMinimizeButton) continue;
+      // A press must stay off the buttons that close or minimize the window.
+      if (button.kind != skin::TitleButtonKind::Close &&
+          button.kind != skin::TitleButtonKind::Minimize) {
+        continue;
+      }
       const gdip::RectF& r = button.rect;
       keepOff_.push_back({static_cast<LONG>(r.X) - 4, static_cast<LONG>(r.Y) - 4,
                           static_cast<LONG>(r.X + r.Width) + 4,

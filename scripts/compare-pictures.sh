@@ -105,7 +105,7 @@ take_pictures() {
 compare_pictures() {
   rm -rf "$3"
   mkdir -p "$3"
-  local name count same=0 different=0 missing=0
+  local name count sizes same=0 different=0 missing=0
   for name in $(find "$1" "$2" -maxdepth 1 -name '*.png' -printf '%f\n' | sort -u); do
     if [ ! -f "$1/$name" ] || [ ! -f "$2/$name" ]; then
       printf '%-9s %8s  %s (%s)\n' MISSING - "$name" \
@@ -113,18 +113,20 @@ compare_pictures() {
       missing=$((missing + 1))
       continue
     fi
-    if count="$(compare -metric AE "$1/$name" "$2/$name" "$3/$name" 2>&1 >/dev/null)" && [ "$count" = 0 ]; then
+    sizes=("$(identify -format '%wx%h' "$1/$name")" "$(identify -format '%wx%h' "$2/$name")")
+    if [ "${sizes[0]}" != "${sizes[1]}" ]; then
+      printf '%-9s %8s  %s (%s in the reference, %s here)\n' DIFFERENT all "$name" "${sizes[@]}"
+      different=$((different + 1))
+    elif count="$(compare -metric AE "$1/$name" "$2/$name" "$3/$name" 2>&1 >/dev/null)" &&
+         [ "$count" = 0 ]; then
       printf '%-9s %8s  %s\n' same 0 "$name"
       rm -f "$3/$name"
       same=$((same + 1))
-    elif [[ "$count" =~ ^[0-9.e+]+$ ]]; then  # large counts come as 1.2e+06
-      printf '%-9s %8.0f  %s -> %s\n' DIFFERENT "$count" "$name" "$3/$name"
-      different=$((different + 1))
     else
-      local sizes
-      sizes="$(identify -format '%wx%h' "$1/$name") vs $(identify -format '%wx%h' "$2/$name")"
-      printf '%-9s %8s  %s (%s)\n' DIFFERENT all "$name" \
-        "$([ "${sizes% vs *}" != "${sizes#* vs }" ] && echo "sizes $sizes" || echo "$count")"
+      # Large counts come as 1.2e+06; anything else is what compare said went wrong.
+      count="${count%%$'\n'*}"
+      [[ "$count" =~ ^[0-9.e+]+$ ]] && count="$(printf '%.0f' "$count")"
+      printf '%-9s %8s  %s -> %s\n' DIFFERENT "$count" "$name" "$3/$name"
       different=$((different + 1))
     fi
   done

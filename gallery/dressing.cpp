@@ -1,0 +1,93 @@
+// The gallery's dressing beyond the quiz's: the skin engine calls that make its panels, keyed
+// controls, picture buttons, title bar and text colours, and its title-bar button's routine.
+#include <optional>
+
+#include "gallery/gallery_parts.h"
+#include "skin/core/settings.h"
+#include "skin/engine/skin_engine.h"
+
+namespace gallery {
+namespace {
+
+constexpr COLORREF kGroupVeilColour = RGB(0x1C, 0x6E, 0x8C);
+constexpr int kGroupVeilAlpha = 110;
+constexpr COLORREF kPanelVeilColour = RGB(0x0C, 0x24, 0x4E);
+constexpr COLORREF kFrostColour = RGB(0xFF, 0xFF, 0xFF);
+// Text on the frosted label backgrounds and the tab's page, and text straight on the dark picture
+// or a dark veil.
+constexpr COLORREF kLabelTextColour = RGB(0x0C, 0x24, 0x4E);
+constexpr COLORREF kTextOnPictureColour = RGB(0xF2, 0xF2, 0xF2);
+
+// Calls `take(control)` for every descendant of `window`, depth first.
+template <typename Take>
+void ForEachDescendant(HWND window, Take take) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    take(child);
+    ForEachDescendant(child, take);
+  }
+}
+
+// Labels are drawn on the frosted veil, and so are the tab's controls; the other check boxes, radio
+// buttons, group-box captions and the flat icon buttons' captions straight on the picture or a
+// dark veil.
+void SetTextColours(skin::SkinEngine& engine, HWND window) {
+  const HWND tabs = Control(window, kTabControl);
+  ForEachDescendant(window, [&engine, tabs](HWND control) {
+    char name[16] = "";
+    GetClassNameA(control, name, sizeof name);
+    if (lstrcmpiA(name, "Static") == 0) {
+      engine.SetControlTextColour(control, kLabelTextColour);
+    } else if (lstrcmpiA(name, "Button") == 0) {
+      engine.SetControlTextColour(
+          control, IsChild(tabs, control) ? kLabelTextColour : kTextOnPictureColour);
+    }
+  });
+}
+
+// Sends kNextPanelVeil to the first gallery among the windows enumerated.
+BOOL CALLBACK StepGalleryVeil(HWND window, LPARAM) {
+  char name[sizeof kGalleryClass] = "";
+  if (!GetClassNameA(window, name, sizeof name) || lstrcmpA(name, kGalleryClass) != 0) return TRUE;
+  SendMessageA(window, kNextPanelVeil, 0, 0);
+  return FALSE;
+}
+
+// The routine of the gallery's title-bar button, which the engine calls without arguments: it finds
+// the gallery among this thread's windows.
+void CALLBACK NextPanelVeil() { EnumThreadWindows(GetCurrentThreadId(), &StepGalleryVeil, 0); }
+
+}  // namespace
+
+// Containers become panels, the controls the per-class skins do not know are keyed over the skin,
+// the push buttons of the fifth column turn into picture buttons, the title bar gets a button of
+// the gallery's own and new minimize and close glyphs.
+void DressGallery(HWND window) {
+  skin::SkinEngine& engine = *skin::EngineObject;
+  engine.SkinPanel(Control(window, kVeiledGroupBox),
+                   {.veilColour = kGroupVeilColour, .veilAlpha = kGroupVeilAlpha});
+  engine.SkinPanel(Control(window, kPlainGroupBox));
+  engine.SkinPanel(Control(window, kBorderPanel),
+                   {.veilColour = kPanelVeilColour, .veilAlpha = kPanelVeilAlphas[0], .border = true});
+  engine.SkinPanel(Control(window, kNestedGroupBox));
+
+  engine.SkinColourKeyedControl(Control(window, kToolbar), std::nullopt, 0, 0);
+  // The tab's controls on a white veil, near the frosted page they stand on.
+  engine.SkinColourKeyedControl(Control(window, kTabControl), std::nullopt, kFrostColour,
+                                kVeilAlpha);
+  engine.SkinColourKeyedControl(Control(window, kMonthCalendar), kCalendarKeyColour, 0, 0);
+
+  engine.SetIconButton(Control(window, kIconBesideButton), StarPicture(32), true, "收藏这道题");
+  engine.SetIconButton(Control(window, kIconAboveButton), GearPicture(48), false, "打开设置");
+  engine.SetImageButton(Control(window, kImageButton), PlayPicture(0xFF2E9E5B),
+                        PlayPicture(0xFF44C67A), PlayPicture(0xFF1D6B3D), PlayPicture(0xFF8A8A8A),
+                        "每种状态一张图片");
+  engine.SetImageButton(Control(window, kPlainImageButton), PlayPicture(0xFF3B8ED8), {}, {}, {},
+                        "只有一张图片");
+
+  engine.AddTitleButton(window, VeilButtonPicture(), "换一种面纱浓淡", &NextPanelVeil);
+  engine.SetTitleButtonPictures(window, MinimizePicture(), std::nullopt, std::nullopt,
+                                ClosePicture());
+  SetTextColours(engine, window);
+}
+
+}  // namespace gallery

@@ -3,6 +3,10 @@
 // after every event, and no GDI objects or memory DCs left behind (counted exactly).
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +15,7 @@
 #include "gallery/gallery_window.h"
 #include "runtime/program.h"
 #include "tests/storm/storm.h"
+#include "tests/support/pump.h"
 
 namespace {
 
@@ -19,6 +24,39 @@ constexpr int kEvents = 5000;
 // first time) have been made.
 constexpr int kWarmUp = 2500;
 constexpr DWORD kStormProcessLimit = 420000;  // milliseconds: a loaded machine may need three times the usual
+
+// The system draws the arrows of a plain up-down from bitmaps it makes the first time and keeps for
+// the process's life. The only up-down of the gallery the skin does not paint is the one the month
+// calendar shows while its year is edited: opened and closed once here, before the storm, so that
+// those bitmaps are there at the first reading too and not taken for objects left behind.
+void OpenAndCloseTheYearEditor(HWND calendar) {
+  MCHITTESTINFO hit{};
+  hit.cbSize = sizeof hit;
+  RECT client{};
+  GetClientRect(calendar, &client);
+  for (hit.pt.y = 0; hit.pt.y < client.bottom; ++hit.pt.y) {
+    for (hit.pt.x = 0; hit.pt.x < client.right; ++hit.pt.x) {
+      SendMessageA(calendar, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+      if (hit.uHit == MCHT_TITLEYEAR) break;
+    }
+    if (hit.uHit == MCHT_TITLEYEAR) break;
+  }
+  ASSERT_EQ(hit.uHit, static_cast<UINT>(MCHT_TITLEYEAR)) << "the calendar shows no year";
+  const LPARAM at = MAKELPARAM(hit.pt.x, hit.pt.y);
+  SendMessageA(calendar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(calendar, WM_LBUTTONUP, 0, at);
+  const HWND editor = FindWindowExA(calendar, nullptr, "Edit", nullptr);
+  ASSERT_NE(editor, nullptr) << "the year editor did not open";
+  ASSERT_TRUE(test_support::WaitFor([&] {
+    return FindWindowExA(calendar, nullptr, UPDOWN_CLASSA, nullptr) != nullptr &&
+           IsWindowVisible(editor);
+  }, 3000));
+  RedrawWindow(calendar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_TRUE(test_support::WaitFor(
+      [&] { return FindWindowExA(calendar, nullptr, "Edit", nullptr) == nullptr; }, 3000))
+      << "the year editor did not close";
+}
 
 TEST(GalleryStorm, StaysWholeUnderRandomRealInput) {
   if (!storm::InStormProcess()) return storm::RunInStormProcess(kStormProcessLimit);
@@ -33,6 +71,8 @@ TEST(GalleryStorm, StaysWholeUnderRandomRealInput) {
     controls.push_back(gallery::FindControl(window, static_cast<gallery::ControlId>(id)));
     ASSERT_NE(controls.back(), nullptr) << "control " << id;
   }
+  ASSERT_NO_FATAL_FAILURE(
+      OpenAndCloseTheYearEditor(gallery::FindControl(window, gallery::kMonthCalendar)));
   storm::Target target;
   target.window = window;
   target.events = kEvents;

@@ -482,11 +482,8 @@ TEST_F(FramePaintTest, TheWindowRegionLiesOverTheClientArea) {
   // A window that kept its system frame (hidden: a visible one costs wine seconds to destroy):
   // the region covers its client area, so the drawn frame shows whole and the system one not at all.
   const HWND framed = Window(TestWindowClass(), WS_OVERLAPPEDWINDOW, 0, 0, 300, 220);
-  skin::SkinWindowRecord record;
-  record.window = framed;
-  const int framedIndex = skin::AppendRecord(record);
-  SetPropA(framed, skin::property::Hw_lbID, skin::PropertyValue(framedIndex));
-  skin::PaintFrame(engine_.Shared(), framedIndex, false);
+  engine_.SkinWindow(framed);
+  skin::PaintFrame(engine_.Shared(), skin::FindRecordIndex(framed), false);
   RECT frame{}, client{};
   GetWindowRect(framed, &frame);
   GetClientRect(framed, &client);

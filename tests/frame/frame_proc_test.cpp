@@ -189,31 +189,16 @@ class FrameProcTest : public FrameTest {
   }
   void Tick() { Send(WM_TIMER, reinterpret_cast<WPARAM>(window_)); }
 
-  // A record as skinning makes it for a hidden top-level window with a 300 x 200 client area, with
-  // the frame procedure installed and its frame composed. The caller destroys the window.
+  // A hidden top-level window with a 300 x 200 client area, skinned, its frame composed, with the
+  // recorder as the procedure its messages go on to. The caller destroys the window.
   HWND HiddenSkinnedWindow(bool maximizeButton = false) {
+    const DWORD boxes = WS_MINIMIZEBOX | (maximizeButton ? WS_MAXIMIZEBOX : 0);
     const HWND window =
-        CreateWindowExA(0, TestWindowClass(), "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
-                        GetModuleHandleA(nullptr), nullptr);
-    skin::SkinWindowRecord record;
-    record.window = window;
-    record.titleBarHeight = kTitleHeight;
-    record.closeButton = 1;
-    record.maximizeButton = maximizeButton;
-    record.captionText = 1;
-    record.titleButtonsShown = 1;
-    record.sizable = 1;
-    record.captionFontName = "宋体";
-    record.captionFontSize = 12;
-    record.titleButtons = StandardButtons();
-    record.buttonStripWidth = 95;
-    record.buttonStripHeight = 22;
-    record.needsFullRepaint = 1;
-    const int recordIndex = skin::AppendRecord(record);
-    SetPropA(window, skin::property::Hw_lbID, skin::PropertyValue(recordIndex));
-    skin::LayoutTitleButtons(recordIndex);
-    skin::PaintFrame(proc_.Shared(), recordIndex, false);
-    Install(window);
+        CreateWindowExA(0, TestWindowClass(), "", WS_POPUP | boxes, 0, 0, 300, 200, nullptr,
+                        nullptr, GetModuleHandleA(nullptr), nullptr);
+    proc_.SkinWindow(window, {.titleBarHeight = kTitleHeight});
+    SetPropA(window, skin::property::Hw_hProc, reinterpret_cast<HANDLE>(Recorder));
+    skin::PaintFrame(proc_.Shared(), skin::FindRecordIndex(window), false);
     hidden_.push_back(window);
     return window;
   }

@@ -186,15 +186,22 @@ LRESULT OnScroll(const ListMessage& m) {
   return result;
 }
 
-// The classes whose WM_PAINT lays the veiled background itself.
-bool PaintsOverVeil(HWND control) {
+// Paints a veiled control afresh whole. List boxes, list views and tree views lay the veiled
+// background in WM_PAINT; IP-address fields and date-time pickers have it laid when erased (the
+// fields of an address, child windows, paint themselves again over it). A combo box's list keeps
+// the system's background.
+void RepaintOverVeil(HWND control) {
   switch (ClassOf(control)) {
     case ListClass::kListBox:
     case ListClass::kListView:
     case ListClass::kTreeView:
-      return true;
-    default:
-      return false;
+      InvalidateRect(control, nullptr, FALSE);
+      break;
+    case ListClass::kOther:
+      InvalidateRect(control, nullptr, TRUE);
+      break;
+    case ListClass::kComboList:
+      break;
   }
 }
 
@@ -222,9 +229,9 @@ LRESULT OnKeyDown(const ListMessage& m) {
   if (IsScrollingKey(m.wParam)) m.Entry().keyScroll = 1;
   const LRESULT result = m.PassOn();
   const int record = LiveRecordIndex(m.window);
-  if (record != 0 && ControlVeilGiven && PaintsOverVeil(m.window) &&
+  if (record != 0 && ControlVeilGiven &&
       WindowRegistry[record].listControlList[m.position].keyScroll == 1) {
-    InvalidateRect(m.window, nullptr, FALSE);
+    RepaintOverVeil(m.window);
   }
   return result;
 }

@@ -11,6 +11,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -551,6 +552,56 @@ TEST_F(ListSkinTest, AVeiledListScrolledWithTheKeyboardLeavesNoStalePixels) {
         << "class " << (control == list ? "list box" : "list view");
   }
   EXPECT_GT(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0) << "the list did not scroll";
+}
+
+// A class procedure that takes every key and paints nothing for it: what a veiled control shows
+// after a key press is then the skin's doing alone.
+std::optional<LRESULT> TakeKeysQuietly(HWND, UINT message, WPARAM, LPARAM) {
+  if (message == WM_KEYDOWN || message == WM_KEYUP) return 0;
+  return std::nullopt;
+}
+
+// Whatever an arrow key moves in a veiled list-like control moves over a background the skin laid:
+// every class is painted afresh whole once the key has been handled, children included (the fields
+// of an IP-address field), and shows exactly what a repaint from scratch shows.
+TEST_F(ListSkinTest, AnArrowKeyRepaintsEveryVeiledListClassWhole) {
+  skin::ControlVeilGiven = 1;
+  struct Case {
+    const char* name;
+    HWND control;
+  };
+  const Case cases[] = {
+      {"list box", ListBox(20, 50, 120, 100, 20)},
+      {"list view", ListView(150, 50, 160, 100, 20)},
+      {"tree view", Tree(320, 50, 140, 100, 3, 2)},
+      {"IP-address field", Control(WC_IPADDRESSA, 0, WS_EX_CLIENTEDGE, 20, 170, 180, 24)},
+      {"date-time picker", Control(DATETIMEPICK_CLASSA, 0, WS_EX_CLIENTEDGE, 220, 170, 180, 24)},
+  };
+  // The recorder in front of each class procedure gives way to one that takes the keys.
+  for (const Case& c : cases) {
+    SetWindowLongPtrA(c.control, GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(RecorderAnswering<TakeKeysQuietly>));
+  }
+  SendMessageA(cases[3].control, IPM_SETADDRESS, 0, MAKEIPADDRESS(10, 20, 30, 40));
+  Install();
+  // The messages a press of the key brings the focused window.
+  const auto press = [](HWND control, WPARAM key) {
+    const auto scan = static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC));
+    const LPARAM down = scan << 16 | 1 << 24 | 1;  // an extended key, once
+    SendMessageA(control, WM_KEYDOWN, key, down);
+    SendMessageA(control, WM_KEYUP, key, down | static_cast<LPARAM>(3u << 30));
+  };
+  for (const Case& c : cases) {
+    RedrawWindow(c.control, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    const Pixels fresh = Shown(c.control, Area::kClient);
+    Cover(c.control, Area::kClient);
+    press(c.control, VK_DOWN);
+    Pump();
+    EXPECT_TRUE(Same(Shown(c.control, Area::kClient), fresh)) << c.name;
+    EXPECT_EQ(Entry(c.control).keyScroll, 0) << c.name;
+  }
 }
 
 TEST_F(ListSkinTest, AVeiledListScrolledByBarOrWheelLeavesNoStalePixels) {

@@ -268,13 +268,11 @@ LRESULT OnEraseBackground(const ListMessage& m) {
   return static_cast<LRESULT>(SetTextColor(dc, ControlTextColour(m.window)));
 }
 
-// The frame is drawn here; the system paints only the scroll bars, never its own border.
+// A border of the framed styles is the skin's: the frame drawn here, or for a combo box's list the
+// combo box's own painting. A border of any other style stays the system's.
 LRESULT OnNcPaint(const ListMessage& m) {
   PaintListFrame(m.record, m.position);
-  if (!HasScrollBarStyle(m.window)) return 0;
-  const runtime::OwnedGdiObject<HRGN> bars(ScrollBarRegion(m.window));
-  if (!bars.Get()) return 0;
-  return DefWindowProcA(m.window, WM_NCPAINT, reinterpret_cast<WPARAM>(bars.Get()), 0);
+  return FinishNonClientPaint(m.window, m.wParam, HasBorderStyle(m.window));
 }
 
 // A tree view paints its items over its key-coloured background into a scratch buffer; the items

@@ -370,6 +370,38 @@ TEST_F(ListSkinTest, NonClientPaintDrawsTheFrameAndLetsTheSystemDrawOnlyScrollBa
   EXPECT_EQ(TimesReached(plain, WM_NCPAINT), 0);
 }
 
+// A border the skin does not draw stays the system's: a list box with a static edge, with or
+// without a scroll bar, shows after WM_NCPAINT the very non-client pixels of an unskinned twin.
+TEST_F(ListSkinTest, NonClientPaintLeavesABorderTheSkinDoesNotDrawToTheSystem) {
+  for (const DWORD bars : {DWORD{0}, DWORD{WS_VSCROLL}}) {
+    HWND list = ListBox(40, 60, 150, 120, 30, bars, WS_EX_STATICEDGE);
+    Install();
+    HWND twin = ListBox(220, 60, 150, 120, 30, bars, WS_EX_STATICEDGE);
+    ASSERT_EQ(WindowProc(twin), Recorder) << "the twin is made after the skin was installed";
+    RedrawWindow(twin, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    Cover(list, Area::kWholeWindow);
+    SendMessageA(list, WM_NCPAINT, 1, 0);
+    const Pixels shown = Shown(list, Area::kWholeWindow);
+    const Pixels unskinned = Shown(twin, Area::kWholeWindow);
+    const RECT client = skin::ClientRectInWindow(list);
+    int nonClient = 0, differing = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+      for (int x = 0; x < shown.Width(); ++x) {
+        if (PtInRect(&client, POINT{x, y})) continue;
+        ++nonClient;
+        differing += shown.At(x, y) != unskinned.At(x, y);
+      }
+    }
+    EXPECT_GT(nonClient, 0);
+    EXPECT_EQ(differing, 0) << "of " << nonClient << " non-client pixels, "
+                            << (bars ? "with" : "without") << " a scroll bar";
+    for (HWND made : {list, twin}) {
+      DestroyWindow(made);
+      children_.pop_back();
+    }
+  }
+}
+
 // ---- the hover protocol ----
 
 TEST_F(ListSkinTest, EachChangeOfControlDrawsTheHoverOutlineOnce) {

@@ -114,6 +114,24 @@ class ComposedPanel {
   ComposedBackground background_;
 };
 
+// What a paint does with the composition of panel `k` of record `i`. Laying it copies it to `dc`,
+// or with no DC to the panel's own DC with its visible non-transparent children clipped out; the
+// panel then shows its composition. Presenting lays it on the panel's own DC and has the
+// transparent children repaint over it.
+void Lay(const ComposedPanel& composed, int i, int k, HDC dc) {
+  if (dc) {
+    composed.CopyTo(dc);
+  } else {
+    composed.CopyTo(ScopedExcludeChildWindows(WindowRegistry[i].panelList[k].window).Dc());
+  }
+  WindowRegistry[i].panelList[k].needsRepaint = 0;
+}
+
+void Present(const ComposedPanel& composed, HWND window) {
+  composed.CopyTo(ScopedExcludeChildWindows(window).Dc());
+  InvalidateTransparentChildren(window);
+}
+
 // Where a caption `textWidth` wide starts in a group box `boxWidth` wide: centred for BS_CENTER,
 // inset from the left for BS_LEFT, and otherwise (no alignment, or BS_RIGHT) inset from the right.
 int CaptionLeft(LONG_PTR style, int boxWidth, int textWidth) {
@@ -150,14 +168,21 @@ Answer OnMove(const PanelMessage& m) {
   return kPassOn;
 }
 
+// A panel that cannot be composed paints itself, as it would unskinned, and is composed at its next
+// paint.
 Answer OnPaint(const PanelMessage& m) {
   if (!m.panel.Entry().paintsBackground) return kPassOn;
+  const ComposedPanel composed(m.panel.record, m.panel.position);
+  if (!composed.Dc()) {
+    m.panel.Entry().needsRepaint = 1;
+    return kPassOn;
+  }
   {
     const runtime::ScopedPaint paint(m.window);
     if (m.panel.Entry().needsRepaint) {
-      PaintPanel(m.panel.record, m.panel.position, paint.Dc());
+      Lay(composed, m.panel.record, m.panel.position, paint.Dc());
     } else {
-      PresentPanel(m.panel.record, m.panel.position);
+      Present(composed, m.window);
     }
   }
   return DefWindowProcA(m.window, m.message, m.wParam, m.lParam);
@@ -241,25 +266,21 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void PaintPanel(int i, int k, HDC dc) {
-  const HWND window = WindowRegistry[i].panelList[k].window;
   const ComposedPanel composed(i, k);
-  if (!composed.Dc()) return;
-  if (dc) {
-    composed.CopyTo(dc);
+  if (composed.Dc()) {
+    Lay(composed, i, k, dc);
   } else {
-    composed.CopyTo(ScopedExcludeChildWindows(window).Dc());
+    WindowRegistry[i].panelList[k].needsRepaint = 1;
   }
-  WindowRegistry[i].panelList[k].needsRepaint = 0;
 }
 
 void PresentPanel(int i, int k) {
-  const HWND window = WindowRegistry[i].panelList[k].window;
-  {
-    const ComposedPanel composed(i, k);
-    if (!composed.Dc()) return;
-    composed.CopyTo(ScopedExcludeChildWindows(window).Dc());
+  const ComposedPanel composed(i, k);
+  if (composed.Dc()) {
+    Present(composed, WindowRegistry[i].panelList[k].window);
+  } else {
+    WindowRegistry[i].panelList[k].needsRepaint = 1;
   }
-  InvalidateTransparentChildren(window);
 }
 
 void PaintGroupBox(int i, int k, HDC canvas) {

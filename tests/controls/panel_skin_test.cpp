@@ -373,6 +373,36 @@ TEST_F(PanelTest, SizingComposesAfreshAndPaintingPassesOnOnlyForPanelsThatKeepTh
   EXPECT_EQ(SendMessageA(painted, kProbe, 0, 0), kProbeAnswer) << "other messages go on";
 }
 
+// A panel that cannot be composed at a paint (the process has no GDI handle left) is handed to its
+// own procedure to paint, as it would be unskinned, rather than validated with nothing drawn; it
+// stays due for composing and is composed at the next paint, whether it had been composed before
+// or was just sized.
+TEST_F(PanelTest, APanelThatCannotBeComposedIsLeftToItselfAndComposedAtTheNextPaint) {
+  for (const bool sized : {false, true}) {
+    SCOPED_TRACE(sized ? "just sized" : "composed before");
+    HWND panel = Static(10, 10, 100, 80);
+    SkinPanel(panel, kGreen, 80);
+    control_test::Pump();
+    if (sized) MoveWindow(panel, 10, 10, 110, 90, FALSE);
+    Cover(panel);
+    control_test::Reached().clear();
+    {
+      const test_support::HeldGdiHandles held;
+      InvalidateRect(panel, nullptr, FALSE);
+      UpdateWindow(panel);
+    }
+    EXPECT_EQ(TimesReached(panel, WM_PAINT), 1) << "the panel's own procedure did not paint";
+    EXPECT_EQ(Panel(panel).needsRepaint, 1);
+
+    InvalidateRect(panel, nullptr, FALSE);
+    UpdateWindow(panel);
+    EXPECT_EQ(TimesReached(panel, WM_PAINT), 1) << "the next paint was not the skin's";
+    EXPECT_TRUE(Near(Shown(panel).At(50, 40), Blend(kBack, 0x00FF00, 80)));
+    EXPECT_EQ(Panel(panel).needsRepaint, 0);
+    DestroyWindow(panel);
+  }
+}
+
 // The controls inside a panel get the frame's control-colour, owner-draw and repaint handling.
 TEST_F(PanelTest, ControlsInsideAPanelGetTheirColoursAndFacesFromIt) {
   HWND panel = Static(10, 10, 250, 200);

@@ -205,6 +205,46 @@ TEST_F(PanelTest, ControlsHeldByAnotherSkinAndWindowsWithoutASkinnedAncestorAreL
   EXPECT_EQ(GetPropA(inside, "Hw_lbID"), nullptr);
 }
 
+// A group box is a button of the group-box type (7) alone, whatever alignment or other bits come
+// with it: every other button type, including the one made of all four type bits, and another class
+// with the same number in its style, is none.
+TEST_F(PanelTest, OnlyAButtonOfTheGroupBoxTypeIsAGroupBox) {
+  struct Case {
+    const char* what;
+    const char* className;
+    DWORD style;
+    bool groupBox;
+  };
+  const Case cases[] = {
+      {"push button", "BUTTON", BS_PUSHBUTTON, false},
+      {"default push button", "BUTTON", BS_DEFPUSHBUTTON, false},
+      {"check box", "BUTTON", BS_CHECKBOX, false},
+      {"automatic check box", "BUTTON", BS_AUTOCHECKBOX, false},
+      {"radio button", "BUTTON", BS_RADIOBUTTON, false},
+      {"three-state box", "BUTTON", BS_3STATE, false},
+      {"automatic three-state box", "BUTTON", BS_AUTO3STATE, false},
+      {"group box", "BUTTON", BS_GROUPBOX, true},
+      {"user button", "BUTTON", BS_USERBUTTON, false},
+      {"automatic radio button", "BUTTON", BS_AUTORADIOBUTTON, false},
+      {"push box", "BUTTON", BS_PUSHBOX, false},
+      {"owner-drawn button", "BUTTON", BS_OWNERDRAW, false},
+      {"default command link, all type bits", "BUTTON", BS_DEFCOMMANDLINK, false},
+      {"group box captioned left", "BUTTON", BS_GROUPBOX | BS_LEFT, true},
+      {"flat centred group box", "BUTTON", BS_GROUPBOX | BS_FLAT | BS_CENTER, true},
+      {"static of the same number", "STATIC", SS_BLACKFRAME, false},
+  };
+  for (const Case& c : cases) {
+    // Some types are changed at creation (a user button is made a push button): the style is set
+    // afterwards.
+    HWND window = Make(c.className, 0, 10, 10, 80, 40);
+    SetWindowLongPtrA(window, GWL_STYLE, WS_CHILD | WS_VISIBLE | c.style);
+    ASSERT_EQ(GetWindowLongPtrA(window, GWL_STYLE) & 0xFF, static_cast<LONG_PTR>(c.style & 0xFF))
+        << c.what;
+    EXPECT_EQ(skin::IsGroupBox(window), c.groupBox) << c.what;
+    DestroyWindow(window);
+  }
+}
+
 // ---- veils ----
 
 TEST_F(PanelTest, AGroupBoxOnTheWindowIsVeiledBelowItsCaptionLine) {

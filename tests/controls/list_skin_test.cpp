@@ -1,9 +1,9 @@
 // The list skin on real list boxes, combo boxes, list views, tree views, IP-address fields and
 // date-time pickers inside one window skinned by the engine (its frame procedure answers the
 // controls' colour and notification messages): what the installer takes, the frame geometry, the
-// frame's outline at rest, hovered and focused, the hover protocol, the messages kept from or passed
-// to the previous procedure, veiled lists that scroll or expand without stale pixels, and the GDI
-// objects left behind.
+// frame's outline at rest, hovered and focused, a border the skin does not draw left to the system,
+// the hover protocol, the messages kept from or passed to the previous procedure, veiled lists that
+// scroll, expand or take an arrow key without stale pixels, and the GDI objects left behind.
 #include "skin/controls/list_skin.h"
 
 #include <windows.h>

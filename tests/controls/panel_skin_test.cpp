@@ -1,8 +1,8 @@
 // Container panels: which windows SkinPanel takes and what it registers (once only, never a control
-// another skin holds), the veils a panel and a group box show, the group-box caption's place and the
-// frame lines it covers, PanelProc's rows (moves, sizes, erasing, the controls' colour and
-// owner-draw messages), SetPanelVeilAlpha, SetControlTextColour, and the GDI objects left after
-// many repaints.
+// another skin holds), which windows are group boxes, the veils a panel and a group box show, the
+// group-box caption's place and the frame lines it covers, PanelProc's rows (moves, sizes, erasing,
+// a paint that cannot be composed, the controls' colour and owner-draw messages),
+// SetPanelVeilAlpha, SetControlTextColour, and the GDI objects left after many repaints.
 #include "skin/controls/panel_skin.h"
 
 #include <windows.h>

@@ -1,7 +1,7 @@
 // The trackbar skin on real trackbar children of a registered window: what the installer records,
 // the messages kept from or passed to the previous procedure, the hover protocol (sent moves and the
 // real pointer), the painted thumb, progress line, selection marker and panel read back from the
-// window, and the GDI objects left behind.
+// window, bordered and borderless, and the GDI objects left behind.
 #include "skin/controls/trackbar_skin.h"
 
 #include <commctrl.h>

@@ -602,11 +602,13 @@ TEST_F(ListSkinTest, AnArrowKeyRepaintsEveryVeiledListClassWhole) {
     const char* name;
     HWND control;
   };
+  HWND address = Control(WC_IPADDRESSA, 0, WS_EX_CLIENTEDGE, 20, 170, 180, 24);
+  SendMessageA(address, IPM_SETADDRESS, 0, MAKEIPADDRESS(10, 20, 30, 40));
   const Case cases[] = {
       {"list box", ListBox(20, 50, 120, 100, 20)},
       {"list view", ListView(150, 50, 160, 100, 20)},
       {"tree view", Tree(320, 50, 140, 100, 3, 2)},
-      {"IP-address field", Control(WC_IPADDRESSA, 0, WS_EX_CLIENTEDGE, 20, 170, 180, 24)},
+      {"IP-address field", address},
       {"date-time picker", Control(DATETIMEPICK_CLASSA, 0, WS_EX_CLIENTEDGE, 220, 170, 180, 24)},
   };
   // The recorder in front of each class procedure gives way to one that takes the keys.
@@ -614,7 +616,6 @@ TEST_F(ListSkinTest, AnArrowKeyRepaintsEveryVeiledListClassWhole) {
     SetWindowLongPtrA(c.control, GWLP_WNDPROC,
                       reinterpret_cast<LONG_PTR>(RecorderAnswering<TakeKeysQuietly>));
   }
-  SendMessageA(cases[3].control, IPM_SETADDRESS, 0, MAKEIPADDRESS(10, 20, 30, 40));
   Install();
   // The messages a press of the key brings the focused window.
   const auto press = [](HWND control, WPARAM key) {

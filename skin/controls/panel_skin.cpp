@@ -265,6 +265,8 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return PassOn(window, message, wParam, lParam);
 }
 
+// Here and in PresentPanel a panel that cannot be composed is left as it is, and due for composing
+// at its next paint.
 void PaintPanel(int i, int k, HDC dc) {
   const ComposedPanel composed(i, k);
   if (composed.Dc()) {

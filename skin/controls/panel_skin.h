@@ -31,14 +31,11 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 // Composes panel `k` of record `i` afresh (background, veil, border or group-box frame) and copies
 // it to `dc` at the panel's client origin, or, when `dc` is null, to the panel's own DC with its
-// visible non-transparent children clipped out; the panel is then no longer due for composing
-// (needsRepaint, set when it is registered or sized). A panel that cannot be composed is left as it
-// is and due for composing at its next paint.
+// visible non-transparent children clipped out.
 void PaintPanel(int i, int k, HDC dc);
 
 // Composes panel `k` of record `i` as PaintPanel does, copies it to the panel's own DC with its
-// children clipped out, and has its transparent children repaint over it; when it cannot be
-// composed it is left due, as by PaintPanel.
+// children clipped out, and has its transparent children repaint over it.
 void PresentPanel(int i, int k);
 
 // Draws the group box of panel `k` of record `i` into `canvas`, a DC holding the background under

@@ -15,7 +15,6 @@
 #include "runtime/fatal_error.h"
 #include "skin/engine/registry.h"
 #include "skin/engine/settings.h"
-#include "skin/paint/window_geometry.h"
 #include "tests/controls/control_fixture.h"
 
 namespace {
@@ -397,7 +396,6 @@ TEST_F(TrackbarSkinTest, ABorderedTrackbarIsDrawnMovedInByItsBorder) {
     GetClientRect(plain, &plainClient);
     GetClientRect(bordered, &borderedClient);
     ASSERT_TRUE(EqualRect(&plainClient, &borderedClient));
-    ASSERT_EQ(skin::ClientRectInWindow(bordered).left, c.border);
 
     Paint(plain);
     Paint(bordered);

@@ -1,6 +1,5 @@
 // ComposeBackground in each of its owner cases, with and without veils, read back pixel by pixel;
-// the veiled control backgrounds; and the table and GDI handles it leaves behind, also when the
-// process has none left.
+// the veiled control backgrounds; and the table and GDI handles it leaves behind.
 #include "skin/paint/compose_background.h"
 
 #include "skin/engine/settings.h"

@@ -222,6 +222,14 @@ HRGN ScrollBarRegion(HWND window) {
   return region;
 }
 
+LRESULT FinishNonClientPaint(HWND control, WPARAM region, bool skinnedBorder) {
+  if (!skinnedBorder) return DefWindowProcA(control, WM_NCPAINT, region, 0);
+  if (!HasScrollBarStyle(control)) return 0;
+  const runtime::OwnedGdiObject<HRGN> bars(ScrollBarRegion(control));
+  if (!bars.Get()) return 0;
+  return DefWindowProcA(control, WM_NCPAINT, reinterpret_cast<WPARAM>(bars.Get()), 0);
+}
+
 RECT RectInParent(HWND window) {
   if (FindRecordIndex(window) != 0) return RECT{};
   return RectRelativeTo(GetParent(window), window);

@@ -118,6 +118,16 @@ bool HasScrollBarStyle(HWND window);
 // corner box when both are there); null without scroll bars. The caller deletes it.
 [[nodiscard]] HRGN ScrollBarRegion(HWND window);
 
+// Ends a skin's WM_NCPAINT of `control` once the skin has drawn its part; `region` is the message's
+// wParam. Where the border is a skin's (`skinnedBorder`) the system paints the scroll bars alone,
+// within their region, and is not called at all without them: all it would paint besides is its
+// own border where the skin's lies, which painted after the skin's replaces it and painted before
+// it flashes up on every repaint. (A pseudo-handle meant to name no pixel is no way to call it for
+// nothing: what the system makes of a handle that names no region is its own affair.) Where the
+// border is not a skin's the system paints the non-client area as for an unskinned control; not
+// calling it would leave that border showing whatever lay there before.
+LRESULT FinishNonClientPaint(HWND control, WPARAM region, bool skinnedBorder);
+
 // The window rectangle relative to its parent's window rectangle; empty for the window of a
 // registry record.
 RECT RectInParent(HWND window);

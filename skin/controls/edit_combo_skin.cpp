@@ -51,9 +51,6 @@ HWND InnerEdit(HWND box) { return FindWindowExA(box, nullptr, "Edit", nullptr); 
 
 void InvalidateWhole(HWND window) { InvalidateRect(window, nullptr, TRUE); }
 
-// A WM_NCPAINT region that matches no pixel: DefWindowProcA then paints no part of the frame.
-constexpr WPARAM kNoRegion = static_cast<WPARAM>(-1);
-
 // ---- the brush under an edit's text ----
 
 // WM_CTLCOLOREDIT from a combo box's edit with the veil on: the edit's text colour, and the veiled
@@ -162,17 +159,10 @@ LRESULT EraseEditBackground(const EditMessage& m) {
   return 1;
 }
 
-// The frame is the skin's; DefWindowProcA paints only the scroll bars, and no frame at all when
-// there are none.
+// The ring is the edit's border, whatever its style.
 LRESULT PaintEditNonClient(const EditMessage& m) {
   PaintEditFrame(m.edit, m.Focused(), false);
-  if (HasScrollBarStyle(m.edit)) {
-    const runtime::OwnedGdiObject<HRGN> bars(ScrollBarRegion(m.edit));
-    if (bars.Get()) {
-      return DefWindowProcA(m.edit, WM_NCPAINT, reinterpret_cast<WPARAM>(bars.Get()), 0);
-    }
-  }
-  return DefWindowProcA(m.edit, WM_NCPAINT, kNoRegion, 0);
+  return FinishNonClientPaint(m.edit, m.wParam, true);
 }
 
 // The hover protocol with family 1; an edit of another parent than the one drawn hot last is
@@ -301,7 +291,7 @@ LRESULT HandleComboMessage(const ComboMessage& m) {
       return 1;
     case WM_NCPAINT:
       PaintCombo(m.recordIndex, m.position, false);
-      return DefWindowProcA(m.box, WM_NCPAINT, kNoRegion, 0);
+      return FinishNonClientPaint(m.box, m.wParam, true);
     case WM_COMMAND:
       OnComboCommand(m);
       break;

@@ -184,15 +184,22 @@ LRESULT OnScroll(const ListMessage& m) {
   return result;
 }
 
-// The classes whose WM_PAINT lays the veiled background itself.
-bool PaintsOverVeil(HWND control) {
+// Paints a veiled control afresh whole. List boxes, list views and tree views lay the veiled
+// background in WM_PAINT; IP-address fields and date-time pickers have it laid when erased (the
+// fields of an address, child windows, paint themselves again over it). A combo box's list keeps
+// the system's background.
+void RepaintOverVeil(HWND control) {
   switch (ClassOf(control)) {
     case ListClass::kListBox:
     case ListClass::kListView:
     case ListClass::kTreeView:
-      return true;
-    default:
-      return false;
+      InvalidateRect(control, nullptr, FALSE);
+      break;
+    case ListClass::kOther:
+      InvalidateRect(control, nullptr, TRUE);
+      break;
+    case ListClass::kComboList:
+      break;
   }
 }
 
@@ -220,9 +227,9 @@ LRESULT OnKeyDown(const ListMessage& m) {
   if (IsScrollingKey(m.wParam)) m.Entry().keyScroll = 1;
   const LRESULT result = m.PassOn();
   const int record = LiveRecordIndex(m.window);
-  if (record != 0 && ControlVeilGiven && PaintsOverVeil(m.window) &&
+  if (record != 0 && ControlVeilGiven &&
       WindowRegistry[record].listControlList[m.position].keyScroll == 1) {
-    InvalidateRect(m.window, nullptr, FALSE);
+    RepaintOverVeil(m.window);
   }
   return result;
 }
@@ -259,13 +266,11 @@ LRESULT OnEraseBackground(const ListMessage& m) {
   return static_cast<LRESULT>(SetTextColor(dc, ControlTextColour(m.window)));
 }
 
-// The frame is drawn here; the system paints only the scroll bars, never its own border.
+// A border of the framed styles is the skin's: the frame drawn here, or for a combo box's list the
+// combo box's own painting. A border of any other style stays the system's.
 LRESULT OnNcPaint(const ListMessage& m) {
   PaintListFrame(m.record, m.position);
-  if (!HasScrollBarStyle(m.window)) return 0;
-  const runtime::OwnedGdiObject<HRGN> bars(ScrollBarRegion(m.window));
-  if (!bars.Get()) return 0;
-  return DefWindowProcA(m.window, WM_NCPAINT, reinterpret_cast<WPARAM>(bars.Get()), 0);
+  return FinishNonClientPaint(m.window, m.wParam, HasBorderStyle(m.window));
 }
 
 // A tree view paints its items over its key-coloured background into a scratch buffer; the items

@@ -108,6 +108,24 @@ class ComposedPanel {
   ComposedBackground background_;
 };
 
+// What a paint does with the composition of panel `position` of record `recordIndex`. Laying it copies it to `dc`,
+// or with no DC to the panel's own DC with its visible non-transparent children clipped out; the
+// panel then shows its composition. Presenting lays it on the panel's own DC and has the
+// transparent children repaint over it.
+void Lay(const ComposedPanel& composed, int recordIndex, int position, HDC dc) {
+  if (dc) {
+    composed.CopyTo(dc);
+  } else {
+    composed.CopyTo(ScopedExcludeChildWindows(WindowRegistry[recordIndex].panelList[position].window).Dc());
+  }
+  WindowRegistry[recordIndex].panelList[position].needsRepaint = 0;
+}
+
+void Present(const ComposedPanel& composed, HWND window) {
+  composed.CopyTo(ScopedExcludeChildWindows(window).Dc());
+  InvalidateTransparentChildren(window);
+}
+
 // Where a caption `textWidth` wide starts in a group box `boxWidth` wide: centred for BS_CENTER,
 // inset from the left for BS_LEFT, and otherwise (no alignment, or BS_RIGHT) inset from the right.
 int CaptionLeft(LONG_PTR style, int boxWidth, int textWidth) {
@@ -144,14 +162,21 @@ Answer OnMove(const PanelMessage& m) {
   return kPassOn;
 }
 
+// A panel that cannot be composed paints itself, as it would unskinned, and is composed at its next
+// paint.
 Answer OnPaint(const PanelMessage& m) {
   if (!m.panel.Entry().paintsBackground) return kPassOn;
+  const ComposedPanel composed(m.panel.recordIndex, m.panel.position);
+  if (!composed.Dc()) {
+    m.panel.Entry().needsRepaint = 1;
+    return kPassOn;
+  }
   {
     const runtime::ScopedPaint paint(m.window);
     if (m.panel.Entry().needsRepaint) {
-      PaintPanel(m.panel.recordIndex, m.panel.position, paint.Dc());
+      Lay(composed, m.panel.recordIndex, m.panel.position, paint.Dc());
     } else {
-      PresentPanel(m.panel.recordIndex, m.panel.position);
+      Present(composed, m.window);
     }
   }
   return DefWindowProcA(m.window, m.message, m.wParam, m.lParam);
@@ -234,26 +259,24 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return PassOn(window, message, wParam, lParam);
 }
 
+// Here and in PresentPanel a panel that cannot be composed is left as it is, and due for composing
+// at its next paint.
 void PaintPanel(int recordIndex, int position, HDC dc) {
-  const HWND window = WindowRegistry[recordIndex].panelList[position].window;
   const ComposedPanel composed(recordIndex, position);
-  if (!composed.Dc()) return;
-  if (dc) {
-    composed.CopyTo(dc);
+  if (composed.Dc()) {
+    Lay(composed, recordIndex, position, dc);
   } else {
-    composed.CopyTo(ScopedExcludeChildWindows(window).Dc());
+    WindowRegistry[recordIndex].panelList[position].needsRepaint = 1;
   }
-  WindowRegistry[recordIndex].panelList[position].needsRepaint = 0;
 }
 
 void PresentPanel(int recordIndex, int position) {
-  const HWND window = WindowRegistry[recordIndex].panelList[position].window;
-  {
-    const ComposedPanel composed(recordIndex, position);
-    if (!composed.Dc()) return;
-    composed.CopyTo(ScopedExcludeChildWindows(window).Dc());
+  const ComposedPanel composed(recordIndex, position);
+  if (composed.Dc()) {
+    Present(composed, WindowRegistry[recordIndex].panelList[position].window);
+  } else {
+    WindowRegistry[recordIndex].panelList[position].needsRepaint = 1;
   }
-  InvalidateTransparentChildren(window);
 }
 
 void PaintGroupBox(int recordIndex, int position, HDC canvas) {

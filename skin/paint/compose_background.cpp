@@ -14,7 +14,8 @@ namespace skin {
 
 namespace {
 
-// A MemoryDcTable DC holding a fully transparent 32-bit ARGB bitmap of width x height.
+// A MemoryDcTable DC holding a fully transparent 32-bit ARGB bitmap of width x height; null, with
+// nothing listed or left behind, when no DC can be made.
 HDC NewMemoryDc(int width, int height) {
   HBITMAP bitmap = nullptr;
   {
@@ -23,6 +24,10 @@ HDC NewMemoryDc(int width, int height) {
     bitmap = canvas.GdipCreateHBITMAPFromBitmap(0);
   }
   HDC dc = CreateCompatibleDC(nullptr);
+  if (!dc) {
+    if (bitmap) DeleteObject(bitmap);
+    return nullptr;
+  }
   RegisterMemoryDc(dc, bitmap, bitmap ? SelectObject(dc, bitmap) : nullptr);
   return dc;
 }
@@ -114,6 +119,7 @@ void Frost(HDC dc, int width, int height) {
 
 HDC ComposeBackground(HWND window, const RECT& rect) {
   HDC dc = NewMemoryDc(rect.right - rect.left, rect.bottom - rect.top);
+  if (!dc) return nullptr;
   OwnerLocation owner;
   if (LocateOwner(window, owner, true)) {
     ComposeOnTopLevel(dc, window, rect, owner.recordIndex);

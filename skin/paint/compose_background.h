@@ -12,11 +12,11 @@ namespace skin {
 // A MemoryDcTable DC whose 32-bit ARGB bitmap is the rectangle's size and holds what lies under
 // `rect` (in `window`'s window coordinates): the registered top-level window's back buffer, or the
 // composed background of the container the window sits in, covered by the veil of the panel that
-// applies. Null when no owner is found. The caller hands the DC back with ReleaseMemoryDc or turns
-// it into a bitmap with CopyDcToBitmap.
+// applies. Null, with nothing left behind, when no owner is found or the system gives no DC. The
+// caller hands the DC back with ReleaseMemoryDc or turns it into a bitmap with CopyDcToBitmap.
 HDC ComposeBackground(HWND window, const RECT& rect);
 
-// ComposeBackground's DC, handed back to MemoryDcTable when it goes; null when no owner was found.
+// ComposeBackground's DC, handed back to MemoryDcTable when it goes; null when none was composed.
 class ComposedBackground {
  public:
   ComposedBackground(HWND window, const RECT& rect) : dc_(ComposeBackground(window, rect)) {}

@@ -1,9 +1,9 @@
 // The list skin on real list boxes, combo boxes, list views, tree views, IP-address fields and
 // date-time pickers inside one window skinned by the engine (its frame procedure answers the
 // controls' colour and notification messages): what the installer takes, the frame geometry, the
-// frame's outline at rest, hovered and focused, the hover protocol, the messages kept from or passed
-// to the previous procedure, veiled lists that scroll or expand without stale pixels, and the GDI
-// objects left behind.
+// frame's outline at rest, hovered and focused, a border the skin does not draw left to the system,
+// the hover protocol, the messages kept from or passed to the previous procedure, veiled lists that
+// scroll, expand or take an arrow key without stale pixels, and the GDI objects left behind.
 #include "skin/controls/list_skin.h"
 
 #include <windows.h>
@@ -11,6 +11,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -370,6 +371,38 @@ TEST_F(ListSkinTest, NonClientPaintDrawsTheFrameAndLetsTheSystemDrawOnlyScrollBa
   EXPECT_EQ(TimesReached(plain, WM_NCPAINT), 0);
 }
 
+// A border the skin does not draw stays the system's: a list box with a static edge, with or
+// without a scroll bar, shows after WM_NCPAINT the very non-client pixels of an unskinned twin.
+TEST_F(ListSkinTest, NonClientPaintLeavesABorderTheSkinDoesNotDrawToTheSystem) {
+  for (const DWORD bars : {DWORD{0}, DWORD{WS_VSCROLL}}) {
+    HWND list = ListBox(40, 60, 150, 120, 30, bars, WS_EX_STATICEDGE);
+    Install();
+    HWND twin = ListBox(220, 60, 150, 120, 30, bars, WS_EX_STATICEDGE);
+    ASSERT_EQ(WindowProc(twin), Recorder) << "the twin is made after the skin was installed";
+    RedrawWindow(twin, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    Cover(list, Area::kWholeWindow);
+    SendMessageA(list, WM_NCPAINT, 1, 0);
+    const Pixels shown = Shown(list, Area::kWholeWindow);
+    const Pixels unskinned = Shown(twin, Area::kWholeWindow);
+    const RECT client = skin::ClientRectInWindow(list);
+    int nonClient = 0, differing = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+      for (int x = 0; x < shown.Width(); ++x) {
+        if (PtInRect(&client, POINT{x, y})) continue;
+        ++nonClient;
+        differing += shown.At(x, y) != unskinned.At(x, y);
+      }
+    }
+    EXPECT_GT(nonClient, 0);
+    EXPECT_EQ(differing, 0) << "of " << nonClient << " non-client pixels, "
+                            << (bars ? "with" : "without") << " a scroll bar";
+    for (HWND made : {list, twin}) {
+      DestroyWindow(made);
+      children_.pop_back();
+    }
+  }
+}
+
 // ---- the hover protocol ----
 
 TEST_F(ListSkinTest, EachChangeOfControlDrawsTheHoverOutlineOnce) {
@@ -552,6 +585,57 @@ TEST_F(ListSkinTest, AVeiledListScrolledWithTheKeyboardLeavesNoStalePixels) {
         << "class " << (control == list ? "list box" : "list view");
   }
   EXPECT_GT(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0) << "the list did not scroll";
+}
+
+// A class procedure that takes every key and paints nothing for it: what a veiled control shows
+// after a key press is then the skin's doing alone.
+std::optional<LRESULT> TakeKeysQuietly(HWND, UINT message, WPARAM, LPARAM) {
+  if (message == WM_KEYDOWN || message == WM_KEYUP) return 0;
+  return std::nullopt;
+}
+
+// Whatever an arrow key moves in a veiled list-like control moves over a background the skin laid:
+// every class is painted afresh whole once the key has been handled, children included (the fields
+// of an IP-address field), and shows exactly what a repaint from scratch shows.
+TEST_F(ListSkinTest, AnArrowKeyRepaintsEveryVeiledListClassWhole) {
+  skin::ControlVeilGiven = 1;
+  struct Case {
+    const char* name;
+    HWND control;
+  };
+  HWND address = Control(WC_IPADDRESSA, 0, WS_EX_CLIENTEDGE, 20, 170, 180, 24);
+  SendMessageA(address, IPM_SETADDRESS, 0, MAKEIPADDRESS(10, 20, 30, 40));
+  const Case cases[] = {
+      {"list box", ListBox(20, 50, 120, 100, 20)},
+      {"list view", ListView(150, 50, 160, 100, 20)},
+      {"tree view", Tree(320, 50, 140, 100, 3, 2)},
+      {"IP-address field", address},
+      {"date-time picker", Control(DATETIMEPICK_CLASSA, 0, WS_EX_CLIENTEDGE, 220, 170, 180, 24)},
+  };
+  // The recorder in front of each class procedure gives way to one that takes the keys.
+  for (const Case& c : cases) {
+    SetWindowLongPtrA(c.control, GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(RecorderAnswering<TakeKeysQuietly>));
+  }
+  Install();
+  // The messages a press of the key brings the focused window.
+  const auto press = [](HWND control, WPARAM key) {
+    const auto scan = static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC));
+    const LPARAM down = scan << 16 | 1 << 24 | 1;  // an extended key, once
+    SendMessageA(control, WM_KEYDOWN, key, down);
+    SendMessageA(control, WM_KEYUP, key, down | static_cast<LPARAM>(3u << 30));
+  };
+  for (const Case& c : cases) {
+    RedrawWindow(c.control, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    const Pixels fresh = Shown(c.control, Area::kClient);
+    Cover(c.control, Area::kClient);
+    press(c.control, VK_DOWN);
+    Pump();
+    EXPECT_TRUE(Same(Shown(c.control, Area::kClient), fresh)) << c.name;
+    EXPECT_EQ(Entry(c.control).keyScroll, 0) << c.name;
+  }
 }
 
 TEST_F(ListSkinTest, AVeiledListScrolledByBarOrWheelLeavesNoStalePixels) {

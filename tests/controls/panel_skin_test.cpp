@@ -1,8 +1,8 @@
 // Container panels: which windows SkinPanel takes and what it registers (once only, never a control
-// another skin holds), the veils a panel and a group box show, the group-box caption's place and the
-// frame lines it covers, PanelProc's rows (moves, sizes, erasing, the controls' colour and
-// owner-draw messages), SetPanelVeilAlpha, SetControlTextColour, and the GDI objects left after
-// many repaints.
+// another skin holds), which windows are group boxes, the veils a panel and a group box show, the
+// group-box caption's place and the frame lines it covers, PanelProc's rows (moves, sizes, erasing,
+// a paint that cannot be composed, the controls' colour and owner-draw messages),
+// SetPanelVeilAlpha, SetControlTextColour, and the GDI objects left after many repaints.
 #include "skin/controls/panel_skin.h"
 
 #include <windows.h>
@@ -208,6 +208,46 @@ TEST_F(PanelTest, ControlsHeldByAnotherSkinAndWindowsWithoutASkinnedAncestorAreL
   EXPECT_EQ(GetPropA(inside, skin::property::Hw_lbID), nullptr);
 }
 
+// A group box is a button of the group-box type (7) alone, whatever alignment or other bits come
+// with it: every other button type, including the one made of all four type bits, and another class
+// with the same number in its style, is none.
+TEST_F(PanelTest, OnlyAButtonOfTheGroupBoxTypeIsAGroupBox) {
+  struct Case {
+    const char* what;
+    const char* className;
+    DWORD style;
+    bool groupBox;
+  };
+  const Case cases[] = {
+      {"push button", "BUTTON", BS_PUSHBUTTON, false},
+      {"default push button", "BUTTON", BS_DEFPUSHBUTTON, false},
+      {"check box", "BUTTON", BS_CHECKBOX, false},
+      {"automatic check box", "BUTTON", BS_AUTOCHECKBOX, false},
+      {"radio button", "BUTTON", BS_RADIOBUTTON, false},
+      {"three-state box", "BUTTON", BS_3STATE, false},
+      {"automatic three-state box", "BUTTON", BS_AUTO3STATE, false},
+      {"group box", "BUTTON", BS_GROUPBOX, true},
+      {"user button", "BUTTON", BS_USERBUTTON, false},
+      {"automatic radio button", "BUTTON", BS_AUTORADIOBUTTON, false},
+      {"push box", "BUTTON", BS_PUSHBOX, false},
+      {"owner-drawn button", "BUTTON", BS_OWNERDRAW, false},
+      {"default command link, all type bits", "BUTTON", BS_DEFCOMMANDLINK, false},
+      {"group box captioned left", "BUTTON", BS_GROUPBOX | BS_LEFT, true},
+      {"flat centred group box", "BUTTON", BS_GROUPBOX | BS_FLAT | BS_CENTER, true},
+      {"static of the same number", "STATIC", SS_BLACKFRAME, false},
+  };
+  for (const Case& c : cases) {
+    // Some types are changed at creation (a user button is made a push button): the style is set
+    // afterwards.
+    HWND window = Make(c.className, 0, 10, 10, 80, 40);
+    SetWindowLongPtrA(window, GWL_STYLE, WS_CHILD | WS_VISIBLE | c.style);
+    ASSERT_EQ(GetWindowLongPtrA(window, GWL_STYLE) & 0xFF, static_cast<LONG_PTR>(c.style & 0xFF))
+        << c.what;
+    EXPECT_EQ(skin::IsGroupBox(window), c.groupBox) << c.what;
+    DestroyWindow(window);
+  }
+}
+
 // ---- veils ----
 
 TEST_F(PanelTest, AGroupBoxOnTheWindowIsVeiledBelowItsCaptionLine) {
@@ -374,6 +414,36 @@ TEST_F(PanelTest, SizingComposesAfreshAndPaintingPassesOnOnlyForPanelsThatKeepTh
   EXPECT_FALSE(Invalidated(painted));
 
   EXPECT_EQ(SendMessageA(painted, kProbe, 0, 0), kProbeAnswer) << "other messages go on";
+}
+
+// A panel that cannot be composed at a paint (the process has no GDI handle left) is handed to its
+// own procedure to paint, as it would be unskinned, rather than validated with nothing drawn; it
+// stays due for composing and is composed at the next paint, whether it had been composed before
+// or was just sized.
+TEST_F(PanelTest, APanelThatCannotBeComposedIsLeftToItselfAndComposedAtTheNextPaint) {
+  for (const bool sized : {false, true}) {
+    SCOPED_TRACE(sized ? "just sized" : "composed before");
+    HWND panel = Static(10, 10, 100, 80);
+    SkinPanel(panel, kGreen, 80);
+    control_test::Pump();
+    if (sized) MoveWindow(panel, 10, 10, 110, 90, FALSE);
+    Cover(panel);
+    control_test::Reached().clear();
+    {
+      const test_support::HeldGdiHandles held;
+      InvalidateRect(panel, nullptr, FALSE);
+      UpdateWindow(panel);
+    }
+    EXPECT_EQ(TimesReached(panel, WM_PAINT), 1) << "the panel's own procedure did not paint";
+    EXPECT_EQ(Panel(panel).needsRepaint, 1);
+
+    InvalidateRect(panel, nullptr, FALSE);
+    UpdateWindow(panel);
+    EXPECT_EQ(TimesReached(panel, WM_PAINT), 1) << "the next paint was not the skin's";
+    EXPECT_TRUE(Near(Shown(panel).At(50, 40), Blend(kBack, 0x00FF00, 80)));
+    EXPECT_EQ(Panel(panel).needsRepaint, 0);
+    DestroyWindow(panel);
+  }
 }
 
 // The controls inside a panel get the frame's control-colour, owner-draw and repaint handling.

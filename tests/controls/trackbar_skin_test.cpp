@@ -1,7 +1,7 @@
 // The trackbar skin on real trackbar children of a registered window: what the installer records,
 // the messages kept from or passed to the previous procedure, the hover protocol (sent moves and the
 // real pointer), the painted thumb, progress line, selection marker and panel read back from the
-// window, and the GDI objects left behind.
+// window, bordered and borderless, and the GDI objects left behind.
 #include "skin/controls/trackbar_skin.h"
 
 #include <commctrl.h>
@@ -96,8 +96,9 @@ class TrackbarSkinTest : public PopupTest<Area::kWholeWindow> {
   // A trackbar child of the shared window, range 0..`maximum` at `position`, with the recorder in
   // front of its class procedure.
   HWND Trackbar(DWORD style, int x, int y, int width, int height, int maximum = 100,
-                int position = 50) {
-    HWND trackbar = Child(top_, x, y, width, height, TRACKBAR_CLASSA, WS_VISIBLE | style);
+                int position = 50, DWORD exStyle = 0) {
+    HWND trackbar = Window(TRACKBAR_CLASSA, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
+                           top_, exStyle);
     SendMessageA(trackbar, TBM_SETRANGEMIN, FALSE, 0);
     SendMessageA(trackbar, TBM_SETRANGEMAX, FALSE, maximum);
     SendMessageA(trackbar, TBM_SETPOS, TRUE, position);
@@ -364,6 +365,53 @@ TEST_F(TrackbarSkinTest, ThumbAndProgressLineFollowTheSystemThumb) {
     EXPECT_GE(thumb.AcrossSize(), 10);
     EXPECT_LE(thumb.AcrossSize(), 12);
     DestroyWindow(trackbar);
+  }
+}
+
+// A trackbar reports its channel and thumb in client coordinates, and the skin paints the whole
+// window: a bordered trackbar shows exactly what a borderless one of the same client size shows,
+// moved in by the width of its border.
+TEST_F(TrackbarSkinTest, ABorderedTrackbarIsDrawnMovedInByItsBorder) {
+  struct Case {
+    const char* what;
+    DWORD style, exStyle;
+    int border;
+  };
+  const Case cases[] = {
+      {"horizontal, thin border", WS_BORDER, 0, 1},
+      {"horizontal, client edge", 0, WS_EX_CLIENTEDGE, 2},
+      {"vertical, thin border", TBS_VERT | WS_BORDER, 0, 1},
+      {"vertical, client edge", TBS_VERT, WS_EX_CLIENTEDGE, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool vertical = (c.style & TBS_VERT) != 0;
+    const int width = vertical ? 32 : 200, height = vertical ? 200 : 32;
+    // Side by side across the direction of travel, both inside the shared window.
+    const int x = vertical ? 80 : 10, y = vertical ? 10 : 80;
+    HWND plain = Trackbar(c.style & ~WS_BORDER, 10, 10, width, height, 100, 70);
+    HWND bordered = Trackbar(c.style, x, y, width + 2 * c.border, height + 2 * c.border, 100, 70,
+                             c.exStyle);
+    Install();
+    RECT plainClient{}, borderedClient{};
+    GetClientRect(plain, &plainClient);
+    GetClientRect(bordered, &borderedClient);
+    ASSERT_TRUE(EqualRect(&plainClient, &borderedClient));
+
+    Paint(plain);
+    Paint(bordered);
+    const Pixels expected = Shown(plain);
+    const Pixels shown = Shown(bordered);
+    ASSERT_FALSE(ShotOf(plain).Find(Accent).Empty()) << "nothing drawn to compare";
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        differing += shown.At(x + c.border, y + c.border) != expected.At(x, y);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    DestroyWindow(bordered);
+    DestroyWindow(plain);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "gdiplus/native_wrapper.h"
@@ -183,6 +184,26 @@ TEST(EngineSettings, ZeroAtLoadThenTheStartUpValues) {
   EXPECT_EQ(skin::TrackbarOption, 1);
   EXPECT_EQ(skin::BackgroundPictureMode, skin::PictureMode::FadedRight);
   EXPECT_TRUE(skin::BackgroundPicture.Empty());
+}
+
+// The background colour an engine answers is the program's: the default window background colour
+// from the engine's construction on, then each colour the skin's background is given (black too),
+// by this engine or another. The accent colour is given as it stands, so that it stays at its
+// load-time value for the settings test.
+TEST(SkinEngine, GetBackgroundColourAnswersTheProgramWideColour) {
+  skin::BackgroundColour = 0x123456;
+  SkinEngine engine;
+  EXPECT_EQ(engine.GetBackgroundColour(), runtime::DefaultBackgroundColour());
+  const auto setBackground = [](SkinEngine& setter, COLORREF colour) {
+    setter.SetSkinBackground({.backgroundColour = colour, .accentColour = skin::AccentColour});
+  };
+  for (const COLORREF colour : {RGB(10, 200, 30), RGB(0, 0, 0)}) {
+    setBackground(engine, colour);
+    EXPECT_EQ(engine.GetBackgroundColour(), colour);
+  }
+  SkinEngine other(engine);
+  setBackground(other, RGB(1, 2, 3));
+  EXPECT_EQ(engine.GetBackgroundColour(), RGB(1, 2, 3));
 }
 
 }  // namespace

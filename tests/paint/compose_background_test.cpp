@@ -198,6 +198,23 @@ TEST_F(ComposeTest, WindowUnderNoRegisteredWindowGetsNoDcAndLeavesNoEntry) {
   EXPECT_EQ(skin::MemoryDcTable.Count(), before);
 }
 
+// A process that has used up its GDI handles gets no composition, and nothing of the attempt stays
+// in the table or among its GDI objects.
+TEST_F(ComposeTest, WithNoGdiHandleLeftNothingIsComposedAndNothingStays) {
+  HWND button = Child(top_, 30, 40, 50, 20);
+  const int objects = test_support::LiveGdiObjects();
+  const int table = skin::MemoryDcTable.Count();
+  bool composed = true;
+  {
+    const test_support::HeldGdiHandles held;
+    const skin::ComposedBackground background(button, {0, 0, 50, 20});
+    composed = background.Get() != nullptr;
+  }
+  EXPECT_FALSE(composed);
+  EXPECT_EQ(skin::MemoryDcTable.Count(), table);
+  EXPECT_EQ(test_support::LiveGdiObjects(), objects);
+}
+
 TEST_F(ComposeTest, ControlBackgroundIsTheClientAreaUnderFrostedWhite) {
   const int savedAlpha = skin::ControlVeilAlpha;
   skin::ControlVeilAlpha = 160;

@@ -26,4 +26,12 @@ int LiveGdiObjects(DWORD kind) {
   return count;
 }
 
+HeldGdiHandles::HeldGdiHandles() {
+  while (const HRGN region = CreateRectRgn(0, 0, 1, 1)) held_.push_back(region);
+}
+
+HeldGdiHandles::~HeldGdiHandles() {
+  for (const HRGN region : held_) DeleteObject(region);
+}
+
 }  // namespace test_support

@@ -1,7 +1,10 @@
-// The exact number of GDI objects (DCs included) alive in this process, for leak checks.
+// The exact number of GDI objects (DCs included) alive in this process, for leak checks; and the
+// process's GDI handles used up, for what fails when none is left.
 #pragma once
 
 #include <windows.h>
+
+#include <vector>
 
 namespace test_support {
 
@@ -13,5 +16,21 @@ int LiveGdiObjects();
 // GDI objects of one kind (OBJ_BRUSH, OBJ_REGION, OBJ_DC, ...) alive in this process, asked of
 // every slot of the handle table on every system.
 int LiveGdiObjects(DWORD kind);
+
+// Takes every GDI handle this process can still get and holds them until it goes: the state of a
+// program that has used up the system's GDI handles, in which whatever needs a new GDI object
+// (a region, a bitmap, a memory DC) fails.
+class HeldGdiHandles {
+ public:
+  HeldGdiHandles();
+  HeldGdiHandles(const HeldGdiHandles&) = delete;
+  HeldGdiHandles& operator=(const HeldGdiHandles&) = delete;
+  ~HeldGdiHandles();
+
+  [[nodiscard]] int Count() const { return static_cast<int>(held_.size()); }
+
+ private:
+  std::vector<HRGN> held_;
+};
 
 }  // namespace test_support

@@ -1,5 +1,6 @@
 // The live GDI object count every leak check relies on: it rises by exactly the objects made, of
-// every kind a skin makes, and falls back when they are deleted.
+// every kind a skin makes, and falls back when they are deleted; and the used-up handles that the
+// failure tests rely on.
 #include "tests/support/gdi_objects.h"
 
 #include <windows.h>
@@ -48,6 +49,21 @@ TEST(LiveGdiObjects, RisesByExactlyTheObjectsMadeAndFallsBackWhenTheyGo) {
     for (HGDIOBJ object : made) kind.release(object);
     EXPECT_EQ(LiveGdiObjects(), before);
   }
+}
+
+// While the handles are held no object of any kind is had; afterwards every handle is back.
+TEST(HeldGdiHandles, LeaveNoHandleToBeHadAndGiveThemAllBack) {
+  const int before = LiveGdiObjects();
+  {
+    const test_support::HeldGdiHandles held;
+    EXPECT_GT(held.Count(), 0);
+    for (const ObjectKind& kind : kKinds) {
+      const HGDIOBJ made = kind.make();
+      EXPECT_EQ(made, nullptr) << kind.name;
+      if (made) kind.release(made);
+    }
+  }
+  EXPECT_EQ(LiveGdiObjects(), before);
 }
 
 }  // namespace

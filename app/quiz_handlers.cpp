@@ -4,7 +4,7 @@
 #include "app/quiz_window.h"
 #include "app/skin_setup.h"
 #include "runtime/message_box.h"
-#include "skin/core/settings.h"
+#include "skin/engine/skin_engine.h"
 
 namespace quiz {
 

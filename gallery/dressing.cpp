@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "gallery/gallery_parts.h"
-#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 
 namespace gallery {

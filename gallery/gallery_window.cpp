@@ -8,7 +8,6 @@
 #include "app/skin_setup.h"
 #include "gallery/gallery_parts.h"
 #include "runtime/scoped_gdi.h"
-#include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
 
 namespace gallery {

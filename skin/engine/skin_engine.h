@@ -1,7 +1,9 @@
-// SkinEngine: the one engine object, and what an application may call. Windows reaches the object
-// through two thunks built at construction: the frame thunk (the frame window procedure) and the
-// action thunk (the title-button action). Each operation is a one-line forward to the unit of its
-// subject, listed in skin_engine.cpp in the order of the method table.
+// SkinEngine: the one engine object and what an application may call. With the program-wide values
+// (EngineObject, GdiplusToken, AppIcon, WriteEngineDefaults) this is the one header an application
+// includes. Windows reaches the object through two thunks built at construction: the frame thunk
+// (the frame window procedure) and the action thunk (the title-button action). Each operation is a
+// one-line forward to the unit of its subject, listed in skin_engine.cpp in the order of the method
+// table.
 // A record index is always a 1-based WindowRegistry position; title-button and pane positions are
 // 1-based too.
 #pragma once
@@ -17,6 +19,7 @@
 #include "skin/core/kinds.h"
 #include "skin/core/options.h"
 #include "skin/core/records.h"
+#include "skin/core/settings.h"
 #include "skin/engine/thunk.h"
 #include "skin/frame/frame_proc.h"
 #include "skin/paint/picture_cache.h"

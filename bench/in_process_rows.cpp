@@ -289,7 +289,7 @@ void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows)
     path.GdipCreatePath();
     skin::AddRoundedRectangle(path, 0, 0, static_cast<REAL>(width), static_cast<REAL>(height),
                               kOutlineCorner);
-    graphics.GdipSetClipPath(path, 0);
+    graphics.GdipSetClipPath(path, gdip::CombineMode::Replace);
     gdip::SolidBrush fill;
     fill.GdipCreateSolidFill(skin::ToArgb(skin::BackgroundColour, 255, false));
     graphics.GdipFillPath(fill, path);

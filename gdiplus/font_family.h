@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "gdiplus/font_collection.h"
+#include "gdiplus/modes.h"
 #include "gdiplus/native_wrapper.h"
 #include "gdiplus/rows.h"
 #include "runtime/byte_set.h"
@@ -20,11 +21,11 @@ namespace gdip {
   ROW(CREATE, GdipGetGenericFontFamilySerif, (), ())                                               \
   ROW(CREATE, GdipGetGenericFontFamilyMonospace, (), ())                                           \
   ROW(INTO, GdipCloneFontFamily, (FontFamily& target), ())                                         \
-  ROW(TEST, GdipIsStyleAvailable, (int32_t style), (, style))                                      \
-  ROW(GET_U16, GdipGetEmHeight, (int32_t style), (, style))                                        \
-  ROW(GET_U16, GdipGetCellAscent, (int32_t style), (, style))                                      \
-  ROW(GET_U16, GdipGetCellDescent, (int32_t style), (, style))                                     \
-  ROW(GET_U16, GdipGetLineSpacing, (int32_t style), (, style))
+  ROW(TEST, GdipIsStyleAvailable, (FontStyle style), (, style))                                    \
+  ROW(GET_U16, GdipGetEmHeight, (FontStyle style), (, style))                                      \
+  ROW(GET_U16, GdipGetCellAscent, (FontStyle style), (, style))                                    \
+  ROW(GET_U16, GdipGetCellDescent, (FontStyle style), (, style))                                   \
+  ROW(GET_U16, GdipGetLineSpacing, (FontStyle style), (, style))
 
 // Owns the family it holds and deletes it when it goes (an explicit GdipDeleteFontFamily empties it
 // first, so the family is deleted once). Move-only, so that arrays of families can hold it.

@@ -7,6 +7,7 @@
 
 #include "gdiplus/image_records.h"
 #include "gdiplus/memory_stream.h"
+#include "gdiplus/modes.h"
 #include "gdiplus/native_wrapper.h"
 #include "gdiplus/rows.h"
 
@@ -23,7 +24,7 @@ struct SizeF {
 struct LockedBits {
   uint32_t Width = 0, Height = 0;
   int32_t Stride = 0;
-  int32_t PixelFormat = 0;
+  gdip::PixelFormat PixelFormat{};
   void* Scan0 = nullptr;
   UINT_PTR Reserved = 0;
 };
@@ -47,19 +48,19 @@ class Effect {
 // clone work on a const image.
 #define GDIP_IMAGE_TABLE(ROW)                                                                      \
   ROW(INTO, GdipCloneImage, (NativeWrapper& target) const, ())                                     \
-  ROW(GET_INT, GdipGetImageType, () const, ())                                                     \
+  ROW(GET_KIND(ImageType), GdipGetImageType, () const, ())                                         \
   ROW(GET_UINT, GdipGetImageWidth, () const, ())                                                   \
   ROW(GET_UINT, GdipGetImageHeight, () const, ())                                                  \
   ROW(GET_REAL, GdipGetImageHorizontalResolution, () const, ())                                    \
   ROW(GET_REAL, GdipGetImageVerticalResolution, () const, ())                                      \
   ROW(GET_UINT, GdipGetImageFlags, () const, ())                                                   \
-  ROW(GET_INT, GdipGetImagePixelFormat, () const, ())                                              \
-  ROW(ACTION, GdipImageRotateFlip, (int32_t rotateFlipType), (, rotateFlipType))                   \
+  ROW(GET_KIND(PixelFormat), GdipGetImagePixelFormat, () const, ())                                \
+  ROW(ACTION, GdipImageRotateFlip, (RotateFlip rotateFlip), (, rotateFlip))                        \
   ROW(ACTION, GdipRemovePropertyItem, (uint32_t id), (, id))
 
 #define GDIP_BITMAP_TABLE(ROW)                                                                     \
   ROW(CREATE, GdipCreateBitmapFromScan0,                                                           \
-    (int32_t width, int32_t height, int32_t stride, int32_t pixelFormat, void* scan0),             \
+    (int32_t width, int32_t height, int32_t stride, PixelFormat pixelFormat, void* scan0),         \
     (, width, height, stride, pixelFormat, scan0))                                                 \
   ROW(CREATE, GdipCreateBitmapFromGdiDib, (const BITMAPINFO* info, void* bits), (, info, bits))    \
   ROW(CREATE, GdipCreateBitmapFromHBITMAP, (HBITMAP bitmap, HPALETTE palette),                     \
@@ -69,7 +70,7 @@ class Effect {
     (, module, name))                                                                              \
   ROW(GET_HICON, GdipCreateHICONFromBitmap, () const, ())                                          \
   ROW(ACTION, GdipBitmapLockBits,                                                                  \
-    (const RectI& rect, uint32_t flags, int32_t pixelFormat, LockedBits& bits),                    \
+    (const RectI& rect, ImageLockMode flags, PixelFormat pixelFormat, LockedBits& bits),           \
     (, &rect, flags, pixelFormat, &bits))                                                          \
   ROW(ACTION, GdipBitmapUnlockBits, (LockedBits& bits), (, &bits))                                 \
   ROW(GET_ARGB, GdipBitmapGetPixel, (int32_t x, int32_t y) const, (, x, y))                        \
@@ -116,7 +117,7 @@ class Image : public NativeWrapper {
   // value: width and height.
   [[nodiscard]] SizeF GdipGetImageDimension() const;
   // GDI+ fills both; returns the status itself (0 on success).
-  int GdipGetImageBounds(RectF& bounds, int32_t& unit) const;
+  int GdipGetImageBounds(RectF& bounds, Unit& unit) const;
   // The raw format as GUID text (the all-zero GUID's text when the call fails).
   [[nodiscard]] runtime::Text GdipGetImageRawFormat() const;
   bool GetPalette(Palette& palette) const;
@@ -172,7 +173,7 @@ class Bitmap : public Image {
 #undef GDIP_OPT
 
   // create: a blank width x height bitmap (default 32-bit ARGB), its pixels owned by GDI+.
-  bool CreateBitmap(int32_t width, int32_t height, int32_t pixelFormat = kPixelFormat32bppArgb) {
+  bool CreateBitmap(int32_t width, int32_t height, PixelFormat pixelFormat = PixelFormat::Argb32) {
     return GdipCreateBitmapFromScan0(width, height, 0, pixelFormat, nullptr);
   }
   // create: a bitmap of width x height with the resolution of `graphics`.
@@ -180,8 +181,8 @@ class Bitmap : public Image {
   // get: a new GDI bitmap of the pixels over `background`; the caller owns it.
   [[nodiscard]] HBITMAP GdipCreateHBITMAPFromBitmap(ARGB background) const;
   // into: a copy of `area` in `pixelFormat`.
-  bool GdipCloneBitmapArea(const RectF& area, int32_t pixelFormat, NativeWrapper& target) const;
-  bool GdipCloneBitmapAreaI(const RectI& area, int32_t pixelFormat, NativeWrapper& target) const;
+  bool GdipCloneBitmapArea(const RectF& area, PixelFormat pixelFormat, NativeWrapper& target) const;
+  bool GdipCloneBitmapAreaI(const RectI& area, PixelFormat pixelFormat, NativeWrapper& target) const;
   // Applies `effect` to `area` (left, top, right, bottom; the whole bitmap when null) and hands the
   // auxiliary data GDI+ returns to the effect. Needs GDI+ 1.1; without it the status says so.
   bool ApplyEffect(Effect& effect, RECT* area = nullptr);
@@ -189,7 +190,7 @@ class Bitmap : public Image {
   // `size` (default: GetRotatedSize of this bitmap) and hands the canvas to `target`, which must not
   // hold a bitmap of its own. Uncovered canvas stays transparent or takes `background`.
   bool RotateInto(REAL angle, Bitmap& target, std::optional<ARGB> background = std::nullopt,
-                  std::optional<int32_t> interpolationMode = std::nullopt,
+                  std::optional<InterpolationMode> interpolationMode = std::nullopt,
                   std::optional<SizeF> size = std::nullopt);
   // The extent of a width x height rectangle turned by `angle` degrees, measured between the
   // centres of its corner pixels; (width - 1, height - 1) for angle 0.

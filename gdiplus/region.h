@@ -1,6 +1,7 @@
 // Regions: the Region wrapper.
 #pragma once
 
+#include "gdiplus/modes.h"
 #include "gdiplus/native_wrapper.h"
 #include "gdiplus/rows.h"
 
@@ -10,7 +11,7 @@ class Graphics;
 class GraphicsPath;
 
 // Rows in the order of the operations after the creation of an infinite region; see rows.h for
-// the kinds. Combinations intersect (mode 1) unless told otherwise.
+// the kinds. Combinations intersect unless told otherwise.
 #define GDIP_REGION_TABLE(ROW)                                                                     \
   ROW(CREATE, GdipCreateRegionRect, (const RectF& rect), (, &rect))                                \
   ROW(CREATE, GdipCreateRegionRectI, (const RectI& rect), (, &rect))                               \
@@ -20,13 +21,17 @@ class GraphicsPath;
   ROW(INTO, GdipCloneRegion, (NativeWrapper& target), ())                                          \
   ROW(ACTION, GdipSetInfinite, (), ())                                                             \
   ROW(ACTION, GdipSetEmpty, (), ())                                                                \
-  ROW(ACTION, GdipCombineRegionRect, (const RectF& rect, int32_t mode GDIP_OPT(1)),                \
+  ROW(ACTION, GdipCombineRegionRect,                                                               \
+    (const RectF& rect, CombineMode mode GDIP_OPT(CombineMode::Intersect)),                        \
     (, &rect, mode))                                                                               \
-  ROW(ACTION, GdipCombineRegionRectI, (const RectI& rect, int32_t mode GDIP_OPT(1)),               \
+  ROW(ACTION, GdipCombineRegionRectI,                                                              \
+    (const RectI& rect, CombineMode mode GDIP_OPT(CombineMode::Intersect)),                        \
     (, &rect, mode))                                                                               \
-  ROW(ACTION, GdipCombineRegionRegion, (const Region& other, int32_t mode GDIP_OPT(1)),            \
+  ROW(ACTION, GdipCombineRegionRegion,                                                             \
+    (const Region& other, CombineMode mode GDIP_OPT(CombineMode::Intersect)),                      \
     (, other, mode))                                                                               \
-  ROW(ACTION, GdipCombineRegionPath, (const GraphicsPath& path, int32_t mode GDIP_OPT(1)),         \
+  ROW(ACTION, GdipCombineRegionPath,                                                               \
+    (const GraphicsPath& path, CombineMode mode GDIP_OPT(CombineMode::Intersect)),                 \
     (, path, mode))                                                                                \
   ROW(ACTION, GdipTranslateRegion, (REAL dx, REAL dy), (, dx, dy))                                 \
   ROW(ACTION, GdipTranslateRegionI, (int32_t dx, int32_t dy), (, dx, dy))                          \

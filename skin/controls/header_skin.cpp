@@ -35,9 +35,6 @@ constexpr int kSizingMargin = 5;
 // Item text read for painting, terminating zero included.
 constexpr int kItemTextBytes = 260;
 
-// GDI+ values used here.
-constexpr int32_t kTrimmingEllipsisCharacter = 3;
-
 HeaderEntry& EntryAt(int recordIndex, int position) {
   return WindowRegistry[recordIndex].headerList[position];
 }
@@ -92,7 +89,8 @@ class OwnedIcon {
 // header its own font (the default GUI font when it has none).
 void MakeItemFont(gdip::Font& font, HWND header, const HeaderEntry& entry) {
   if (!entry.fontFamily.empty()) {
-    font.CreateFontByName(entry.fontFamily, static_cast<REAL>(entry.fontSize), entry.fontStyle);
+    font.CreateFontByName(entry.fontFamily, static_cast<REAL>(entry.fontSize),
+                          static_cast<gdip::FontStyle>(entry.fontStyle));
     return;
   }
   const auto own = reinterpret_cast<HFONT>(SendMessageA(header, WM_GETFONT, 0, 0));
@@ -197,7 +195,7 @@ void DrawItemContent(gdip::Graphics& graphics, const ItemPaint& paint, const REC
 
   gdip::StringFormat format;
   format.GdipCreateStringFormat();
-  format.GdipSetStringFormatTrimming(kTrimmingEllipsisCharacter);
+  format.GdipSetStringFormatTrimming(gdip::StringTrimming::EllipsisCharacter);
   gdip::SolidBrush ink;
   ink.GdipCreateSolidFill(ToArgb(0x000000, 255, false));
   graphics.GdipDrawString(text, paint.font, ink,
@@ -356,7 +354,7 @@ void PaintHeader(int recordIndex, int entry) {
 
 int MeasureTextWidth(const runtime::Text& text, const runtime::Text& family, int size, int style) {
   gdip::Font font;
-  font.CreateFontByName(family, static_cast<REAL>(size), style);
+  font.CreateFontByName(family, static_cast<REAL>(size), static_cast<gdip::FontStyle>(style));
   return MeasureWidth(text, font);
 }
 

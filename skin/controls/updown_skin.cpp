@@ -26,10 +26,6 @@ using gdip::REAL;
 // Identifies this skin's entries in the record's hover fields (hotEntry, hotFamily).
 constexpr int kUpDownFamily = 8;
 
-// GDI+ values used here.
-constexpr int32_t kSmoothingAntiAlias = 4;
-constexpr int32_t kCompositingHighQuality = 2;
-
 // Corner size of the plate and of each half.
 constexpr int kCorner = 3;
 
@@ -203,8 +199,8 @@ void PaintUpDown(int recordIndex, int entry, std::optional<bool> hot, std::optio
   {
     gdip::Graphics graphics;
     graphics.GdipCreateFromHDC(buffer.Get());
-    graphics.GdipSetSmoothingMode(kSmoothingAntiAlias);
-    graphics.GdipSetCompositingQuality(kCompositingHighQuality);
+    graphics.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
+    graphics.GdipSetCompositingQuality(gdip::CompositingQuality::HighQuality);
 
     gdip::SolidBrush plate;
     plate.GdipCreateSolidFill(Argb({0xFFFFFF, 160}));

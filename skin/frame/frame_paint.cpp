@@ -158,7 +158,7 @@ const gdip::Bitmap* BackgroundPictureOf(PictureCache& pictures, int idx, const R
     graphics.GdipGetImageGraphicsContext(*strip);
     for (int x = 0; x < stripWidth; x += tileWidth) {
       graphics.DrawImageStretched(tile, x, 0, tileWidth, tileHeight);
-      tile.GdipImageRotateFlip(4);  // RotateNoneFlipX
+      tile.GdipImageRotateFlip(gdip::RotateFlip::RotateNoneFlipX);
     }
   }
   return pictures.Keep(bytes, stripWidth, std::move(strip));
@@ -199,11 +199,12 @@ void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, st
                     const gdip::RectF& layout) {
   gdip::Font font;
   font.CreateFontByName(record.captionFontName, static_cast<REAL>(record.captionFontSize),
-                        record.captionBold ? 1 : 0, 0);
+                        record.captionBold ? gdip::FontStyle::Bold : gdip::FontStyle::Regular,
+                        gdip::Unit::World);
   gdip::StringFormat format;
   format.GdipCreateStringFormat();
-  format.GdipSetStringFormatAlign(0);
-  format.GdipSetStringFormatLineAlign(0);
+  format.GdipSetStringFormatAlign(gdip::StringAlignment::Near);
+  format.GdipSetStringFormatLineAlign(gdip::StringAlignment::Near);
   gdip::SolidBrush shadow;
   shadow.GdipCreateSolidFill(ToArgb(record.captionShadowColour, 150, true));
   const gdip::PointF offsets[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -284,7 +285,8 @@ void SkinEngine::PaintWindowBackground(gdip::Graphics& graphics, int idx) {
   gdip::GraphicsPath outline;
   outline.GdipCreatePath();
   AddRoundedRectangle(outline, 0, 0, width, height, kOutlineCorner);
-  graphics.GdipSetClipPath(outline, 0);  // replace; stays for everything drawn after
+  // Stays for everything drawn after.
+  graphics.GdipSetClipPath(outline, gdip::CombineMode::Replace);
 
   const bool ownPicture = !record.picture.Empty();
   gdip::SolidBrush fill;

@@ -50,7 +50,7 @@ RECT ClientRect(HWND window) {
 struct PaneFont {
   explicit PaneFont(const SkinWindowRecord& record) {
     font.CreateFontByName(record.statusFontName, static_cast<gdip::REAL>(record.statusFontSize),
-                          0, 2);
+                          gdip::FontStyle::Regular, gdip::Unit::Pixel);
     format.GdipCreateStringFormat();
   }
   gdip::Font font;
@@ -80,10 +80,10 @@ void DrawGlowText(gdip::Graphics& target, const SkinWindowRecord& record, std::s
   {
     gdip::Graphics graphics;
     graphics.GdipGetImageGraphicsContext(sharp);
-    graphics.GdipSetSmoothingMode(4);
-    graphics.GdipSetCompositingQuality(3);
-    graphics.GdipSetInterpolationMode(7);
-    graphics.GdipSetPixelOffsetMode(3);
+    graphics.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
+    graphics.GdipSetCompositingQuality(gdip::CompositingQuality::GammaCorrected);
+    graphics.GdipSetInterpolationMode(gdip::InterpolationMode::HighQualityBicubic);
+    graphics.GdipSetPixelOffsetMode(gdip::PixelOffsetMode::None);
     DrawPaneText(graphics, record, text, glow, glowLayout);
   }
 
@@ -94,9 +94,9 @@ void DrawGlowText(gdip::Graphics& target, const SkinWindowRecord& record, std::s
   {
     gdip::Graphics graphics;
     graphics.GdipGetImageGraphicsContext(small);
-    graphics.GdipSetInterpolationMode(7);
-    graphics.GdipSetCompositingQuality(2);
-    graphics.GdipSetPixelOffsetMode(3);
+    graphics.GdipSetInterpolationMode(gdip::InterpolationMode::HighQualityBicubic);
+    graphics.GdipSetCompositingQuality(gdip::CompositingQuality::HighQuality);
+    graphics.GdipSetPixelOffsetMode(gdip::PixelOffsetMode::None);
     graphics.DrawImageStretched(sharp, 0, 0, smallWidth, smallHeight);
   }
 
@@ -105,9 +105,9 @@ void DrawGlowText(gdip::Graphics& target, const SkinWindowRecord& record, std::s
   {
     gdip::Graphics graphics;
     graphics.GdipGetImageGraphicsContext(blurred);
-    graphics.GdipSetCompositingQuality(3);
-    graphics.GdipSetInterpolationMode(7);
-    graphics.GdipSetSmoothingMode(4);
+    graphics.GdipSetCompositingQuality(gdip::CompositingQuality::GammaCorrected);
+    graphics.GdipSetInterpolationMode(gdip::InterpolationMode::HighQualityBicubic);
+    graphics.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
     graphics.DrawImageStretched(small, 0, 0, width, height);
     const gdip::ARGB ring = ToArgb(record.statusHaloColour, 60, true);
     const gdip::PointF ringOrigins[] = {
@@ -118,7 +118,7 @@ void DrawGlowText(gdip::Graphics& target, const SkinWindowRecord& record, std::s
     }
   }
 
-  target.GdipSetSmoothingMode(4);
+  target.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
   target.GdipDrawImage(blurred, layout.X - d / 2, layout.Y - 0.6f * d);
   DrawPaneText(target, record, text, ToArgb(record.statusTextColour, 255, false), layout);
 }

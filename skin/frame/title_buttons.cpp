@@ -185,7 +185,7 @@ void SkinEngine::PaintTitleButton(int idx, int k, gdip::Graphics* graphics, bool
   gdip::Graphics own;
   if (!graphics) {
     own.GdipCreateFromHDC(record.backBufferDc);
-    own.GdipSetSmoothingMode(4);  // anti-alias
+    own.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
     graphics = &own;
   }
   PaintTitleButtonHover(*graphics, idx, k, hoverAlpha);

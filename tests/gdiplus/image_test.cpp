@@ -190,10 +190,10 @@ TEST(ImageBytes, PngRoundTripKeepsEveryPixel) {
   EXPECT_EQ(size.Width, 8.0f);
   EXPECT_EQ(size.Height, 6.0f);
   RectF bounds;
-  int32_t unit = -1;
+  auto unit = static_cast<Unit>(-1);
   EXPECT_EQ(image.GdipGetImageBounds(bounds, unit), kOk);
   EXPECT_EQ(bounds.Width, 8.0f);
-  EXPECT_EQ(unit, 2);  // pixels
+  EXPECT_EQ(unit, Unit::Pixel);
 }
 
 TEST(ImageBytes, WithoutAFormatAJpegIsEncodedAsJpegAgain) {
@@ -358,14 +358,14 @@ TEST(BitmapPixels, ClonedAreasAndLockedBitsShowTheSamePixels) {
   Bitmap bitmap;
   Draw(bitmap, 8, 6);
   Bitmap area;
-  ASSERT_TRUE(bitmap.GdipCloneBitmapAreaI(RectI{2, 1, 4, 3}, kPixelFormat32bppArgb, area));
+  ASSERT_TRUE(bitmap.GdipCloneBitmapAreaI(RectI{2, 1, 4, 3}, PixelFormat::Argb32, area));
   EXPECT_EQ(area.GdipGetImageWidth(), 4u);
   EXPECT_EQ(area.GdipBitmapGetPixel(0, 0), PixelAt(2, 1));
   EXPECT_EQ(area.GdipBitmapGetPixel(3, 2), PixelAt(5, 3));
 
   LockedBits bits;
   const RectI whole{0, 0, 8, 6};
-  ASSERT_TRUE(bitmap.GdipBitmapLockBits(whole, 1 /* read */, kPixelFormat32bppArgb, bits));
+  ASSERT_TRUE(bitmap.GdipBitmapLockBits(whole, ImageLockMode::Read, PixelFormat::Argb32, bits));
   const auto* row = static_cast<const uint8_t*>(bits.Scan0) + 4 * bits.Stride;
   EXPECT_EQ(reinterpret_cast<const ARGB*>(row)[7], PixelAt(7, 4));
   EXPECT_TRUE(bitmap.GdipBitmapUnlockBits(bits));

@@ -10,17 +10,20 @@ namespace gdip {
 
 class GraphicsPath;
 
-// Rows of each class in the order of its operations; see rows.h for the kinds.
+// Rows of each class in the order of its operations; see rows.h for the kinds. Each kind of brush
+// clones into its own kind; a Brush of unknown kind clones into a Brush.
 #define GDIP_BRUSH_TABLE(ROW)                                                                      \
-  ROW(INTO, GdipCloneBrush, (NativeWrapper& target), ())                                           \
+  ROW(INTO, GdipCloneBrush, (SameKind<Brush> target), ())                                          \
   ROW(GET_KIND(BrushType), GdipGetBrushType, (), ())
 
 #define GDIP_SOLID_BRUSH_TABLE(ROW)                                                                \
+  ROW(INTO, GdipCloneBrush, (SameKind<SolidBrush> target), ())                                     \
   ROW(ACTION, GdipSetSolidFillColor, (ARGB colour), (, colour))                                    \
   ROW(GET_ARGB, GdipGetSolidFillColor, (), ())
 
 // The creations always tile.
 #define GDIP_LINE_BRUSH_TABLE(ROW)                                                                 \
+  ROW(INTO, GdipCloneBrush, (SameKind<LinearGradientBrush> target), ())                            \
   ROW(CREATE, GdipCreateLineBrush,                                                                 \
     (const PointF& start, const PointF& end, ARGB startColour, ARGB endColour),                    \
     (, &start, &end, startColour, endColour, WrapMode::Tile))                                      \
@@ -74,6 +77,7 @@ class GraphicsPath;
 
 // The point-list creations clamp unless told otherwise.
 #define GDIP_PATH_GRADIENT_TABLE(ROW)                                                              \
+  ROW(INTO, GdipCloneBrush, (SameKind<PathGradientBrush> target), ())                              \
   ROW(CREATE, GdipCreatePathGradient,                                                              \
     (const PointsF& points, WrapMode wrapMode GDIP_OPT(WrapMode::Clamp)),                          \
     (, points.Data(), points.Count(), wrapMode))                                                   \
@@ -129,6 +133,8 @@ class GraphicsPath;
 
 class Brush : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpBrush;
+
   Brush() = default;
   ~Brush() override { Brush::Destroy(); }
 
@@ -141,17 +147,19 @@ class Brush : public NativeWrapper {
 
  protected:
   void StoreNative(void* pointer) override {
-    brush_ = static_cast<Gdiplus::GpBrush*>(pointer);
+    brush_ = static_cast<Native*>(pointer);
     NativeChanged(pointer);
   }
   virtual void NativeChanged(void* pointer) {}
 
  private:
-  Gdiplus::GpBrush* brush_ = nullptr;
+  Native* brush_ = nullptr;
 };
 
 class SolidBrush : public Brush {
  public:
+  using Native = Gdiplus::GpSolidFill;
+
   bool GdipCreateSolidFill(ARGB colour) { return Create(GDIP_FLAT(GdipCreateSolidFill), colour); }
 
 #define GDIP_OPT(value) = value
@@ -160,41 +168,45 @@ class SolidBrush : public Brush {
 
  protected:
   void NativeChanged(void* pointer) override {
-    solid_ = static_cast<Gdiplus::GpSolidFill*>(pointer);
+    solid_ = static_cast<Native*>(pointer);
   }
 
  private:
-  Gdiplus::GpSolidFill* solid_ = nullptr;
+  Native* solid_ = nullptr;
 };
 
 class LinearGradientBrush : public Brush {
  public:
+  using Native = Gdiplus::GpLineGradient;
+
 #define GDIP_OPT(value) = value
   GDIP_LINE_BRUSH_TABLE(GDIP_DECLARE_ROW)
 #undef GDIP_OPT
 
  protected:
   void NativeChanged(void* pointer) override {
-    line_ = static_cast<Gdiplus::GpLineGradient*>(pointer);
+    line_ = static_cast<Native*>(pointer);
   }
 
  private:
-  Gdiplus::GpLineGradient* line_ = nullptr;
+  Native* line_ = nullptr;
 };
 
 class PathGradientBrush : public Brush {
  public:
+  using Native = Gdiplus::GpPathGradient;
+
 #define GDIP_OPT(value) = value
   GDIP_PATH_GRADIENT_TABLE(GDIP_DECLARE_ROW)
 #undef GDIP_OPT
 
  protected:
   void NativeChanged(void* pointer) override {
-    gradient_ = static_cast<Gdiplus::GpPathGradient*>(pointer);
+    gradient_ = static_cast<Native*>(pointer);
   }
 
  private:
-  Gdiplus::GpPathGradient* gradient_ = nullptr;
+  Native* gradient_ = nullptr;
 };
 
 }  // namespace gdip

@@ -20,9 +20,9 @@ class Graphics;
      Unit unit GDIP_OPT(Unit::World)),                                                             \
     (, family, emSize, style, unit))                                                               \
   ROW(CREATE, GdipCreateFontFromDC, (HDC dc), (, dc))                                              \
-  ROW(INTO, GdipCloneFont, (Font& target), ())                                                     \
+  ROW(INTO, GdipCloneFont, (SameKind<Font> target), ())                                            \
   /* the target receives a new family, which it owns */                                            \
-  ROW(INTO, GdipGetFamily, (FontFamily& target), ())                                               \
+  ROW(INTO, GdipGetFamily, (SameKind<FontFamily> target), ())                                      \
   ROW(GET_KIND(FontStyle), GdipGetFontStyle, (), ())                                               \
   ROW(GET_REAL, GdipGetFontSize, (), ())                                                           \
   ROW(GET_KIND(Unit), GdipGetFontUnit, (), ())                                                     \
@@ -30,6 +30,8 @@ class Graphics;
 
 class Font : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpFont;
+
   Font() = default;
   ~Font() override { Font::Destroy(); }
 
@@ -62,10 +64,10 @@ class Font : public NativeWrapper {
   REAL GdipGetFontHeight(const Graphics& graphics);
 
  protected:
-  void StoreNative(void* pointer) override { font_ = static_cast<Gdiplus::GpFont*>(pointer); }
+  void StoreNative(void* pointer) override { font_ = static_cast<Native*>(pointer); }
 
  private:
-  Gdiplus::GpFont* font_ = nullptr;
+  Native* font_ = nullptr;
 };
 
 }  // namespace gdip

@@ -20,7 +20,7 @@ namespace gdip {
   ROW(CREATE, GdipGetGenericFontFamilySansSerif, (), ())                                           \
   ROW(CREATE, GdipGetGenericFontFamilySerif, (), ())                                               \
   ROW(CREATE, GdipGetGenericFontFamilyMonospace, (), ())                                           \
-  ROW(INTO, GdipCloneFontFamily, (FontFamily& target), ())                                         \
+  ROW(INTO, GdipCloneFontFamily, (SameKind<FontFamily> target), ())                                \
   ROW(TEST, GdipIsStyleAvailable, (FontStyle style), (, style))                                    \
   ROW(GET_U16, GdipGetEmHeight, (FontStyle style), (, style))                                      \
   ROW(GET_U16, GdipGetCellAscent, (FontStyle style), (, style))                                    \
@@ -31,6 +31,8 @@ namespace gdip {
 // first, so the family is deleted once). Move-only, so that arrays of families can hold it.
 class FontFamily : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpFontFamily;
+
   FontFamily() = default;
   FontFamily(FontFamily&& other) noexcept { TakeFrom(other); }
   FontFamily& operator=(FontFamily&& other) noexcept {
@@ -58,13 +60,13 @@ class FontFamily : public NativeWrapper {
   runtime::ByteSet GetFamilyNameWide() const;
 
  protected:
-  void StoreNative(void* pointer) override { family_ = static_cast<Gdiplus::GpFontFamily*>(pointer); }
+  void StoreNative(void* pointer) override { family_ = static_cast<Native*>(pointer); }
 
  private:
   // 32 UTF-16 code units: the longest face name and its terminator.
   static constexpr size_t kNameBytes = LF_FACESIZE * sizeof(WCHAR);
 
-  Gdiplus::GpFontFamily* family_ = nullptr;
+  Native* family_ = nullptr;
 };
 
 }  // namespace gdip

@@ -317,6 +317,8 @@ namespace gdip {
 
 class Graphics : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpGraphics;
+
   Graphics() = default;
   ~Graphics() override { Graphics::Destroy(); }
 
@@ -403,13 +405,13 @@ class Graphics : public NativeWrapper {
 
  protected:
   void StoreNative(void* pointer) override {
-    graphics_ = static_cast<Gdiplus::GpGraphics*>(pointer);
+    graphics_ = static_cast<Native*>(pointer);
     NativeChanged(pointer);
   }
   virtual void NativeChanged(void* pointer) {}
 
  private:
-  Gdiplus::GpGraphics* graphics_ = nullptr;
+  Native* graphics_ = nullptr;
 };
 
 }  // namespace gdip

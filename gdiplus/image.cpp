@@ -249,11 +249,11 @@ bool Image::SetPalette(Palette& palette) {
   return ok;
 }
 
-bool Image::GdipGetImageThumbnail(uint32_t width, uint32_t height, NativeWrapper& target) const {
+bool Image::GdipGetImageThumbnail(uint32_t width, uint32_t height, SameKind<Image> target) const {
   void* thumbnail = nullptr;
   const bool ok = Record(flat::Invoke(GDIP_FLAT(GdipGetImageThumbnail), image_, width, height,
                                       &thumbnail, nullptr, nullptr));
-  target.SetNative(thumbnail);
+  target.Get().SetNative(thumbnail);
   return ok;
 }
 
@@ -358,13 +358,13 @@ HBITMAP Bitmap::GdipCreateHBITMAPFromBitmap(ARGB background) const {
 }
 
 bool Bitmap::GdipCloneBitmapArea(const RectF& area, PixelFormat pixelFormat,
-                                 NativeWrapper& target) const {
+                                 SameKind<Bitmap> target) const {
   return Into(target, GDIP_FLAT(GdipCloneBitmapArea), area.X, area.Y, area.Width, area.Height,
               pixelFormat, bitmap_);
 }
 
 bool Bitmap::GdipCloneBitmapAreaI(const RectI& area, PixelFormat pixelFormat,
-                                  NativeWrapper& target) const {
+                                  SameKind<Bitmap> target) const {
   return Into(target, GDIP_FLAT(GdipCloneBitmapAreaI), area.X, area.Y, area.Width, area.Height,
               pixelFormat, bitmap_);
 }

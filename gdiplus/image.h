@@ -45,9 +45,9 @@ class Effect {
 };
 
 // Rows of each class in the order of its operations; see rows.h for the kinds. The getters and the
-// clone work on a const image.
+// clones work on a const image; an image clones into an Image, a bitmap into a Bitmap.
 #define GDIP_IMAGE_TABLE(ROW)                                                                      \
-  ROW(INTO, GdipCloneImage, (NativeWrapper& target) const, ())                                     \
+  ROW(INTO, GdipCloneImage, (SameKind<Image> target) const, ())                                    \
   ROW(GET_KIND(ImageType), GdipGetImageType, () const, ())                                         \
   ROW(GET_UINT, GdipGetImageWidth, () const, ())                                                   \
   ROW(GET_UINT, GdipGetImageHeight, () const, ())                                                  \
@@ -68,6 +68,7 @@ class Effect {
   ROW(CREATE, GdipCreateBitmapFromHICON, (HICON icon), (, icon))                                   \
   ROW(CREATE, GdipCreateBitmapFromResource, (HINSTANCE module, const WCHAR* name),                 \
     (, module, name))                                                                              \
+  ROW(INTO, GdipCloneImage, (SameKind<Bitmap> target) const, ())                                   \
   ROW(GET_HICON, GdipCreateHICONFromBitmap, () const, ())                                          \
   ROW(ACTION, GdipBitmapLockBits,                                                                  \
     (const RectI& rect, ImageLockMode flags, PixelFormat pixelFormat, LockedBits& bits),           \
@@ -80,6 +81,8 @@ class Effect {
 // A GDI+ image. It owns the stream it was loaded from, which GDI+ reads lazily while the image lives.
 class Image : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpImage;
+
   Image() = default;
   ~Image() override { Image::Destroy(); }
 
@@ -124,7 +127,7 @@ class Image : public NativeWrapper {
   // GDI+ reads flags, count and count entries; flags and count are read back afterwards.
   bool SetPalette(Palette& palette);
   // into: a thumbnail of width x height, without an abort callback.
-  bool GdipGetImageThumbnail(uint32_t width, uint32_t height, NativeWrapper& target) const;
+  bool GdipGetImageThumbnail(uint32_t width, uint32_t height, SameKind<Image> target) const;
   // get: the number of frames in the dimension named by GUID text.
   [[nodiscard]] uint32_t GdipImageGetFrameCount(std::string_view dimension) const;
   // The frame dimensions as GUID texts; returns their number (0, list unchanged, on failure).
@@ -140,13 +143,13 @@ class Image : public NativeWrapper {
 
  protected:
   void StoreNative(void* pointer) override {
-    image_ = static_cast<Gdiplus::GpImage*>(pointer);
+    image_ = static_cast<Native*>(pointer);
     NativeChanged(pointer);
   }
   virtual void NativeChanged(void* pointer) {}
 
  private:
-  Gdiplus::GpImage* image_ = nullptr;
+  Native* image_ = nullptr;
   MemoryStream stream_;
 };
 
@@ -154,6 +157,8 @@ class Image : public NativeWrapper {
 // Image's.
 class Bitmap : public Image {
  public:
+  using Native = Gdiplus::GpBitmap;
+
   Bitmap() = default;
   ~Bitmap() override { Bitmap::Destroy(); }
 
@@ -181,8 +186,10 @@ class Bitmap : public Image {
   // get: a new GDI bitmap of the pixels over `background`; the caller owns it.
   [[nodiscard]] HBITMAP GdipCreateHBITMAPFromBitmap(ARGB background) const;
   // into: a copy of `area` in `pixelFormat`.
-  bool GdipCloneBitmapArea(const RectF& area, PixelFormat pixelFormat, NativeWrapper& target) const;
-  bool GdipCloneBitmapAreaI(const RectI& area, PixelFormat pixelFormat, NativeWrapper& target) const;
+  bool GdipCloneBitmapArea(const RectF& area, PixelFormat pixelFormat,
+                           SameKind<Bitmap> target) const;
+  bool GdipCloneBitmapAreaI(const RectI& area, PixelFormat pixelFormat,
+                            SameKind<Bitmap> target) const;
   // Applies `effect` to `area` (left, top, right, bottom; the whole bitmap when null) and hands the
   // auxiliary data GDI+ returns to the effect. Needs GDI+ 1.1; without it the status says so.
   bool ApplyEffect(Effect& effect, RECT* area = nullptr);
@@ -198,10 +205,10 @@ class Bitmap : public Image {
                              REAL& rotatedHeight);
 
  protected:
-  void NativeChanged(void* pointer) override { bitmap_ = static_cast<Gdiplus::GpBitmap*>(pointer); }
+  void NativeChanged(void* pointer) override { bitmap_ = static_cast<Native*>(pointer); }
 
  private:
-  Gdiplus::GpBitmap* bitmap_ = nullptr;
+  Native* bitmap_ = nullptr;
   MemoryStream bitmapStream_;
 };
 

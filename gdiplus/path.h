@@ -31,7 +31,7 @@ struct PathData {
   ROW(BY_HAND, GdipCreatePath2I,                                                                   \
     (const PointsI& points, const PointTypes& types,                                               \
      FillMode fillMode GDIP_OPT(FillMode::Alternate)), ())                                         \
-  ROW(INTO, GdipClonePath, (NativeWrapper& target), ())                                            \
+  ROW(INTO, GdipClonePath, (SameKind<GraphicsPath> target), ())                                    \
   ROW(ACTION, GdipResetPath, (), ())                                                               \
   ROW(GET_KIND(FillMode), GdipGetPathFillMode, (), ())                                             \
   ROW(ACTION, GdipSetPathFillMode, (FillMode fillMode), (, fillMode))                              \
@@ -150,6 +150,8 @@ struct PathData {
 
 class GraphicsPath : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpPath;
+
   GraphicsPath() = default;
   ~GraphicsPath() override { GraphicsPath::Destroy(); }
 
@@ -161,7 +163,7 @@ class GraphicsPath : public NativeWrapper {
 #undef GDIP_OPT
 
  protected:
-  void StoreNative(void* pointer) override { path_ = static_cast<Gdiplus::GpPath*>(pointer); }
+  void StoreNative(void* pointer) override { path_ = static_cast<Native*>(pointer); }
 
  private:
   // GetPathTypes / GetPathPoints / GetPathPointsI: `count` or the path's point count, the array
@@ -169,7 +171,7 @@ class GraphicsPath : public NativeWrapper {
   template <typename Array, typename Fn>
   bool FillPerPoint(Array& array, std::optional<int32_t> count, Fn fill);
 
-  Gdiplus::GpPath* path_ = nullptr;
+  Native* path_ = nullptr;
 };
 
 }  // namespace gdip

@@ -10,11 +10,12 @@ namespace gdip {
 class Brush;
 
 // Rows in the order of the operations after the creation from a colour; see rows.h for the kinds.
-// Custom line caps are passed as any wrapper holding one.
+// Custom line caps are passed as any wrapper holding one, and read into a wrapper of no layer class.
+// The brush a pen fills with is of any kind: it is read into a Brush.
 #define GDIP_PEN_TABLE(ROW)                                                                        \
   ROW(CREATE, GdipCreatePen2, (const Brush& brush, REAL width, Unit unit GDIP_OPT(Unit::World)),   \
     (, brush, width, unit))                                                                        \
-  ROW(INTO, GdipClonePen, (NativeWrapper& target), ())                                             \
+  ROW(INTO, GdipClonePen, (SameKind<Pen> target), ())                                              \
   ROW(GET_REAL, GdipGetPenWidth, (), ())                                                           \
   ROW(ACTION, GdipSetPenWidth, (REAL width), (, width))                                            \
   ROW(GET_KIND(Unit), GdipGetPenUnit, (), ())                                                      \
@@ -30,9 +31,9 @@ class Brush;
   ROW(ACTION, GdipSetPenLineJoin, (LineJoin join), (, join))                                       \
   ROW(GET_KIND(LineJoin), GdipGetPenLineJoin, (), ())                                              \
   ROW(ACTION, GdipSetPenCustomStartCap, (const AnyWrapper& cap), (, cap))                          \
-  ROW(INTO, GdipGetPenCustomStartCap, (NativeWrapper& target), ())                                 \
+  ROW(INTO, GdipGetPenCustomStartCap, (SameKind<AnyWrapper> target), ())                           \
   ROW(ACTION, GdipSetPenCustomEndCap, (const AnyWrapper& cap), (, cap))                            \
-  ROW(INTO, GdipGetPenCustomEndCap, (NativeWrapper& target), ())                                   \
+  ROW(INTO, GdipGetPenCustomEndCap, (SameKind<AnyWrapper> target), ())                             \
   ROW(ACTION, GdipSetPenMiterLimit, (REAL limit), (, limit))                                       \
   ROW(GET_REAL, GdipGetPenMiterLimit, (), ())                                                      \
   ROW(ACTION, GdipSetPenMode, (PenAlignment alignment), (, alignment))                             \
@@ -54,7 +55,7 @@ class Brush;
   ROW(GET_ARGB, GdipGetPenColor, (), ())                                                           \
   ROW(ACTION, GdipSetPenColor, (ARGB colour), (, colour))                                          \
   ROW(ACTION, GdipSetPenBrushFill, (const Brush& brush), (, brush))                                \
-  ROW(INTO, GdipGetPenBrushFill, (Brush& target), ())                                              \
+  ROW(INTO, GdipGetPenBrushFill, (SameKind<Brush> target), ())                                     \
   ROW(GET_KIND(PenType), GdipGetPenFillType, (), ())                                               \
   ROW(ACTION, GdipSetPenDashStyle, (DashStyle style), (, style))                                   \
   ROW(GET_KIND(DashStyle), GdipGetPenDashStyle, (), ())                                            \
@@ -67,6 +68,8 @@ class Brush;
 
 class Pen : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpPen;
+
   Pen() = default;
   ~Pen() override { Pen::Destroy(); }
 
@@ -82,10 +85,10 @@ class Pen : public NativeWrapper {
 #undef GDIP_OPT
 
  protected:
-  void StoreNative(void* pointer) override { pen_ = static_cast<Gdiplus::GpPen*>(pointer); }
+  void StoreNative(void* pointer) override { pen_ = static_cast<Native*>(pointer); }
 
  private:
-  Gdiplus::GpPen* pen_ = nullptr;
+  Native* pen_ = nullptr;
 };
 
 }  // namespace gdip

@@ -18,7 +18,7 @@ class GraphicsPath;
   ROW(CREATE, GdipCreateRegionPath, (const GraphicsPath& path), (, path))                          \
   ROW(CREATE, GdipCreateRegionHrgn, (HRGN region), (, region))                                     \
   ROW(BY_HAND, GdipCreateRegionRgnData, (const runtime::ByteSet& data, int32_t size), ())          \
-  ROW(INTO, GdipCloneRegion, (NativeWrapper& target), ())                                          \
+  ROW(INTO, GdipCloneRegion, (SameKind<Region> target), ())                                        \
   ROW(ACTION, GdipSetInfinite, (), ())                                                             \
   ROW(ACTION, GdipSetEmpty, (), ())                                                                \
   ROW(ACTION, GdipCombineRegionRect,                                                               \
@@ -59,6 +59,8 @@ class GraphicsPath;
 
 class Region : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpRegion;
+
   Region() = default;
   Region(Region&& other) noexcept { TakeFrom(other); }
   Region& operator=(Region&& other) noexcept {
@@ -79,14 +81,14 @@ class Region : public NativeWrapper {
 #undef GDIP_OPT
 
  protected:
-  void StoreNative(void* pointer) override { region_ = static_cast<Gdiplus::GpRegion*>(pointer); }
+  void StoreNative(void* pointer) override { region_ = static_cast<Native*>(pointer); }
 
  private:
   // GetRegionScans / GetRegionScansI: the scan count, the array resized to it and filled by `fill`.
   template <typename Array, typename Fn>
   int32_t FillScans(const AnyWrapper* matrix, Array& rects, Fn fill);
 
-  Gdiplus::GpRegion* region_ = nullptr;
+  Native* region_ = nullptr;
 };
 
 }  // namespace gdip

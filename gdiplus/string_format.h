@@ -21,7 +21,7 @@ static_assert(sizeof(CharacterRange) == 8);
     (, flags, language))                                                                           \
   ROW(CREATE, GdipStringFormatGetGenericDefault, (), ())                                           \
   ROW(CREATE, GdipStringFormatGetGenericTypographic, (), ())                                       \
-  ROW(INTO, GdipCloneStringFormat, (StringFormat& target), ())                                     \
+  ROW(INTO, GdipCloneStringFormat, (SameKind<StringFormat> target), ())                            \
   ROW(ACTION, GdipSetStringFormatFlags, (StringFormatFlags flags), (, flags))                      \
   ROW(GET_KIND(StringFormatFlags), GdipGetStringFormatFlags, (), ())                               \
   ROW(ACTION, GdipSetStringFormatAlign, (StringAlignment alignment), (, alignment))                \
@@ -43,6 +43,8 @@ static_assert(sizeof(CharacterRange) == 8);
 
 class StringFormat : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpStringFormat;
+
   StringFormat() = default;
   ~StringFormat() override { StringFormat::Destroy(); }
 
@@ -64,10 +66,10 @@ class StringFormat : public NativeWrapper {
   bool SetMeasurableCharacterRanges(const runtime::CountedArray<CharacterRange>& ranges);
 
  protected:
-  void StoreNative(void* pointer) override { format_ = static_cast<Gdiplus::GpStringFormat*>(pointer); }
+  void StoreNative(void* pointer) override { format_ = static_cast<Native*>(pointer); }
 
  private:
-  Gdiplus::GpStringFormat* format_ = nullptr;
+  Native* format_ = nullptr;
 };
 
 }  // namespace gdip

@@ -354,9 +354,28 @@ TEST(BitmapGdi, GdiBitmapsMadeFromBitmapsAreAllReleased) {
   EXPECT_EQ(test_support::LiveGdiObjects(), before);
 }
 
+// A clone goes into a wrapper of its source's kind only: an image into an Image, a bitmap into a
+// Bitmap (or a class of its own built on one).
+template <typename Source, typename Target>
+concept ImageClonesInto = requires(const Source& source, Target& target) {
+  source.GdipCloneImage(target);
+};
+template <typename Target>
+concept AreaClonesInto = requires(const Bitmap& source, Target& target) {
+  source.GdipCloneBitmapAreaI(RectI{}, PixelFormat::Argb32, target);
+};
+class OwnBitmap : public Bitmap {};
+static_assert(ImageClonesInto<Image, Image> && ImageClonesInto<Bitmap, Bitmap> &&
+              ImageClonesInto<Bitmap, OwnBitmap> && !ImageClonesInto<Image, Bitmap> &&
+              !ImageClonesInto<Bitmap, Image>);
+static_assert(AreaClonesInto<Bitmap> && !AreaClonesInto<Image>);
+
 TEST(BitmapPixels, ClonedAreasAndLockedBitsShowTheSamePixels) {
   Bitmap bitmap;
   Draw(bitmap, 8, 6);
+  Bitmap copy;
+  ASSERT_TRUE(bitmap.GdipCloneImage(copy));
+  EXPECT_EQ(copy.GdipBitmapGetPixel(5, 3), PixelAt(5, 3)) << "the clone's bitmap pointer";
   Bitmap area;
   ASSERT_TRUE(bitmap.GdipCloneBitmapAreaI(RectI{2, 1, 4, 3}, PixelFormat::Argb32, area));
   EXPECT_EQ(area.GdipGetImageWidth(), 4u);

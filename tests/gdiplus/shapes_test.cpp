@@ -440,6 +440,23 @@ TEST(LinearGradientBrushCreation, EveryCreationTiles) {
   }
 }
 
+// A clone, or a pen's brush, goes into a wrapper of its source's kind only: a brush of a known kind
+// into its own kind, a brush of unknown kind into a Brush, a path into a path, a region into a region.
+template <typename Source, typename Target>
+concept BrushClonesInto = requires(Source& source, Target& target) { source.GdipCloneBrush(target); };
+template <typename Target>
+concept PenBrushGoesInto = requires(Pen& pen, Target& target) { pen.GdipGetPenBrushFill(target); };
+template <typename Source, typename Target>
+concept ShapeClonesInto = requires(Source& source, Target& target) {
+  requires requires { source.GdipClonePath(target); } || requires { source.GdipCloneRegion(target); };
+};
+static_assert(BrushClonesInto<LinearGradientBrush, LinearGradientBrush> &&
+              BrushClonesInto<Brush, Brush> && !BrushClonesInto<LinearGradientBrush, SolidBrush> &&
+              !BrushClonesInto<LinearGradientBrush, Brush> && !BrushClonesInto<Brush, SolidBrush>);
+static_assert(PenBrushGoesInto<Brush> && !PenBrushGoesInto<SolidBrush> && !PenBrushGoesInto<Pen>);
+static_assert(ShapeClonesInto<GraphicsPath, GraphicsPath> && ShapeClonesInto<Region, Region> &&
+              !ShapeClonesInto<GraphicsPath, Region> && !ShapeClonesInto<Region, GraphicsPath>);
+
 TEST(BrushPointers, TheBaseAndTheLeafFollowEachOther) {
   LinearGradientBrush brush;
   LastGdipStatus = 12345;
@@ -451,9 +468,10 @@ TEST(BrushPointers, TheBaseAndTheLeafFollowEachOther) {
   EXPECT_EQ(brush.GdipGetLineWrapMode(), WrapMode::TileFlipX);
   EXPECT_EQ(brush.GdipGetBrushType(), BrushType::LinearGradient);  // base pointer
 
-  SolidBrush clone;
+  LinearGradientBrush clone;
   ASSERT_TRUE(brush.GdipCloneBrush(clone));
   EXPECT_EQ(clone.GdipGetBrushType(), BrushType::LinearGradient);
+  EXPECT_EQ(clone.GdipGetLineWrapMode(), WrapMode::TileFlipX) << "the clone's leaf pointer";
 
   ASSERT_TRUE(brush.GdipDeleteBrush());
   EXPECT_FALSE(brush.GdipSetLineWrapMode(WrapMode::Tile))

@@ -58,7 +58,7 @@ RECT ClientRect(HWND window) {
 
 // A transparent width x height 32-bit ARGB bitmap made by GDI+, as the frame painter makes its
 // back buffer and snapshots.
-HBITMAP NewArgbBitmap(int width, int height) {
+OwnedBitmap NewArgbBitmap(int width, int height) {
   gdip::Bitmap canvas;
   canvas.CreateBitmap(width, height);
   return canvas.GdipCreateHBITMAPFromBitmap(0);

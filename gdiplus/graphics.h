@@ -21,7 +21,7 @@ namespace gdip {
 // Rows in the order of the operations; see rows.h for the kinds. Matrices, image attributes, cached
 // bitmaps and metafiles are passed as any wrapper holding one.
 #define GDIP_GRAPHICS_TABLE(ROW)                                                                   \
-  /* lifetime and device */                                                                        \
+  /* lifetime and device: the DC is lent until GdipReleaseDC takes it back */                      \
   ROW(GET_HDC, GdipGetDC, (), ())                                                                  \
   ROW(ACTION, GdipReleaseDC, (HDC dc), (, dc))                                                     \
   /* rendering state */                                                                            \

@@ -351,10 +351,10 @@ bool Bitmap::GdipCreateBitmapFromGraphics(int32_t width, int32_t height, const G
   return Create(GDIP_FLAT(GdipCreateBitmapFromGraphics), width, height, graphics);
 }
 
-HBITMAP Bitmap::GdipCreateHBITMAPFromBitmap(ARGB background) const {
+runtime::OwnedGdiObject<HBITMAP> Bitmap::GdipCreateHBITMAPFromBitmap(ARGB background) const {
   HBITMAP made = nullptr;
   Record(flat::Invoke(GDIP_FLAT(GdipCreateHBITMAPFromBitmap), bitmap_, &made, background));
-  return made;
+  return runtime::OwnedGdiObject<HBITMAP>(made);
 }
 
 bool Bitmap::GdipCloneBitmapArea(const RectF& area, PixelFormat pixelFormat,

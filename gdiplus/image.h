@@ -69,7 +69,7 @@ class Effect {
   ROW(CREATE, GdipCreateBitmapFromResource, (HINSTANCE module, const WCHAR* name),                 \
     (, module, name))                                                                              \
   ROW(INTO, GdipCloneImage, (SameKind<Bitmap> target) const, ())                                   \
-  ROW(GET_HICON, GdipCreateHICONFromBitmap, () const, ())                                          \
+  ROW(OWNED_HICON, GdipCreateHICONFromBitmap, () const, ())                                        \
   ROW(ACTION, GdipBitmapLockBits,                                                                  \
     (const RectI& rect, ImageLockMode flags, PixelFormat pixelFormat, LockedBits& bits),           \
     (, &rect, flags, pixelFormat, &bits))                                                          \
@@ -183,8 +183,8 @@ class Bitmap : public Image {
   }
   // create: a bitmap of width x height with the resolution of `graphics`.
   bool GdipCreateBitmapFromGraphics(int32_t width, int32_t height, const Graphics& graphics);
-  // get: a new GDI bitmap of the pixels over `background`; the caller owns it.
-  [[nodiscard]] HBITMAP GdipCreateHBITMAPFromBitmap(ARGB background) const;
+  // A new GDI bitmap of the pixels over `background`, in its owner (empty when none was made).
+  [[nodiscard]] runtime::OwnedGdiObject<HBITMAP> GdipCreateHBITMAPFromBitmap(ARGB background) const;
   // into: a copy of `area` in `pixelFormat`.
   bool GdipCloneBitmapArea(const RectF& area, PixelFormat pixelFormat,
                            SameKind<Bitmap> target) const;

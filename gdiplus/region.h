@@ -40,7 +40,7 @@ class GraphicsPath;
   ROW(VALUE_RECTI, GdipGetRegionBoundsI, (const Graphics* graphics), (, NativeOf(graphics)))       \
   ROW(GET_UINT, GdipGetRegionDataSize, (), ())                                                     \
   ROW(BY_HAND_BYTESET, GetRegionData, (uint32_t bufferSize, uint32_t& filled), ())                 \
-  ROW(GET_HRGN, GdipGetRegionHRgn, (const Graphics* graphics), (, NativeOf(graphics)))             \
+  ROW(OWNED_HRGN, GdipGetRegionHRgn, (const Graphics* graphics), (, NativeOf(graphics)))           \
   ROW(TEST, GdipIsEmptyRegion, (const Graphics* graphics), (, NativeOf(graphics)))                 \
   ROW(TEST, GdipIsInfiniteRegion, (const Graphics* graphics), (, NativeOf(graphics)))              \
   ROW(TEST, GdipIsEqualRegion, (const Region& other, const Graphics* graphics),                    \

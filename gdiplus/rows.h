@@ -7,6 +7,7 @@
 #include "gdiplus/modes.h"
 #include "gdiplus/native_wrapper.h"
 #include "runtime/counted_array.h"
+#include "runtime/scoped_gdi.h"
 
 namespace gdip {
 
@@ -63,8 +64,11 @@ int32_t CountThenFill(CountFn count, FillFn fill, Object* object, Arrays&... arr
 // parameters. Kinds: ACTION (true on success), TEST (output BOOL as bool), CREATE (the new object
 // replaces the wrapper's pointer; the arguments are the function's own), INTO (the new object goes
 // to the parameter `target`), GET_<type> / VALUE_<type> (the output, whatever the status),
-// GET_KIND(kind) (the output, whatever the status, as a named kind of gdiplus/modes.h), and
-// BY_HAND / BY_HAND_<type> for operations written out by hand (declared from the row only).
+// GET_KIND(kind) (the output, whatever the status, as a named kind of gdiplus/modes.h),
+// OWNED_<type> (a new GDI handle in the owner that releases it; an empty owner on failure), and
+// BY_HAND / BY_HAND_<type> for operations written out by hand (declared from the row only). GET_HDC
+// gives the graphics' own device context, lent until it is handed back: its result is not to be
+// dropped.
 //
 // Expansions, each with GDIP_OPT(value) defined around it:
 // - in the class, operations defined there: GDIP_INLINE_ROW(pointer field, row...) (`= value`);
@@ -82,9 +86,9 @@ int32_t CountThenFill(CountFn count, FillFn fill, Object* object, Arrays&... arr
 #define GDIP_RESULT_GET_REAL REAL
 #define GDIP_RESULT_GET_ARGB ARGB
 #define GDIP_RESULT_GET_KIND(kind) kind
-#define GDIP_RESULT_GET_HRGN HRGN
-#define GDIP_RESULT_GET_HDC HDC
-#define GDIP_RESULT_GET_HICON HICON
+#define GDIP_RESULT_GET_HDC [[nodiscard]] HDC
+#define GDIP_RESULT_OWNED_HRGN runtime::OwnedGdiObject<HRGN>
+#define GDIP_RESULT_OWNED_HICON runtime::OwnedIcon
 #define GDIP_RESULT_VALUE_POINTF PointF
 #define GDIP_RESULT_VALUE_POINTI PointI
 #define GDIP_RESULT_VALUE_RECTF RectF
@@ -109,9 +113,11 @@ int32_t CountThenFill(CountFn count, FillFn fill, Object* object, Arrays&... arr
 // GDIP_BODY_GET_KIND(kind)(name, self, args): the kind first, then the row's arguments.
 #define GDIP_BODY_GET_KIND(kind) Get<kind> GDIP_GET_ARGUMENTS
 #define GDIP_GET_ARGUMENTS(name, self, args) (GDIP_FLAT(name), self GDIP_UNWRAP args)
-#define GDIP_BODY_GET_HRGN(name, self, args) GDIP_BODY_GET(HRGN, name, self, args)
 #define GDIP_BODY_GET_HDC(name, self, args) GDIP_BODY_GET(HDC, name, self, args)
-#define GDIP_BODY_GET_HICON(name, self, args) GDIP_BODY_GET(HICON, name, self, args)
+#define GDIP_BODY_OWNED_HRGN(name, self, args) \
+  GDIP_RESULT_OWNED_HRGN(GDIP_BODY_GET(HRGN, name, self, args))
+#define GDIP_BODY_OWNED_HICON(name, self, args) \
+  GDIP_RESULT_OWNED_HICON(GDIP_BODY_GET(HICON, name, self, args))
 #define GDIP_BODY_VALUE_POINTF(name, self, args) GDIP_BODY_GET(PointF, name, self, args)
 #define GDIP_BODY_VALUE_POINTI(name, self, args) GDIP_BODY_GET(PointI, name, self, args)
 #define GDIP_BODY_VALUE_RECTF(name, self, args) GDIP_BODY_GET(RectF, name, self, args)
@@ -131,9 +137,9 @@ int32_t CountThenFill(CountFn count, FillFn fill, Object* object, Arrays&... arr
 #define GDIP_FORM_GET_REAL GDIP_GENERATED
 #define GDIP_FORM_GET_ARGB GDIP_GENERATED
 #define GDIP_FORM_GET_KIND(kind) GDIP_GENERATED
-#define GDIP_FORM_GET_HRGN GDIP_GENERATED
 #define GDIP_FORM_GET_HDC GDIP_GENERATED
-#define GDIP_FORM_GET_HICON GDIP_GENERATED
+#define GDIP_FORM_OWNED_HRGN GDIP_GENERATED
+#define GDIP_FORM_OWNED_HICON GDIP_GENERATED
 #define GDIP_FORM_VALUE_POINTF GDIP_GENERATED
 #define GDIP_FORM_VALUE_POINTI GDIP_GENERATED
 #define GDIP_FORM_VALUE_RECTF GDIP_GENERATED

@@ -69,22 +69,6 @@ void RegisterHeader(int recordIndex, HWND header, const ControlFont* listViewFon
 
 // ---- painting ----
 
-// An icon taken from an image list; destroyed when it goes.
-class OwnedIcon {
- public:
-  explicit OwnedIcon(HICON icon) : icon_(icon) {}
-  OwnedIcon(const OwnedIcon&) = delete;
-  OwnedIcon& operator=(const OwnedIcon&) = delete;
-  ~OwnedIcon() {
-    if (icon_) DestroyIcon(icon_);
-  }
-
-  [[nodiscard]] HICON Get() const { return icon_; }
-
- private:
-  HICON icon_;
-};
-
 // The font item texts are drawn in: the list view's font kept in the entry, or for a stand-alone
 // header its own font (the default GUI font when it has none).
 void MakeItemFont(gdip::Font& font, HWND header, const HeaderEntry& entry) {
@@ -180,7 +164,8 @@ void DrawItemContent(gdip::Graphics& graphics, const ItemPaint& paint, const REC
   gdip::Bitmap icon;
   int iconWidth = 0, iconHeight = 0;
   if (data.fmt & HDF_IMAGE) {
-    const OwnedIcon handle(ImageList_GetIcon(paint.entry.imageList, data.iImage, ILD_TRANSPARENT));
+    const runtime::OwnedIcon handle(
+        ImageList_GetIcon(paint.entry.imageList, data.iImage, ILD_TRANSPARENT));
     if (handle.Get() && icon.GdipCreateBitmapFromHICON(handle.Get())) {
       iconWidth = static_cast<int>(icon.GdipGetImageWidth());
       iconHeight = static_cast<int>(icon.GdipGetImageHeight());

@@ -44,7 +44,7 @@ RECT ClientRect(HWND window) {
 HBITMAP NewArgbBitmap(int width, int height) {
   gdip::Bitmap canvas;
   canvas.CreateBitmap(width, height);
-  return canvas.GdipCreateHBITMAPFromBitmap(0);
+  return canvas.GdipCreateHBITMAPFromBitmap(0).Release();
 }
 
 // Selects a new width x height bitmap into the back buffer. The object it displaces is the DC's

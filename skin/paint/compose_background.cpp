@@ -2,6 +2,7 @@
 #include "skin/paint/compose_background.h"
 
 #include "gdiplus/graphics.h"
+#include "runtime/scoped_gdi.h"
 #include "skin/engine/registry.h"
 #include "skin/engine/settings.h"
 #include "skin/paint/memory_dc_table.h"
@@ -15,14 +16,16 @@ namespace {
 
 // A MemoryDcTable DC holding a fully transparent 32-bit ARGB bitmap of width x height.
 HDC NewMemoryDc(int width, int height) {
-  HBITMAP bitmap = nullptr;
+  runtime::OwnedGdiObject<HBITMAP> bitmap;
   {
     gdip::Bitmap canvas;
     canvas.CreateBitmap(width, height);
     bitmap = canvas.GdipCreateHBITMAPFromBitmap(0);
   }
   HDC dc = CreateCompatibleDC(nullptr);
-  RegisterMemoryDc(dc, bitmap, bitmap ? SelectObject(dc, bitmap) : nullptr);
+  if (!dc) return nullptr;  // the bitmap goes with its owner
+  const HGDIOBJ displaced = bitmap.Get() ? SelectObject(dc, bitmap.Get()) : nullptr;
+  RegisterMemoryDc(dc, bitmap.Release(), displaced);  // deleted with the DC
   return dc;
 }
 

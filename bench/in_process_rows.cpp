@@ -87,7 +87,7 @@ void ApplyRoundedRegion(HWND window) {
 // buffer's width x height pixels at (x, y); dropped again at once.
 void TakeSnapshot(HDC backBuffer, int x, int y, int width, int height) {
   const skin::OwnedMemoryDc dc(nullptr);
-  const OwnedBitmap bitmap(NewArgbBitmap(width, height));
+  const OwnedBitmap bitmap = NewArgbBitmap(width, height);
   const runtime::ScopedSelect select(dc.Get(), bitmap.Get());
   BitBlt(dc.Get(), 0, 0, width, height, backBuffer, x, y, SRCCOPY);
 }
@@ -263,7 +263,7 @@ void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows)
   const HDC backBuffer = record.backBufferDc;
   step("window region (SetWindowRgn x2, SetWindowPos)", [&] { ApplyRoundedRegion(quiz); });
   step("back buffer bitmap (new ARGB bitmap)",
-       [&] { const OwnedBitmap bitmap(NewArgbBitmap(width, height)); });
+       [&] { const OwnedBitmap bitmap = NewArgbBitmap(width, height); });
   step("graphics on the back buffer", [&] {
     gdip::Graphics graphics;
     graphics.GdipCreateFromHDC(backBuffer);
@@ -281,7 +281,7 @@ void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows)
     path.GdipCreatePath();
     skin::AddRoundedRectangle(path, 0, 0, static_cast<REAL>(width), static_cast<REAL>(height),
                               kOutlineCorner);
-    graphics.GdipSetClipPath(path, 0);
+    graphics.GdipSetClipPath(path, gdip::CombineMode::Replace);
     gdip::SolidBrush fill;
     fill.GdipCreateSolidFill(skin::ToArgb(skin::BackgroundColour, 255, false));
     graphics.GdipFillPath(fill, path);

@@ -20,7 +20,7 @@ runtime::ByteSet DrawnPicture(int width, int height, Draw draw) {
   {
     gdip::Graphics graphics;
     graphics.GdipGetImageGraphicsContext(canvas);
-    graphics.GdipSetSmoothingMode(4);  // anti-aliased
+    graphics.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
     draw(graphics);
   }
   return canvas.SaveToBytes(gdip::kPngFormat);
@@ -108,7 +108,7 @@ runtime::ByteSet MinimizePicture() {
   return DrawnPicture(26, 18, [](gdip::Graphics& graphics) {
     gdip::Pen pen;
     pen.GdipCreatePen1(kGlyph, 3);
-    pen.GdipSetPenLineCap197819(2, 2, 0);  // round ends
+    pen.GdipSetPenLineCap197819(gdip::LineCap::Round, gdip::LineCap::Round, gdip::DashCap::Flat);
     graphics.GdipDrawLine(pen, 9, 12, 17, 12);
   });
 }

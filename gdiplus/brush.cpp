@@ -56,13 +56,13 @@ int32_t LinearGradientBrush::GetLinePresetBlend(Colours& colours, Reals& positio
                        line_, colours, positions);
 }
 
-bool LinearGradientBrush::ScaleAt(REAL sx, REAL sy, const PointF& centre, int32_t order) {
+bool LinearGradientBrush::ScaleAt(REAL sx, REAL sy, const PointF& centre, MatrixOrder order) {
   return AboutCentre(
       centre, order, [&](REAL dx, REAL dy) { return GdipTranslateLineTransform(dx, dy, order); },
       [&] { return GdipScaleLineTransform(sx, sy, order); });
 }
 
-bool LinearGradientBrush::RotateAt(REAL angle, const PointF& centre, int32_t order) {
+bool LinearGradientBrush::RotateAt(REAL angle, const PointF& centre, MatrixOrder order) {
   return AboutCentre(
       centre, order, [&](REAL dx, REAL dy) { return GdipTranslateLineTransform(dx, dy, order); },
       [&] { return GdipRotateLineTransform(angle, order); });
@@ -115,14 +115,14 @@ int32_t PathGradientBrush::GetPathGradientPresetBlend(Colours& colours, Reals& p
                        GDIP_FLAT(GdipGetPathGradientPresetBlend), gradient_, colours, positions);
 }
 
-bool PathGradientBrush::ScaleAt(REAL sx, REAL sy, const PointF& centre, int32_t order) {
+bool PathGradientBrush::ScaleAt(REAL sx, REAL sy, const PointF& centre, MatrixOrder order) {
   return AboutCentre(
       centre, order,
       [&](REAL dx, REAL dy) { return GdipTranslatePathGradientTransform(dx, dy, order); },
       [&] { return GdipScalePathGradientTransform(sx, sy, order); });
 }
 
-bool PathGradientBrush::RotateAt(REAL angle, const PointF& centre, int32_t order) {
+bool PathGradientBrush::RotateAt(REAL angle, const PointF& centre, MatrixOrder order) {
   return AboutCentre(
       centre, order,
       [&](REAL dx, REAL dy) { return GdipTranslatePathGradientTransform(dx, dy, order); },

@@ -33,7 +33,8 @@ struct Signature<R(WINGDIPAPI*)(P...)> {
 };
 
 // One argument as the flat function's parameter P wants it: a wrapper becomes its native pointer,
-// the layer's value types become the GDI+ types of the same layout, numbers become enumerations.
+// the layer's value types become the GDI+ types of the same layout, its named kinds (modes.h) and
+// numbers become GDI+'s enumerations of the same value.
 template <typename P, typename A>
 decltype(auto) Pass(A&& arg) {
   using D = std::remove_cvref_t<A>;

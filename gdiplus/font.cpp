@@ -48,12 +48,12 @@ bool Font::CreateDefaultFont() {
   return Create(GDIP_FLAT(GdipCreateFontFromLogfontA), screen.Get(), buffer.get());
 }
 
-bool Font::CreateFontByName(std::string_view name, REAL emSize, int32_t style, int32_t unit) {
+bool Font::CreateFontByName(std::string_view name, REAL emSize, FontStyle style, Unit unit) {
   return CreateFontByName(ToWideText(name), emSize, style, unit);
 }
 
-bool Font::CreateFontByName(const runtime::ByteSet& name, REAL emSize, int32_t style,
-                            int32_t unit) {
+bool Font::CreateFontByName(const runtime::ByteSet& name, REAL emSize, FontStyle style,
+                            Unit unit) {
   FontFamily family;
   family.GdipCreateFontFamilyFromName(name, FontCollection{});  // the installed fonts
   const bool created = GdipCreateFont(family, emSize, style, unit);

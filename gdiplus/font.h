@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "gdiplus/font_family.h"
+#include "gdiplus/modes.h"
 #include "gdiplus/native_wrapper.h"
 #include "gdiplus/rows.h"
 #include "runtime/byte_set.h"
@@ -15,19 +16,22 @@ class Graphics;
 // Rows in the order of the operations after the deletion; see rows.h for the kinds.
 #define GDIP_FONT_TABLE(ROW)                                                                       \
   ROW(CREATE, GdipCreateFont,                                                                      \
-    (const FontFamily& family, REAL emSize, int32_t style GDIP_OPT(0), int32_t unit GDIP_OPT(0)),  \
+    (const FontFamily& family, REAL emSize, FontStyle style GDIP_OPT(FontStyle::Regular),          \
+     Unit unit GDIP_OPT(Unit::World)),                                                             \
     (, family, emSize, style, unit))                                                               \
   ROW(CREATE, GdipCreateFontFromDC, (HDC dc), (, dc))                                              \
-  ROW(INTO, GdipCloneFont, (Font& target), ())                                                     \
+  ROW(INTO, GdipCloneFont, (SameKind<Font> target), ())                                            \
   /* the target receives a new family, which it owns */                                            \
-  ROW(INTO, GdipGetFamily, (FontFamily& target), ())                                               \
-  ROW(GET_INT, GdipGetFontStyle, (), ())                                                           \
+  ROW(INTO, GdipGetFamily, (SameKind<FontFamily> target), ())                                      \
+  ROW(GET_KIND(FontStyle), GdipGetFontStyle, (), ())                                               \
   ROW(GET_REAL, GdipGetFontSize, (), ())                                                           \
-  ROW(GET_INT, GdipGetFontUnit, (), ())                                                            \
+  ROW(GET_KIND(Unit), GdipGetFontUnit, (), ())                                                     \
   ROW(GET_REAL, GdipGetFontHeightGivenDPI, (REAL dpi), (, dpi))
 
 class Font : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpFont;
+
   Font() = default;
   ~Font() override { Font::Destroy(); }
 
@@ -43,10 +47,11 @@ class Font : public NativeWrapper {
   // The stock DEFAULT_GUI_FONT for the screen. False, with no GDI+ call, when the stock font cannot
   // be read.
   bool CreateDefaultFont();
-  // The installed family of that name at em size `emSize` (unit 2: pixels).
-  bool CreateFontByName(std::string_view name, REAL emSize, int32_t style = 0, int32_t unit = 0);
-  bool CreateFontByName(const runtime::ByteSet& name, REAL emSize, int32_t style = 0,
-                        int32_t unit = 0);
+  // The installed family of that name at em size `emSize`, in world units unless told otherwise.
+  bool CreateFontByName(std::string_view name, REAL emSize, FontStyle style = FontStyle::Regular,
+                        Unit unit = Unit::World);
+  bool CreateFontByName(const runtime::ByteSet& name, REAL emSize,
+                        FontStyle style = FontStyle::Regular, Unit unit = Unit::World);
   // The GDI font `font` as `dc` renders it; without a font (or one that cannot be read), the font
   // selected into `dc`.
   bool CreateFontFromHandle(HDC dc, HFONT font = nullptr);
@@ -59,10 +64,10 @@ class Font : public NativeWrapper {
   REAL GdipGetFontHeight(const Graphics& graphics);
 
  protected:
-  void StoreNative(void* pointer) override { font_ = static_cast<Gdiplus::GpFont*>(pointer); }
+  void StoreNative(void* pointer) override { font_ = static_cast<Native*>(pointer); }
 
  private:
-  Gdiplus::GpFont* font_ = nullptr;
+  Native* font_ = nullptr;
 };
 
 }  // namespace gdip

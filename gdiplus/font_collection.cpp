@@ -21,7 +21,7 @@ int32_t FontCollection::GetFamilies(int32_t sought, runtime::CountedArray<FontFa
   // The listed families belong to the collection: each element receives a copy of its own, which
   // its wrapper deletes.
   for (int32_t i = 1; i <= found && i <= sought; ++i) {
-    Into(families[i], GDIP_FLAT(GdipCloneFontFamily), list[static_cast<size_t>(i - 1)]);
+    Into<FontFamily>(families[i], GDIP_FLAT(GdipCloneFontFamily), list[static_cast<size_t>(i - 1)]);
   }
   return found;
 }

@@ -16,6 +16,8 @@ class FontFamily;
 // stands for the installed fonts). It never deletes the collection, which its lender owns.
 class FontCollection : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpFontCollection;
+
   FontCollection() = default;
 
 #define GDIP_OPT(value) = value
@@ -31,13 +33,13 @@ class FontCollection : public NativeWrapper {
 
  protected:
   void StoreNative(void* pointer) override {
-    collection_ = static_cast<Gdiplus::GpFontCollection*>(pointer);
+    collection_ = static_cast<Native*>(pointer);
     NativeChanged(pointer);
   }
   virtual void NativeChanged(void* pointer) {}
 
  private:
-  Gdiplus::GpFontCollection* collection_ = nullptr;
+  Native* collection_ = nullptr;
 };
 
 }  // namespace gdip

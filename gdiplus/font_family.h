@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "gdiplus/font_collection.h"
+#include "gdiplus/modes.h"
 #include "gdiplus/native_wrapper.h"
 #include "gdiplus/rows.h"
 #include "runtime/byte_set.h"
@@ -19,17 +20,19 @@ namespace gdip {
   ROW(CREATE, GdipGetGenericFontFamilySansSerif, (), ())                                           \
   ROW(CREATE, GdipGetGenericFontFamilySerif, (), ())                                               \
   ROW(CREATE, GdipGetGenericFontFamilyMonospace, (), ())                                           \
-  ROW(INTO, GdipCloneFontFamily, (FontFamily& target), ())                                         \
-  ROW(TEST, GdipIsStyleAvailable, (int32_t style), (, style))                                      \
-  ROW(GET_U16, GdipGetEmHeight, (int32_t style), (, style))                                        \
-  ROW(GET_U16, GdipGetCellAscent, (int32_t style), (, style))                                      \
-  ROW(GET_U16, GdipGetCellDescent, (int32_t style), (, style))                                     \
-  ROW(GET_U16, GdipGetLineSpacing, (int32_t style), (, style))
+  ROW(INTO, GdipCloneFontFamily, (SameKind<FontFamily> target), ())                                \
+  ROW(TEST, GdipIsStyleAvailable, (FontStyle style), (, style))                                    \
+  ROW(GET_U16, GdipGetEmHeight, (FontStyle style), (, style))                                      \
+  ROW(GET_U16, GdipGetCellAscent, (FontStyle style), (, style))                                    \
+  ROW(GET_U16, GdipGetCellDescent, (FontStyle style), (, style))                                   \
+  ROW(GET_U16, GdipGetLineSpacing, (FontStyle style), (, style))
 
 // Owns the family it holds and deletes it when it goes (an explicit GdipDeleteFontFamily empties it
 // first, so the family is deleted once). Move-only, so that arrays of families can hold it.
 class FontFamily : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpFontFamily;
+
   FontFamily() = default;
   FontFamily(FontFamily&& other) noexcept { TakeFrom(other); }
   FontFamily& operator=(FontFamily&& other) noexcept {
@@ -57,13 +60,13 @@ class FontFamily : public NativeWrapper {
   runtime::ByteSet GetFamilyNameWide() const;
 
  protected:
-  void StoreNative(void* pointer) override { family_ = static_cast<Gdiplus::GpFontFamily*>(pointer); }
+  void StoreNative(void* pointer) override { family_ = static_cast<Native*>(pointer); }
 
  private:
   // 32 UTF-16 code units: the longest face name and its terminator.
   static constexpr size_t kNameBytes = LF_FACESIZE * sizeof(WCHAR);
 
-  Gdiplus::GpFontFamily* family_ = nullptr;
+  Native* family_ = nullptr;
 };
 
 }  // namespace gdip

@@ -5,13 +5,13 @@
 
 namespace gdip {
 
-bool Graphics::ScaleAt(REAL sx, REAL sy, const PointF& centre, int32_t order) {
+bool Graphics::ScaleAt(REAL sx, REAL sy, const PointF& centre, MatrixOrder order) {
   return AboutCentre(
       centre, order, [&](REAL dx, REAL dy) { return GdipTranslateWorldTransform(dx, dy, order); },
       [&] { return GdipScaleWorldTransform(sx, sy, order); });
 }
 
-bool Graphics::RotateAt(REAL angle, const PointF& centre, int32_t order) {
+bool Graphics::RotateAt(REAL angle, const PointF& centre, MatrixOrder order) {
   return AboutCentre(
       centre, order, [&](REAL dx, REAL dy) { return GdipTranslateWorldTransform(dx, dy, order); },
       [&] { return GdipRotateWorldTransform(angle, order); });
@@ -76,27 +76,28 @@ bool Graphics::GdipMeasureCharacterRanges(const runtime::ByteSet& wide, const Fo
 }
 
 bool Graphics::GdipDrawDriverString(std::string_view text, const Font& font, const Brush& brush,
-                                    PointsF& positions, int32_t flags, const AnyWrapper* matrix) {
+                                    PointsF& positions, DriverStringOptions flags,
+                                    const AnyWrapper* matrix) {
   return GdipDrawDriverString(ToWideText(text), font, brush, positions, flags, matrix);
 }
 
 bool Graphics::GdipDrawDriverString(const runtime::ByteSet& wide, const Font& font,
-                                    const Brush& brush, PointsF& positions, int32_t flags,
-                                    const AnyWrapper* matrix) {
+                                    const Brush& brush, PointsF& positions,
+                                    DriverStringOptions flags, const AnyWrapper* matrix) {
   return Action(GDIP_FLAT(GdipDrawDriverString), graphics_,
                 reinterpret_cast<const UINT16*>(WideData(wide)), WideLength(wide), font, brush,
                 positions.Data(), flags, NativeOf(matrix));
 }
 
 bool Graphics::DrawImageStretched(const Image& image, REAL x, REAL y, REAL width, REAL height,
-                                  int32_t srcUnit) {
+                                  Unit srcUnit) {
   const auto srcWidth = static_cast<REAL>(image.GdipGetImageWidth());
   const auto srcHeight = static_cast<REAL>(image.GdipGetImageHeight());
   return GdipDrawImageRectRect(image, x, y, width, height, 0, 0, srcWidth, srcHeight, srcUnit);
 }
 
 bool Graphics::DrawImageStretched(const Image& image, int32_t x, int32_t y, int32_t width,
-                                  int32_t height, int32_t srcUnit) {
+                                  int32_t height, Unit srcUnit) {
   const auto srcWidth = static_cast<int32_t>(image.GdipGetImageWidth());
   const auto srcHeight = static_cast<int32_t>(image.GdipGetImageHeight());
   return GdipDrawImageRectRectI(image, x, y, width, height, 0, 0, srcWidth, srcHeight, srcUnit);
@@ -116,7 +117,7 @@ bool Graphics::GdipDrawImagePointsI(const Image& image, int32_t x1, int32_t y1, 
 
 bool Graphics::GdipDrawImagePointsRect(const Image& image, REAL x1, REAL y1, REAL x2, REAL y2,
                                        REAL x3, REAL y3, REAL srcX, REAL srcY, REAL srcWidth,
-                                       REAL srcHeight, int32_t srcUnit,
+                                       REAL srcHeight, Unit srcUnit,
                                        const AnyWrapper* attributes) {
   const PointF points[3] = {{x1, y1}, {x2, y2}, {x3, y3}};
   return Action(GDIP_FLAT(GdipDrawImagePointsRect), graphics_, image, points, 3, srcX, srcY,
@@ -126,7 +127,7 @@ bool Graphics::GdipDrawImagePointsRect(const Image& image, REAL x1, REAL y1, REA
 bool Graphics::GdipDrawImagePointsRectI(const Image& image, int32_t x1, int32_t y1, int32_t x2,
                                         int32_t y2, int32_t x3, int32_t y3, int32_t srcX,
                                         int32_t srcY, int32_t srcWidth, int32_t srcHeight,
-                                        int32_t srcUnit, const AnyWrapper* attributes) {
+                                        Unit srcUnit, const AnyWrapper* attributes) {
   const PointI points[3] = {{x1, y1}, {x2, y2}, {x3, y3}};
   return Action(GDIP_FLAT(GdipDrawImagePointsRectI), graphics_, image, points, 3, srcX, srcY,
                 srcWidth, srcHeight, srcUnit, NativeOf(attributes), nullptr, nullptr);

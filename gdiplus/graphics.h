@@ -7,6 +7,7 @@
 #include "gdiplus/brush.h"
 #include "gdiplus/font.h"
 #include "gdiplus/image.h"
+#include "gdiplus/modes.h"
 #include "gdiplus/native_wrapper.h"
 #include "gdiplus/path.h"
 #include "gdiplus/pen.h"
@@ -20,46 +21,50 @@ namespace gdip {
 // Rows in the order of the operations; see rows.h for the kinds. Matrices, image attributes, cached
 // bitmaps and metafiles are passed as any wrapper holding one.
 #define GDIP_GRAPHICS_TABLE(ROW)                                                                   \
-  /* lifetime and device */                                                                        \
+  /* lifetime and device: the DC is lent until GdipReleaseDC takes it back */                      \
   ROW(GET_HDC, GdipGetDC, (), ())                                                                  \
   ROW(ACTION, GdipReleaseDC, (HDC dc), (, dc))                                                     \
   /* rendering state */                                                                            \
   ROW(ACTION, GdipGetRenderingOrigin, (int32_t& x, int32_t& y), (, &x, &y))                        \
   ROW(ACTION, GdipSetRenderingOrigin, (int32_t x, int32_t y), (, x, y))                            \
-  ROW(GET_INT, GdipGetCompositingMode, (), ())                                                     \
-  ROW(ACTION, GdipSetCompositingMode, (int32_t mode), (, mode))                                    \
-  ROW(GET_INT, GdipGetCompositingQuality, (), ())                                                  \
-  ROW(ACTION, GdipSetCompositingQuality, (int32_t quality), (, quality))                           \
-  ROW(ACTION, GdipSetTextRenderingHint, (int32_t hint), (, hint))                                  \
-  ROW(GET_INT, GdipGetTextRenderingHint, (), ())                                                   \
+  ROW(GET_KIND(CompositingMode), GdipGetCompositingMode, (), ())                                   \
+  ROW(ACTION, GdipSetCompositingMode, (CompositingMode mode), (, mode))                            \
+  ROW(GET_KIND(CompositingQuality), GdipGetCompositingQuality, (), ())                             \
+  ROW(ACTION, GdipSetCompositingQuality, (CompositingQuality quality), (, quality))                \
+  ROW(ACTION, GdipSetTextRenderingHint, (TextRenderingHint hint), (, hint))                        \
+  ROW(GET_KIND(TextRenderingHint), GdipGetTextRenderingHint, (), ())                               \
   ROW(ACTION, GdipSetTextContrast, (uint32_t contrast), (, contrast))                              \
   ROW(GET_UINT, GdipGetTextContrast, (), ())                                                       \
-  ROW(ACTION, GdipSetInterpolationMode, (int32_t mode), (, mode))                                  \
-  ROW(GET_INT, GdipGetInterpolationMode, (), ())                                                   \
-  ROW(ACTION, GdipSetSmoothingMode, (int32_t mode), (, mode))                                      \
-  ROW(GET_INT, GdipGetSmoothingMode, (), ())                                                       \
-  ROW(ACTION, GdipSetPixelOffsetMode, (int32_t mode), (, mode))                                    \
-  ROW(GET_INT, GdipGetPixelOffsetMode, (), ())                                                     \
+  ROW(ACTION, GdipSetInterpolationMode, (InterpolationMode mode), (, mode))                        \
+  ROW(GET_KIND(InterpolationMode), GdipGetInterpolationMode, (), ())                               \
+  ROW(ACTION, GdipSetSmoothingMode, (SmoothingMode mode), (, mode))                                \
+  ROW(GET_KIND(SmoothingMode), GdipGetSmoothingMode, (), ())                                       \
+  ROW(ACTION, GdipSetPixelOffsetMode, (PixelOffsetMode mode), (, mode))                            \
+  ROW(GET_KIND(PixelOffsetMode), GdipGetPixelOffsetMode, (), ())                                   \
   /* transforms */                                                                                 \
   ROW(ACTION, GdipSetWorldTransform, (const AnyWrapper& matrix), (, matrix))                       \
   ROW(ACTION, GdipGetWorldTransform, (const AnyWrapper& matrix), (, matrix))                       \
   ROW(ACTION, GdipResetWorldTransform, (), ())                                                     \
-  ROW(ACTION, GdipMultiplyWorldTransform, (const AnyWrapper& matrix, int32_t order GDIP_OPT(0)),   \
+  ROW(ACTION, GdipMultiplyWorldTransform,                                                          \
+    (const AnyWrapper& matrix, MatrixOrder order GDIP_OPT(MatrixOrder::Prepend)),                  \
     (, matrix, order))                                                                             \
-  ROW(ACTION, GdipTranslateWorldTransform, (REAL dx, REAL dy, int32_t order GDIP_OPT(0)),          \
-    (, dx, dy, order))                                                                             \
-  ROW(ACTION, GdipScaleWorldTransform, (REAL sx, REAL sy, int32_t order GDIP_OPT(0)),              \
-    (, sx, sy, order))                                                                             \
-  ROW(ACTION, GdipRotateWorldTransform, (REAL angle, int32_t order GDIP_OPT(0)), (, angle, order)) \
-  ROW(ACTION, GdipSetPageUnit, (int32_t unit), (, unit))                                           \
-  ROW(GET_INT, GdipGetPageUnit, (), ())                                                            \
+  ROW(ACTION, GdipTranslateWorldTransform,                                                         \
+    (REAL dx, REAL dy, MatrixOrder order GDIP_OPT(MatrixOrder::Prepend)), (, dx, dy, order))       \
+  ROW(ACTION, GdipScaleWorldTransform,                                                             \
+    (REAL sx, REAL sy, MatrixOrder order GDIP_OPT(MatrixOrder::Prepend)), (, sx, sy, order))       \
+  ROW(ACTION, GdipRotateWorldTransform,                                                            \
+    (REAL angle, MatrixOrder order GDIP_OPT(MatrixOrder::Prepend)), (, angle, order))              \
+  ROW(ACTION, GdipSetPageUnit, (Unit unit), (, unit))                                              \
+  ROW(GET_KIND(Unit), GdipGetPageUnit, (), ())                                                     \
   ROW(ACTION, GdipSetPageScale, (REAL scale), (, scale))                                           \
   ROW(GET_REAL, GdipGetPageScale, (), ())                                                          \
   ROW(GET_REAL, GdipGetDpiX, (), ())                                                               \
   ROW(GET_REAL, GdipGetDpiY, (), ())                                                               \
-  ROW(ACTION, GdipTransformPoints, (int32_t destSpace, int32_t srcSpace, PointsF& points),         \
+  ROW(ACTION, GdipTransformPoints,                                                                 \
+    (CoordinateSpace destSpace, CoordinateSpace srcSpace, PointsF& points),                        \
     (, destSpace, srcSpace, points.Data(), points.Count()))                                        \
-  ROW(ACTION, GdipTransformPointsI, (int32_t destSpace, int32_t srcSpace, PointsI& points),        \
+  ROW(ACTION, GdipTransformPointsI,                                                                \
+    (CoordinateSpace destSpace, CoordinateSpace srcSpace, PointsI& points),                        \
     (, destSpace, srcSpace, points.Data(), points.Count()))                                        \
   /* outlines */                                                                                   \
   ROW(ACTION, GdipDrawLine, (const Pen& pen, REAL x1, REAL y1, REAL x2, REAL y2),                  \
@@ -150,10 +155,10 @@ namespace gdip {
   ROW(ACTION, GdipFillRectanglesI, (const Brush& brush, RectsI& rects),                            \
     (, brush, rects.Data(), rects.Count()))                                                        \
   ROW(ACTION, GdipFillPolygon,                                                                     \
-    (const Brush& brush, PointsF& points, int32_t fillMode GDIP_OPT(0)),                           \
+    (const Brush& brush, PointsF& points, FillMode fillMode GDIP_OPT(FillMode::Alternate)),        \
     (, brush, points.Data(), points.Count(), fillMode))                                            \
   ROW(ACTION, GdipFillPolygonI,                                                                    \
-    (const Brush& brush, PointsI& points, int32_t fillMode GDIP_OPT(0)),                           \
+    (const Brush& brush, PointsI& points, FillMode fillMode GDIP_OPT(FillMode::Alternate)),        \
     (, brush, points.Data(), points.Count(), fillMode))                                            \
   ROW(ACTION, GdipFillEllipse, (const Brush& brush, REAL x, REAL y, REAL width, REAL height),      \
     (, brush, x, y, width, height))                                                                \
@@ -172,12 +177,14 @@ namespace gdip {
   ROW(ACTION, GdipFillClosedCurve, (const Brush& brush, PointsF& points),                          \
     (, brush, points.Data(), points.Count()))                                                      \
   ROW(ACTION, GdipFillClosedCurve2,                                                                \
-    (const Brush& brush, PointsF& points, REAL tension, int32_t fillMode GDIP_OPT(0)),             \
+    (const Brush& brush, PointsF& points, REAL tension,                                            \
+     FillMode fillMode GDIP_OPT(FillMode::Alternate)),                                             \
     (, brush, points.Data(), points.Count(), tension, fillMode))                                   \
   ROW(ACTION, GdipFillClosedCurveI, (const Brush& brush, PointsI& points),                         \
     (, brush, points.Data(), points.Count()))                                                      \
   ROW(ACTION, GdipFillClosedCurve2I,                                                               \
-    (const Brush& brush, PointsI& points, REAL tension, int32_t fillMode GDIP_OPT(0)),             \
+    (const Brush& brush, PointsI& points, REAL tension,                                            \
+     FillMode fillMode GDIP_OPT(FillMode::Alternate)),                                             \
     (, brush, points.Data(), points.Count(), tension, fillMode))                                   \
   ROW(ACTION, GdipFillRegion, (const Brush& brush, const Region& region), (, brush, region))       \
   /* images */                                                                                     \
@@ -187,21 +194,21 @@ namespace gdip {
     (, cachedBitmap, static_cast<int32_t>(x), static_cast<int32_t>(y)))                            \
   ROW(ACTION, GdipDrawImagePointRect,                                                              \
     (const Image& image, REAL x, REAL y, REAL srcX, REAL srcY, REAL srcWidth, REAL srcHeight,      \
-     int32_t srcUnit GDIP_OPT(2)),                                                                 \
+     Unit srcUnit GDIP_OPT(Unit::Pixel)),                                                          \
     (, image, x, y, srcX, srcY, srcWidth, srcHeight, srcUnit))                                     \
   ROW(ACTION, GdipDrawImagePointRectI,                                                             \
     (const Image& image, int32_t x, int32_t y, int32_t srcX, int32_t srcY, int32_t srcWidth,       \
-     int32_t srcHeight, int32_t srcUnit GDIP_OPT(2)),                                              \
+     int32_t srcHeight, Unit srcUnit GDIP_OPT(Unit::Pixel)),                                       \
     (, image, x, y, srcX, srcY, srcWidth, srcHeight, srcUnit))                                     \
   ROW(ACTION, GdipDrawImageRectRect,                                                               \
     (const Image& image, REAL x, REAL y, REAL width, REAL height, REAL srcX, REAL srcY,            \
-     REAL srcWidth, REAL srcHeight, int32_t srcUnit GDIP_OPT(2),                                   \
+     REAL srcWidth, REAL srcHeight, Unit srcUnit GDIP_OPT(Unit::Pixel),                            \
      const AnyWrapper* attributes GDIP_OPT(nullptr)),                                              \
     (, image, x, y, width, height, srcX, srcY, srcWidth, srcHeight, srcUnit, NativeOf(attributes), \
      nullptr, nullptr))                                                                            \
   ROW(ACTION, GdipDrawImageRectRectI,                                                              \
     (const Image& image, int32_t x, int32_t y, int32_t width, int32_t height, int32_t srcX,        \
-     int32_t srcY, int32_t srcWidth, int32_t srcHeight, int32_t srcUnit GDIP_OPT(2),               \
+     int32_t srcY, int32_t srcWidth, int32_t srcHeight, Unit srcUnit GDIP_OPT(Unit::Pixel),        \
      const AnyWrapper* attributes GDIP_OPT(nullptr)),                                              \
     (, image, x, y, width, height, srcX, srcY, srcWidth, srcHeight, srcUnit, NativeOf(attributes), \
      nullptr, nullptr))                                                                            \
@@ -231,49 +238,55 @@ namespace gdip {
      void* data, const AnyWrapper* attributes GDIP_OPT(nullptr)),                                  \
     (, metafile, dest, callback, data, NativeOf(attributes)))                                      \
   ROW(ACTION, GdipEnumerateMetafileSrcRectDestPoint,                                               \
-    (const AnyWrapper& metafile, const PointF& dest, const RectF& src, int32_t srcUnit,            \
+    (const AnyWrapper& metafile, const PointF& dest, const RectF& src, Unit srcUnit,               \
      Gdiplus::EnumerateMetafileProc callback, void* data,                                          \
      const AnyWrapper* attributes GDIP_OPT(nullptr)),                                              \
     (, metafile, dest, src, srcUnit, callback, data, NativeOf(attributes)))                        \
   ROW(ACTION, GdipEnumerateMetafileSrcRectDestPointI,                                              \
-    (const AnyWrapper& metafile, const PointI& dest, const RectI& src, int32_t srcUnit,            \
+    (const AnyWrapper& metafile, const PointI& dest, const RectI& src, Unit srcUnit,               \
      Gdiplus::EnumerateMetafileProc callback, void* data,                                          \
      const AnyWrapper* attributes GDIP_OPT(nullptr)),                                              \
     (, metafile, dest, src, srcUnit, callback, data, NativeOf(attributes)))                        \
   ROW(ACTION, GdipEnumerateMetafileSrcRectDestPoints,                                              \
-    (const AnyWrapper& metafile, PointsF& dest, const RectF& src, int32_t srcUnit,                 \
+    (const AnyWrapper& metafile, PointsF& dest, const RectF& src, Unit srcUnit,                    \
      Gdiplus::EnumerateMetafileProc callback, void* data,                                          \
      const AnyWrapper* attributes GDIP_OPT(nullptr)),                                              \
     (, metafile, dest.Data(), dest.Count(), src, srcUnit, callback, data, NativeOf(attributes)))   \
   ROW(ACTION, GdipEnumerateMetafileSrcRectDestPointsI,                                             \
-    (const AnyWrapper& metafile, PointsI& dest, const RectI& src, int32_t srcUnit,                 \
+    (const AnyWrapper& metafile, PointsI& dest, const RectI& src, Unit srcUnit,                    \
      Gdiplus::EnumerateMetafileProc callback, void* data,                                          \
      const AnyWrapper* attributes GDIP_OPT(nullptr)),                                              \
     (, metafile, dest.Data(), dest.Count(), src, srcUnit, callback, data, NativeOf(attributes)))   \
   ROW(ACTION, GdipEnumerateMetafileSrcRectDestRect,                                                \
-    (const AnyWrapper& metafile, const RectF& dest, const RectF& src, int32_t srcUnit,             \
+    (const AnyWrapper& metafile, const RectF& dest, const RectF& src, Unit srcUnit,                \
      Gdiplus::EnumerateMetafileProc callback, void* data,                                          \
      const AnyWrapper* attributes GDIP_OPT(nullptr)),                                              \
     (, metafile, dest, src, srcUnit, callback, data, NativeOf(attributes)))                        \
   ROW(ACTION, GdipEnumerateMetafileSrcRectDestRectI,                                               \
-    (const AnyWrapper& metafile, const RectI& dest, const RectI& src, int32_t srcUnit,             \
+    (const AnyWrapper& metafile, const RectI& dest, const RectI& src, Unit srcUnit,                \
      Gdiplus::EnumerateMetafileProc callback, void* data,                                          \
      const AnyWrapper* attributes GDIP_OPT(nullptr)),                                              \
     (, metafile, dest, src, srcUnit, callback, data, NativeOf(attributes)))                        \
   /* clipping */                                                                                   \
-  ROW(ACTION, GdipSetClipGraphics, (const Graphics& other, int32_t combineMode GDIP_OPT(0)),       \
+  ROW(ACTION, GdipSetClipGraphics,                                                                 \
+    (const Graphics& other, CombineMode combineMode GDIP_OPT(CombineMode::Replace)),               \
     (, other, combineMode))                                                                        \
-  ROW(ACTION, GdipSetClipPath, (const GraphicsPath& path, int32_t combineMode GDIP_OPT(0)),        \
+  ROW(ACTION, GdipSetClipPath,                                                                     \
+    (const GraphicsPath& path, CombineMode combineMode GDIP_OPT(CombineMode::Replace)),            \
     (, path, combineMode))                                                                         \
   ROW(ACTION, GdipSetClipRect,                                                                     \
-    (REAL x, REAL y, REAL width, REAL height, int32_t combineMode GDIP_OPT(0)),                    \
+    (REAL x, REAL y, REAL width, REAL height,                                                      \
+     CombineMode combineMode GDIP_OPT(CombineMode::Replace)),                                      \
     (, x, y, width, height, combineMode))                                                          \
   ROW(ACTION, GdipSetClipRectI,                                                                    \
-    (int32_t x, int32_t y, int32_t width, int32_t height, int32_t combineMode GDIP_OPT(0)),        \
+    (int32_t x, int32_t y, int32_t width, int32_t height,                                          \
+     CombineMode combineMode GDIP_OPT(CombineMode::Replace)),                                      \
     (, x, y, width, height, combineMode))                                                          \
-  ROW(ACTION, GdipSetClipRegion, (const Region& region, int32_t combineMode GDIP_OPT(0)),          \
+  ROW(ACTION, GdipSetClipRegion,                                                                   \
+    (const Region& region, CombineMode combineMode GDIP_OPT(CombineMode::Replace)),                \
     (, region, combineMode))                                                                       \
-  ROW(ACTION, GdipSetClipHrgn, (HRGN region, int32_t combineMode GDIP_OPT(0)),                     \
+  ROW(ACTION, GdipSetClipHrgn,                                                                     \
+    (HRGN region, CombineMode combineMode GDIP_OPT(CombineMode::Replace)),                         \
     (, region, combineMode))                                                                       \
   ROW(ACTION, GdipResetClip, (), ())                                                               \
   ROW(ACTION, GdipTranslateClip, (REAL dx, REAL dy), (, dx, dy))                                   \
@@ -293,9 +306,9 @@ namespace gdip {
   /* saved states */                                                                               \
   ROW(GET_UINT, GdipSaveGraphics, (), ())                                                          \
   ROW(ACTION, GdipRestoreGraphics, (uint32_t state), (, state))                                    \
-  ROW(GET_UINT, GdipBeginContainer, (const RectF& dest, const RectF& src, int32_t unit),           \
+  ROW(GET_UINT, GdipBeginContainer, (const RectF& dest, const RectF& src, Unit unit),              \
     (, &dest, &src, unit))                                                                         \
-  ROW(GET_UINT, GdipBeginContainerI, (const RectI& dest, const RectI& src, int32_t unit),          \
+  ROW(GET_UINT, GdipBeginContainerI, (const RectI& dest, const RectI& src, Unit unit),             \
     (, &dest, &src, unit))                                                                         \
   ROW(GET_UINT, GdipBeginContainer2, (), ())                                                       \
   ROW(ACTION, GdipEndContainer, (uint32_t state), (, state))                                       \
@@ -304,6 +317,8 @@ namespace gdip {
 
 class Graphics : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpGraphics;
+
   Graphics() = default;
   ~Graphics() override { Graphics::Destroy(); }
 
@@ -312,7 +327,9 @@ class Graphics : public NativeWrapper {
   // Lifetime and device: the rows that choose between two functions or create.
   bool GdipDeleteGraphics() { return Delete(graphics_, GDIP_FLAT(GdipDeleteGraphics)); }
   // Stores no status and returns nothing.
-  void GdipFlush(int32_t intention = 0) { flat::Invoke(GDIP_FLAT(GdipFlush), graphics_, intention); }
+  void GdipFlush(FlushIntention intention = FlushIntention::Flush) {
+    flat::Invoke(GDIP_FLAT(GdipFlush), graphics_, intention);
+  }
   // GdipCreateFromHWNDICM when colour management is asked for.
   bool GdipCreateFromHWND(HWND window, bool colourManaged = false) {
     return colourManaged ? Create(GDIP_FLAT(GdipCreateFromHWNDICM), window)
@@ -335,8 +352,8 @@ class Graphics : public NativeWrapper {
 #undef GDIP_OPT
 
   // Transforms about a centre: three calls each, every status stored, the last one decides.
-  bool ScaleAt(REAL sx, REAL sy, const PointF& centre, int32_t order = 0);
-  bool RotateAt(REAL angle, const PointF& centre, int32_t order = 0);
+  bool ScaleAt(REAL sx, REAL sy, const PointF& centre, MatrixOrder order = MatrixOrder::Prepend);
+  bool RotateAt(REAL angle, const PointF& centre, MatrixOrder order = MatrixOrder::Prepend);
   // GDI+ replaces the caller's colour with the nearest one the device has; returns it.
   ARGB GdipGetNearestColor(ARGB& colour) {
     Action(GDIP_FLAT(GdipGetNearestColor), graphics_, &colour);
@@ -361,38 +378,40 @@ class Graphics : public NativeWrapper {
                                   const RectF& layout, const StringFormat& format, int32_t count,
                                   runtime::CountedArray<Region>& regions);
   bool GdipDrawDriverString(std::string_view text, const Font& font, const Brush& brush,
-                            PointsF& positions, int32_t flags = 1,
+                            PointsF& positions,
+                            DriverStringOptions flags = DriverStringOptions::CmapLookup,
                             const AnyWrapper* matrix = nullptr);
   bool GdipDrawDriverString(const runtime::ByteSet& wide, const Font& font, const Brush& brush,
-                            PointsF& positions, int32_t flags = 1,
+                            PointsF& positions,
+                            DriverStringOptions flags = DriverStringOptions::CmapLookup,
                             const AnyWrapper* matrix = nullptr);
 
   // Images: the whole image into a destination rectangle.
   bool DrawImageStretched(const Image& image, REAL x, REAL y, REAL width, REAL height,
-                          int32_t srcUnit = 2);
+                          Unit srcUnit = Unit::Pixel);
   bool DrawImageStretched(const Image& image, int32_t x, int32_t y, int32_t width, int32_t height,
-                          int32_t srcUnit = 2);
+                          Unit srcUnit = Unit::Pixel);
   // Three destination points: upper left, upper right, lower left.
   bool GdipDrawImagePoints(const Image& image, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3);
   bool GdipDrawImagePointsI(const Image& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                             int32_t x3, int32_t y3);
   bool GdipDrawImagePointsRect(const Image& image, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3,
                                REAL y3, REAL srcX, REAL srcY, REAL srcWidth, REAL srcHeight,
-                               int32_t srcUnit = 2, const AnyWrapper* attributes = nullptr);
+                               Unit srcUnit = Unit::Pixel, const AnyWrapper* attributes = nullptr);
   bool GdipDrawImagePointsRectI(const Image& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                 int32_t x3, int32_t y3, int32_t srcX, int32_t srcY,
-                                int32_t srcWidth, int32_t srcHeight, int32_t srcUnit = 2,
+                                int32_t srcWidth, int32_t srcHeight, Unit srcUnit = Unit::Pixel,
                                 const AnyWrapper* attributes = nullptr);
 
  protected:
   void StoreNative(void* pointer) override {
-    graphics_ = static_cast<Gdiplus::GpGraphics*>(pointer);
+    graphics_ = static_cast<Native*>(pointer);
     NativeChanged(pointer);
   }
   virtual void NativeChanged(void* pointer) {}
 
  private:
-  Gdiplus::GpGraphics* graphics_ = nullptr;
+  Native* graphics_ = nullptr;
 };
 
 }  // namespace gdip

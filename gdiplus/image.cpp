@@ -39,7 +39,7 @@ class EncoderParameterBlock {
       Gdiplus::EncoderParameter parameter{};
       std::memcpy(&parameter.Guid, TextToGuid(item.guid).Data(), sizeof parameter.Guid);
       parameter.NumberOfValues = item.numberOfValues;
-      parameter.Type = item.valueType;
+      parameter.Type = static_cast<ULONG>(item.valueType);
       parameter.Value = const_cast<uint8_t*>(item.value.Data());
       std::memcpy(block_.data() + offset, &parameter, sizeof parameter);
       offset += sizeof parameter;
@@ -56,11 +56,13 @@ class EncoderParameterBlock {
   std::vector<uint8_t> block_;
 };
 
-// Bytes of `count` values of encoder value type `type` (1 byte ... 8 rational range); 0 for types
-// beyond those, whose values are left empty.
-size_t EncoderValueBytes(uint32_t type, uint32_t count) {
+// Bytes of `count` values of type `type`; 0 for pointers and types beyond those GDI+ names, whose
+// values are left empty.
+size_t EncoderValueBytes(EncoderValueType type, uint32_t count) {
+  // By type: byte, ASCII, short, long, rational, long range, undefined, rational range.
   static constexpr size_t kSizes[] = {0, 1, 1, 2, 4, 8, 8, 1, 16};
-  return type < std::size(kSizes) ? kSizes[type] * count : 0;
+  const auto index = static_cast<size_t>(type);
+  return index < std::size(kSizes) ? kSizes[index] * count : 0;
 }
 
 // Leaves the status of the last call given to Keep in LastGdipStatus when it goes, after the
@@ -94,10 +96,10 @@ class ScratchMatrix : public NativeWrapper {
   }
   bool GdipCreateMatrix() { return Create(GDIP_FLAT(GdipCreateMatrix)); }
   void Translate(REAL dx, REAL dy) {
-    flat::Invoke(GDIP_FLAT(GdipTranslateMatrix), matrix_, dx, dy, Gdiplus::MatrixOrderPrepend);
+    flat::Invoke(GDIP_FLAT(GdipTranslateMatrix), matrix_, dx, dy, MatrixOrder::Prepend);
   }
   void Rotate(REAL angle) {
-    flat::Invoke(GDIP_FLAT(GdipRotateMatrix), matrix_, angle, Gdiplus::MatrixOrderPrepend);
+    flat::Invoke(GDIP_FLAT(GdipRotateMatrix), matrix_, angle, MatrixOrder::Prepend);
   }
 
  protected:
@@ -156,10 +158,10 @@ bool Image::GetEncoderParameterList(std::string_view format, EncoderParameterLis
     EncoderParameterItem& item = list.items[static_cast<int>(i) + 1];
     item.guid = GuidToText(runtime::ByteSet(&parameter.Guid, sizeof parameter.Guid));
     item.numberOfValues = parameter.NumberOfValues;
-    item.valueType = parameter.Type;
+    item.valueType = static_cast<EncoderValueType>(parameter.Type);
     if (parameter.Value != nullptr) {
       item.value = runtime::ByteSet(parameter.Value,
-                                    EncoderValueBytes(parameter.Type, parameter.NumberOfValues));
+                                    EncoderValueBytes(item.valueType, parameter.NumberOfValues));
     }
   }
   return true;
@@ -205,7 +207,7 @@ SizeF Image::GdipGetImageDimension() const {
   return size;
 }
 
-int Image::GdipGetImageBounds(RectF& bounds, int32_t& unit) const {
+int Image::GdipGetImageBounds(RectF& bounds, Unit& unit) const {
   Record(flat::Invoke(GDIP_FLAT(GdipGetImageBounds), image_, &bounds, &unit));
   return LastGdipStatus;
 }
@@ -247,11 +249,11 @@ bool Image::SetPalette(Palette& palette) {
   return ok;
 }
 
-bool Image::GdipGetImageThumbnail(uint32_t width, uint32_t height, NativeWrapper& target) const {
+bool Image::GdipGetImageThumbnail(uint32_t width, uint32_t height, SameKind<Image> target) const {
   void* thumbnail = nullptr;
   const bool ok = Record(flat::Invoke(GDIP_FLAT(GdipGetImageThumbnail), image_, width, height,
                                       &thumbnail, nullptr, nullptr));
-  target.SetNative(thumbnail);
+  target.Get().SetNative(thumbnail);
   return ok;
 }
 
@@ -349,18 +351,20 @@ bool Bitmap::GdipCreateBitmapFromGraphics(int32_t width, int32_t height, const G
   return Create(GDIP_FLAT(GdipCreateBitmapFromGraphics), width, height, graphics);
 }
 
-HBITMAP Bitmap::GdipCreateHBITMAPFromBitmap(ARGB background) const {
+runtime::OwnedGdiObject<HBITMAP> Bitmap::GdipCreateHBITMAPFromBitmap(ARGB background) const {
   HBITMAP made = nullptr;
   Record(flat::Invoke(GDIP_FLAT(GdipCreateHBITMAPFromBitmap), bitmap_, &made, background));
-  return made;
+  return runtime::OwnedGdiObject<HBITMAP>(made);
 }
 
-bool Bitmap::GdipCloneBitmapArea(const RectF& area, int32_t pixelFormat, NativeWrapper& target) const {
+bool Bitmap::GdipCloneBitmapArea(const RectF& area, PixelFormat pixelFormat,
+                                 SameKind<Bitmap> target) const {
   return Into(target, GDIP_FLAT(GdipCloneBitmapArea), area.X, area.Y, area.Width, area.Height,
               pixelFormat, bitmap_);
 }
 
-bool Bitmap::GdipCloneBitmapAreaI(const RectI& area, int32_t pixelFormat, NativeWrapper& target) const {
+bool Bitmap::GdipCloneBitmapAreaI(const RectI& area, PixelFormat pixelFormat,
+                                  SameKind<Bitmap> target) const {
   return Into(target, GDIP_FLAT(GdipCloneBitmapAreaI), area.X, area.Y, area.Width, area.Height,
               pixelFormat, bitmap_);
 }
@@ -379,7 +383,8 @@ bool Bitmap::ApplyEffect(Effect& effect, RECT* area) {
 }
 
 bool Bitmap::RotateInto(REAL angle, Bitmap& target, std::optional<ARGB> background,
-                        std::optional<int32_t> interpolationMode, std::optional<SizeF> size) {
+                        std::optional<InterpolationMode> interpolationMode,
+                        std::optional<SizeF> size) {
   // Declared first, so it is the last to go: the status of the last creation or of the draw.
   DecisiveStatus decisive;
   const auto width = static_cast<REAL>(GdipGetImageWidth());

@@ -7,6 +7,7 @@
 
 #include "gdiplus/image_records.h"
 #include "gdiplus/memory_stream.h"
+#include "gdiplus/modes.h"
 #include "gdiplus/native_wrapper.h"
 #include "gdiplus/rows.h"
 
@@ -23,7 +24,7 @@ struct SizeF {
 struct LockedBits {
   uint32_t Width = 0, Height = 0;
   int32_t Stride = 0;
-  int32_t PixelFormat = 0;
+  gdip::PixelFormat PixelFormat{};
   void* Scan0 = nullptr;
   UINT_PTR Reserved = 0;
 };
@@ -44,22 +45,22 @@ class Effect {
 };
 
 // Rows of each class in the order of its operations; see rows.h for the kinds. The getters and the
-// clone work on a const image.
+// clones work on a const image; an image clones into an Image, a bitmap into a Bitmap.
 #define GDIP_IMAGE_TABLE(ROW)                                                                      \
-  ROW(INTO, GdipCloneImage, (NativeWrapper& target) const, ())                                     \
-  ROW(GET_INT, GdipGetImageType, () const, ())                                                     \
+  ROW(INTO, GdipCloneImage, (SameKind<Image> target) const, ())                                    \
+  ROW(GET_KIND(ImageType), GdipGetImageType, () const, ())                                         \
   ROW(GET_UINT, GdipGetImageWidth, () const, ())                                                   \
   ROW(GET_UINT, GdipGetImageHeight, () const, ())                                                  \
   ROW(GET_REAL, GdipGetImageHorizontalResolution, () const, ())                                    \
   ROW(GET_REAL, GdipGetImageVerticalResolution, () const, ())                                      \
   ROW(GET_UINT, GdipGetImageFlags, () const, ())                                                   \
-  ROW(GET_INT, GdipGetImagePixelFormat, () const, ())                                              \
-  ROW(ACTION, GdipImageRotateFlip, (int32_t rotateFlipType), (, rotateFlipType))                   \
+  ROW(GET_KIND(PixelFormat), GdipGetImagePixelFormat, () const, ())                                \
+  ROW(ACTION, GdipImageRotateFlip, (RotateFlip rotateFlip), (, rotateFlip))                        \
   ROW(ACTION, GdipRemovePropertyItem, (uint32_t id), (, id))
 
 #define GDIP_BITMAP_TABLE(ROW)                                                                     \
   ROW(CREATE, GdipCreateBitmapFromScan0,                                                           \
-    (int32_t width, int32_t height, int32_t stride, int32_t pixelFormat, void* scan0),             \
+    (int32_t width, int32_t height, int32_t stride, PixelFormat pixelFormat, void* scan0),         \
     (, width, height, stride, pixelFormat, scan0))                                                 \
   ROW(CREATE, GdipCreateBitmapFromGdiDib, (const BITMAPINFO* info, void* bits), (, info, bits))    \
   ROW(CREATE, GdipCreateBitmapFromHBITMAP, (HBITMAP bitmap, HPALETTE palette),                     \
@@ -67,9 +68,10 @@ class Effect {
   ROW(CREATE, GdipCreateBitmapFromHICON, (HICON icon), (, icon))                                   \
   ROW(CREATE, GdipCreateBitmapFromResource, (HINSTANCE module, const WCHAR* name),                 \
     (, module, name))                                                                              \
-  ROW(GET_HICON, GdipCreateHICONFromBitmap, () const, ())                                          \
+  ROW(INTO, GdipCloneImage, (SameKind<Bitmap> target) const, ())                                   \
+  ROW(OWNED_HICON, GdipCreateHICONFromBitmap, () const, ())                                        \
   ROW(ACTION, GdipBitmapLockBits,                                                                  \
-    (const RectI& rect, uint32_t flags, int32_t pixelFormat, LockedBits& bits),                    \
+    (const RectI& rect, ImageLockMode flags, PixelFormat pixelFormat, LockedBits& bits),           \
     (, &rect, flags, pixelFormat, &bits))                                                          \
   ROW(ACTION, GdipBitmapUnlockBits, (LockedBits& bits), (, &bits))                                 \
   ROW(GET_ARGB, GdipBitmapGetPixel, (int32_t x, int32_t y) const, (, x, y))                        \
@@ -79,6 +81,8 @@ class Effect {
 // A GDI+ image. It owns the stream it was loaded from, which GDI+ reads lazily while the image lives.
 class Image : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpImage;
+
   Image() = default;
   ~Image() override { Image::Destroy(); }
 
@@ -116,14 +120,14 @@ class Image : public NativeWrapper {
   // value: width and height.
   [[nodiscard]] SizeF GdipGetImageDimension() const;
   // GDI+ fills both; returns the status itself (0 on success).
-  int GdipGetImageBounds(RectF& bounds, int32_t& unit) const;
+  int GdipGetImageBounds(RectF& bounds, Unit& unit) const;
   // The raw format as GUID text (the all-zero GUID's text when the call fails).
   [[nodiscard]] runtime::Text GdipGetImageRawFormat() const;
   bool GetPalette(Palette& palette) const;
   // GDI+ reads flags, count and count entries; flags and count are read back afterwards.
   bool SetPalette(Palette& palette);
   // into: a thumbnail of width x height, without an abort callback.
-  bool GdipGetImageThumbnail(uint32_t width, uint32_t height, NativeWrapper& target) const;
+  bool GdipGetImageThumbnail(uint32_t width, uint32_t height, SameKind<Image> target) const;
   // get: the number of frames in the dimension named by GUID text.
   [[nodiscard]] uint32_t GdipImageGetFrameCount(std::string_view dimension) const;
   // The frame dimensions as GUID texts; returns their number (0, list unchanged, on failure).
@@ -139,13 +143,13 @@ class Image : public NativeWrapper {
 
  protected:
   void StoreNative(void* pointer) override {
-    image_ = static_cast<Gdiplus::GpImage*>(pointer);
+    image_ = static_cast<Native*>(pointer);
     NativeChanged(pointer);
   }
   virtual void NativeChanged(void* pointer) {}
 
  private:
-  Gdiplus::GpImage* image_ = nullptr;
+  Native* image_ = nullptr;
   MemoryStream stream_;
 };
 
@@ -153,6 +157,8 @@ class Image : public NativeWrapper {
 // Image's.
 class Bitmap : public Image {
  public:
+  using Native = Gdiplus::GpBitmap;
+
   Bitmap() = default;
   ~Bitmap() override { Bitmap::Destroy(); }
 
@@ -172,16 +178,18 @@ class Bitmap : public Image {
 #undef GDIP_OPT
 
   // create: a blank width x height bitmap (default 32-bit ARGB), its pixels owned by GDI+.
-  bool CreateBitmap(int32_t width, int32_t height, int32_t pixelFormat = kPixelFormat32bppArgb) {
+  bool CreateBitmap(int32_t width, int32_t height, PixelFormat pixelFormat = PixelFormat::Argb32) {
     return GdipCreateBitmapFromScan0(width, height, 0, pixelFormat, nullptr);
   }
   // create: a bitmap of width x height with the resolution of `graphics`.
   bool GdipCreateBitmapFromGraphics(int32_t width, int32_t height, const Graphics& graphics);
-  // get: a new GDI bitmap of the pixels over `background`; the caller owns it.
-  [[nodiscard]] HBITMAP GdipCreateHBITMAPFromBitmap(ARGB background) const;
+  // A new GDI bitmap of the pixels over `background`, in its owner (empty when none was made).
+  [[nodiscard]] runtime::OwnedGdiObject<HBITMAP> GdipCreateHBITMAPFromBitmap(ARGB background) const;
   // into: a copy of `area` in `pixelFormat`.
-  bool GdipCloneBitmapArea(const RectF& area, int32_t pixelFormat, NativeWrapper& target) const;
-  bool GdipCloneBitmapAreaI(const RectI& area, int32_t pixelFormat, NativeWrapper& target) const;
+  bool GdipCloneBitmapArea(const RectF& area, PixelFormat pixelFormat,
+                           SameKind<Bitmap> target) const;
+  bool GdipCloneBitmapAreaI(const RectI& area, PixelFormat pixelFormat,
+                            SameKind<Bitmap> target) const;
   // Applies `effect` to `area` (left, top, right, bottom; the whole bitmap when null) and hands the
   // auxiliary data GDI+ returns to the effect. Needs GDI+ 1.1; without it the status says so.
   bool ApplyEffect(Effect& effect, RECT* area = nullptr);
@@ -189,7 +197,7 @@ class Bitmap : public Image {
   // `size` (default: GetRotatedSize of this bitmap) and hands the canvas to `target`, which must not
   // hold a bitmap of its own. Uncovered canvas stays transparent or takes `background`.
   bool RotateInto(REAL angle, Bitmap& target, std::optional<ARGB> background = std::nullopt,
-                  std::optional<int32_t> interpolationMode = std::nullopt,
+                  std::optional<InterpolationMode> interpolationMode = std::nullopt,
                   std::optional<SizeF> size = std::nullopt);
   // The extent of a width x height rectangle turned by `angle` degrees, measured between the
   // centres of its corner pixels; (width - 1, height - 1) for angle 0.
@@ -197,10 +205,10 @@ class Bitmap : public Image {
                              REAL& rotatedHeight);
 
  protected:
-  void NativeChanged(void* pointer) override { bitmap_ = static_cast<Gdiplus::GpBitmap*>(pointer); }
+  void NativeChanged(void* pointer) override { bitmap_ = static_cast<Native*>(pointer); }
 
  private:
-  Gdiplus::GpBitmap* bitmap_ = nullptr;
+  Native* bitmap_ = nullptr;
   MemoryStream bitmapStream_;
 };
 

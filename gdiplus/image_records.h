@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "gdiplus/modes.h"
 #include "runtime/byte_set.h"
 #include "runtime/counted_array.h"
 #include "runtime/text.h"
@@ -13,8 +14,6 @@ namespace gdip {
 // Image-format GUIDs: the default format of saved files, and the format the skin engine saves to.
 inline constexpr char kBmpFormat[] = "{B96B3CAB-0728-11D3-9D7B-0000F81EF32E}";
 inline constexpr char kPngFormat[] = "{B96B3CAF-0728-11D3-9D7B-0000F81EF32E}";
-// 32 bits per pixel, ARGB: the pixel format of new bitmaps.
-inline constexpr int32_t kPixelFormat32bppArgb = 0x26200A;
 // The property that holds the delays of an animation's frames.
 inline constexpr uint32_t kFrameDelayProperty = 0x5100;
 
@@ -38,7 +37,7 @@ struct EncoderInfo {
 struct EncoderParameterItem {
   runtime::Text guid;
   uint32_t numberOfValues = 0;
-  uint32_t valueType = 0;  // the GDI+ encoder value type (1 byte ... 8 rational range)
+  EncoderValueType valueType = EncoderValueType::Byte;
   runtime::ByteSet value;
 };
 

@@ -2,6 +2,7 @@
 // the layer's value types, GDI+ start-up and shut-down, and text conversion.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -47,10 +48,17 @@ int WideLength(const runtime::ByteSet& wide);
 // The wide text's code units, or null for an empty set.
 const WCHAR* WideData(const runtime::ByteSet& wide);
 
+template <typename Wrapper>
+class SameKind;
+
 // Base of every wrapper: holds at most one GDI+ object. Wrappers are not copied; each belongs to the
-// routine or object that made it. Each class keeps a typed copy of the pointer (StoreNative).
+// routine or object that made it. Each class keeps a typed copy of the pointer (StoreNative) and
+// names the GDI+ type it holds as Native; a wrapper of an object the layer has no class for
+// (a matrix, a custom line cap) names none.
 class NativeWrapper {
  public:
+  using Native = void;
+
   NativeWrapper(const NativeWrapper&) = delete;
   NativeWrapper& operator=(const NativeWrapper&) = delete;
   virtual ~NativeWrapper() = default;
@@ -107,11 +115,11 @@ class NativeWrapper {
     return ok;
   }
   // into: the new pointer goes to `target`, replacing (without deleting) what it held.
-  template <typename Fn, typename... A>
-  static bool Into(NativeWrapper& target, Fn fn, A&&... args) {
+  template <typename Wrapper, typename Fn, typename... A>
+  static bool Into(SameKind<Wrapper> target, Fn fn, A&&... args) {
     void* pointer = nullptr;
     const bool ok = Record(flat::Invoke(fn, std::forward<A>(args)..., &pointer));
-    target.SetNative(pointer);
+    target.Get().SetNative(pointer);
     return ok;
   }
   // delete: no call (and no status) for an empty wrapper; else the call, then empty.
@@ -125,6 +133,23 @@ class NativeWrapper {
 
  private:
   void* native_ = nullptr;
+};
+
+// Where an operation puts a new GDI+ object of the kind a `Wrapper` holds: a Wrapper, or a class
+// derived from it that holds the same GDI+ type. A wrapper of another kind, or of a narrower one
+// (a Bitmap for any Image, a SolidBrush for any Brush), does not convert.
+template <typename Wrapper>
+class SameKind {
+ public:
+  // Implicit, so that callers pass the target wrapper itself.
+  template <std::derived_from<Wrapper> Target>
+    requires std::same_as<typename Target::Native, typename Wrapper::Native>
+  SameKind(Target& target) : target_(target) {}
+
+  [[nodiscard]] Wrapper& Get() const { return target_; }
+
+ private:
+  Wrapper& target_;
 };
 
 }  // namespace gdip

@@ -38,12 +38,14 @@ struct PathDataBlock {
 
 }  // namespace
 
-bool GraphicsPath::GdipCreatePath2(const PointsF& points, const Bytes& types, int32_t fillMode) {
+bool GraphicsPath::GdipCreatePath2(const PointsF& points, const PointTypes& types,
+                                   FillMode fillMode) {
   if (points.Count() != types.Count()) return RejectInvalidParameter();
   return Create(GDIP_FLAT(GdipCreatePath2), points.Data(), types.Data(), types.Count(), fillMode);
 }
 
-bool GraphicsPath::GdipCreatePath2I(const PointsI& points, const Bytes& types, int32_t fillMode) {
+bool GraphicsPath::GdipCreatePath2I(const PointsI& points, const PointTypes& types,
+                                    FillMode fillMode) {
   if (points.Count() != types.Count()) return RejectInvalidParameter();
   return Create(GDIP_FLAT(GdipCreatePath2I), points.Data(), types.Data(), points.Count(), fillMode);
 }
@@ -86,7 +88,7 @@ bool GraphicsPath::FillPerPoint(Array& array, std::optional<int32_t> count, Fn f
   return Action(fill, path_, array.Data(), array.Count());
 }
 
-bool GraphicsPath::GetPathTypes(Bytes& types, std::optional<int32_t> count) {
+bool GraphicsPath::GetPathTypes(PointTypes& types, std::optional<int32_t> count) {
   return FillPerPoint(types, count, GDIP_FLAT(GdipGetPathTypes));
 }
 
@@ -114,26 +116,26 @@ bool GraphicsPath::AddRoundRect(REAL x, REAL y, REAL width, REAL height, int32_t
 }
 
 bool GraphicsPath::GdipAddPathString(std::string_view text, const FontFamily& family,
-                                     int32_t emSize, const RectF& layout, int32_t style,
+                                     int32_t emSize, const RectF& layout, FontStyle style,
                                      const StringFormat& format) {
   return GdipAddPathString(ToWideText(text), family, emSize, layout, style, format);
 }
 
 bool GraphicsPath::GdipAddPathString(const runtime::ByteSet& wide, const FontFamily& family,
-                                     int32_t emSize, const RectF& layout, int32_t style,
+                                     int32_t emSize, const RectF& layout, FontStyle style,
                                      const StringFormat& format) {
   return Action(GDIP_FLAT(GdipAddPathString), path_, WideData(wide), WideLength(wide), family,
                 style, static_cast<REAL>(emSize), &layout, format);
 }
 
 bool GraphicsPath::GdipAddPathStringI(std::string_view text, const FontFamily& family,
-                                      int32_t emSize, const RectI& layout, int32_t style,
+                                      int32_t emSize, const RectI& layout, FontStyle style,
                                       const StringFormat& format) {
   return GdipAddPathStringI(ToWideText(text), family, emSize, layout, style, format);
 }
 
 bool GraphicsPath::GdipAddPathStringI(const runtime::ByteSet& wide, const FontFamily& family,
-                                      int32_t emSize, const RectI& layout, int32_t style,
+                                      int32_t emSize, const RectI& layout, FontStyle style,
                                       const StringFormat& format) {
   return Action(GDIP_FLAT(GdipAddPathStringI), path_, WideData(wide), WideLength(wide), family,
                 style, static_cast<REAL>(emSize), &layout, format);

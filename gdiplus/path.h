@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "gdiplus/modes.h"
 #include "gdiplus/native_wrapper.h"
 #include "gdiplus/rows.h"
 
@@ -14,26 +15,29 @@ class Graphics;
 class Pen;
 class StringFormat;
 
-// A path's points and their GDI+ point-type bytes, one per point.
+// A path's points and their types, one per point.
 struct PathData {
   int32_t Count = 0;
   PointsF Points;
-  Bytes Types;
+  PointTypes Types;
 };
 
 // Rows in the order of the operations; see rows.h for the kinds.
 #define GDIP_PATH_TABLE(ROW)                                                                       \
-  ROW(CREATE, GdipCreatePath, (int32_t fillMode GDIP_OPT(0)), (, fillMode))                        \
+  ROW(CREATE, GdipCreatePath, (FillMode fillMode GDIP_OPT(FillMode::Alternate)), (, fillMode))     \
   ROW(BY_HAND, GdipCreatePath2,                                                                    \
-    (const PointsF& points, const Bytes& types, int32_t fillMode GDIP_OPT(0)), ())                 \
+    (const PointsF& points, const PointTypes& types,                                               \
+     FillMode fillMode GDIP_OPT(FillMode::Alternate)), ())                                         \
   ROW(BY_HAND, GdipCreatePath2I,                                                                   \
-    (const PointsI& points, const Bytes& types, int32_t fillMode GDIP_OPT(0)), ())                 \
-  ROW(INTO, GdipClonePath, (NativeWrapper& target), ())                                            \
+    (const PointsI& points, const PointTypes& types,                                               \
+     FillMode fillMode GDIP_OPT(FillMode::Alternate)), ())                                         \
+  ROW(INTO, GdipClonePath, (SameKind<GraphicsPath> target), ())                                    \
   ROW(ACTION, GdipResetPath, (), ())                                                               \
-  ROW(GET_INT, GdipGetPathFillMode, (), ())                                                        \
-  ROW(ACTION, GdipSetPathFillMode, (int32_t fillMode), (, fillMode))                               \
+  ROW(GET_KIND(FillMode), GdipGetPathFillMode, (), ())                                             \
+  ROW(ACTION, GdipSetPathFillMode, (FillMode fillMode), (, fillMode))                              \
   ROW(BY_HAND, GetPathData, (PathData& data), ())                                                  \
-  ROW(BY_HAND, GetPathTypes, (Bytes& types, std::optional<int32_t> count GDIP_OPT(std::nullopt)),  \
+  ROW(BY_HAND, GetPathTypes,                                                                       \
+    (PointTypes& types, std::optional<int32_t> count GDIP_OPT(std::nullopt)),                      \
     ())                                                                                            \
   ROW(BY_HAND, GetPathPoints,                                                                      \
     (PointsF& points, std::optional<int32_t> count GDIP_OPT(std::nullopt)), ())                    \
@@ -108,16 +112,16 @@ struct PathData {
     (, other, connect))                                                                            \
   ROW(BY_HAND, GdipAddPathString,                                                                  \
     (std::string_view text, const FontFamily& family, int32_t emSize, const RectF& layout,         \
-     int32_t style, const StringFormat& format), ())                                               \
+     FontStyle style, const StringFormat& format), ())                                             \
   ROW(BY_HAND, GdipAddPathString,                                                                  \
     (const runtime::ByteSet& wide, const FontFamily& family, int32_t emSize,                       \
-     const RectF& layout, int32_t style, const StringFormat& format), ())                          \
+     const RectF& layout, FontStyle style, const StringFormat& format), ())                        \
   ROW(BY_HAND, GdipAddPathStringI,                                                                 \
     (std::string_view text, const FontFamily& family, int32_t emSize, const RectI& layout,         \
-     int32_t style, const StringFormat& format), ())                                               \
+     FontStyle style, const StringFormat& format), ())                                             \
   ROW(BY_HAND, GdipAddPathStringI,                                                                 \
     (const runtime::ByteSet& wide, const FontFamily& family, int32_t emSize,                       \
-     const RectI& layout, int32_t style, const StringFormat& format), ())                          \
+     const RectI& layout, FontStyle style, const StringFormat& format), ())                        \
   ROW(ACTION, GdipTransformPath, (const AnyWrapper& matrix), (, matrix))                           \
   ROW(BY_HAND_RECTF, GdipGetPathWorldBounds, (const AnyWrapper* matrix, const Pen* pen), ())       \
   ROW(BY_HAND_RECTI, GdipGetPathWorldBoundsI, (const AnyWrapper* matrix, const Pen* pen), ())      \
@@ -130,7 +134,7 @@ struct PathData {
     (, NativeOf(matrix), flatness))                                                                \
   ROW(ACTION, GdipWarpPath,                                                                        \
     (const PointsF& points, const RectF& source, const AnyWrapper* matrix,                         \
-     int32_t warpMode GDIP_OPT(0), REAL flatness GDIP_OPT(0.25f)),                                 \
+     WarpMode warpMode GDIP_OPT(WarpMode::Perspective), REAL flatness GDIP_OPT(0.25f)),            \
     (, NativeOf(matrix), points.Data(), points.Count(), source.X, source.Y, source.Width,          \
      source.Height, warpMode, flatness))                                                           \
   ROW(GET_INT, GdipGetPointCount, (), ())                                                          \
@@ -146,6 +150,8 @@ struct PathData {
 
 class GraphicsPath : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpPath;
+
   GraphicsPath() = default;
   ~GraphicsPath() override { GraphicsPath::Destroy(); }
 
@@ -157,7 +163,7 @@ class GraphicsPath : public NativeWrapper {
 #undef GDIP_OPT
 
  protected:
-  void StoreNative(void* pointer) override { path_ = static_cast<Gdiplus::GpPath*>(pointer); }
+  void StoreNative(void* pointer) override { path_ = static_cast<Native*>(pointer); }
 
  private:
   // GetPathTypes / GetPathPoints / GetPathPointsI: `count` or the path's point count, the array
@@ -165,7 +171,7 @@ class GraphicsPath : public NativeWrapper {
   template <typename Array, typename Fn>
   bool FillPerPoint(Array& array, std::optional<int32_t> count, Fn fill);
 
-  Gdiplus::GpPath* path_ = nullptr;
+  Native* path_ = nullptr;
 };
 
 }  // namespace gdip

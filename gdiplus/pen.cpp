@@ -11,13 +11,13 @@ GDIP_PEN_TABLE(GDIP_ROW)
 #undef GDIP_ROW
 #undef GDIP_OPT
 
-bool Pen::RotateAt(REAL angle, const PointF& centre, int32_t order) {
+bool Pen::RotateAt(REAL angle, const PointF& centre, MatrixOrder order) {
   return AboutCentre(
       centre, order, [&](REAL dx, REAL dy) { return GdipTranslatePenTransform(dx, dy, order); },
       [&] { return GdipRotatePenTransform(angle, order); });
 }
 
-bool Pen::ScaleAt(REAL sx, REAL sy, const PointF& centre, int32_t order) {
+bool Pen::ScaleAt(REAL sx, REAL sy, const PointF& centre, MatrixOrder order) {
   return AboutCentre(
       centre, order, [&](REAL dx, REAL dy) { return GdipTranslatePenTransform(dx, dy, order); },
       [&] { return GdipScalePenTransform(sx, sy, order); });

@@ -1,6 +1,7 @@
 // Regions: the Region wrapper.
 #pragma once
 
+#include "gdiplus/modes.h"
 #include "gdiplus/native_wrapper.h"
 #include "gdiplus/rows.h"
 
@@ -10,23 +11,27 @@ class Graphics;
 class GraphicsPath;
 
 // Rows in the order of the operations after the creation of an infinite region; see rows.h for
-// the kinds. Combinations intersect (mode 1) unless told otherwise.
+// the kinds. Combinations intersect unless told otherwise.
 #define GDIP_REGION_TABLE(ROW)                                                                     \
   ROW(CREATE, GdipCreateRegionRect, (const RectF& rect), (, &rect))                                \
   ROW(CREATE, GdipCreateRegionRectI, (const RectI& rect), (, &rect))                               \
   ROW(CREATE, GdipCreateRegionPath, (const GraphicsPath& path), (, path))                          \
   ROW(CREATE, GdipCreateRegionHrgn, (HRGN region), (, region))                                     \
   ROW(BY_HAND, GdipCreateRegionRgnData, (const runtime::ByteSet& data, int32_t size), ())          \
-  ROW(INTO, GdipCloneRegion, (NativeWrapper& target), ())                                          \
+  ROW(INTO, GdipCloneRegion, (SameKind<Region> target), ())                                        \
   ROW(ACTION, GdipSetInfinite, (), ())                                                             \
   ROW(ACTION, GdipSetEmpty, (), ())                                                                \
-  ROW(ACTION, GdipCombineRegionRect, (const RectF& rect, int32_t mode GDIP_OPT(1)),                \
+  ROW(ACTION, GdipCombineRegionRect,                                                               \
+    (const RectF& rect, CombineMode mode GDIP_OPT(CombineMode::Intersect)),                        \
     (, &rect, mode))                                                                               \
-  ROW(ACTION, GdipCombineRegionRectI, (const RectI& rect, int32_t mode GDIP_OPT(1)),               \
+  ROW(ACTION, GdipCombineRegionRectI,                                                              \
+    (const RectI& rect, CombineMode mode GDIP_OPT(CombineMode::Intersect)),                        \
     (, &rect, mode))                                                                               \
-  ROW(ACTION, GdipCombineRegionRegion, (const Region& other, int32_t mode GDIP_OPT(1)),            \
+  ROW(ACTION, GdipCombineRegionRegion,                                                             \
+    (const Region& other, CombineMode mode GDIP_OPT(CombineMode::Intersect)),                      \
     (, other, mode))                                                                               \
-  ROW(ACTION, GdipCombineRegionPath, (const GraphicsPath& path, int32_t mode GDIP_OPT(1)),         \
+  ROW(ACTION, GdipCombineRegionPath,                                                               \
+    (const GraphicsPath& path, CombineMode mode GDIP_OPT(CombineMode::Intersect)),                 \
     (, path, mode))                                                                                \
   ROW(ACTION, GdipTranslateRegion, (REAL dx, REAL dy), (, dx, dy))                                 \
   ROW(ACTION, GdipTranslateRegionI, (int32_t dx, int32_t dy), (, dx, dy))                          \
@@ -35,7 +40,7 @@ class GraphicsPath;
   ROW(VALUE_RECTI, GdipGetRegionBoundsI, (const Graphics* graphics), (, NativeOf(graphics)))       \
   ROW(GET_UINT, GdipGetRegionDataSize, (), ())                                                     \
   ROW(BY_HAND_BYTESET, GetRegionData, (uint32_t bufferSize, uint32_t& filled), ())                 \
-  ROW(GET_HRGN, GdipGetRegionHRgn, (const Graphics* graphics), (, NativeOf(graphics)))             \
+  ROW(OWNED_HRGN, GdipGetRegionHRgn, (const Graphics* graphics), (, NativeOf(graphics)))           \
   ROW(TEST, GdipIsEmptyRegion, (const Graphics* graphics), (, NativeOf(graphics)))                 \
   ROW(TEST, GdipIsInfiniteRegion, (const Graphics* graphics), (, NativeOf(graphics)))              \
   ROW(TEST, GdipIsEqualRegion, (const Region& other, const Graphics* graphics),                    \
@@ -54,6 +59,8 @@ class GraphicsPath;
 
 class Region : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpRegion;
+
   Region() = default;
   Region(Region&& other) noexcept { TakeFrom(other); }
   Region& operator=(Region&& other) noexcept {
@@ -74,14 +81,14 @@ class Region : public NativeWrapper {
 #undef GDIP_OPT
 
  protected:
-  void StoreNative(void* pointer) override { region_ = static_cast<Gdiplus::GpRegion*>(pointer); }
+  void StoreNative(void* pointer) override { region_ = static_cast<Native*>(pointer); }
 
  private:
   // GetRegionScans / GetRegionScansI: the scan count, the array resized to it and filled by `fill`.
   template <typename Array, typename Fn>
   int32_t FillScans(const AnyWrapper* matrix, Array& rects, Fn fill);
 
-  Gdiplus::GpRegion* region_ = nullptr;
+  Native* region_ = nullptr;
 };
 
 }  // namespace gdip

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+#include "gdiplus/modes.h"
 #include "gdiplus/native_wrapper.h"
 #include "runtime/counted_array.h"
+#include "runtime/scoped_gdi.h"
 
 namespace gdip {
 
@@ -15,7 +17,7 @@ using RectsF = runtime::CountedArray<RectF>;
 using RectsI = runtime::CountedArray<RectI>;
 using Reals = runtime::CountedArray<REAL>;
 using Colours = runtime::CountedArray<ARGB>;
-using Bytes = runtime::CountedArray<uint8_t>;
+using PointTypes = runtime::CountedArray<PathPointType>;
 // Matrices, custom line caps, image attributes, cached bitmaps and metafiles have no classes of
 // their own: any wrapper holding one serves.
 using AnyWrapper = NativeWrapper;
@@ -32,12 +34,11 @@ inline bool RejectInvalidParameter() {
   return false;
 }
 
-// A transform about a centre in three calls, every status stored, the last one deciding: with
-// order 0 (prepend) translate by the centre, apply, translate back; with any other order the
-// other way round.
+// A transform about a centre in three calls, every status stored, the last one deciding: prepended,
+// translate by the centre, apply, translate back; appended, the other way round.
 template <typename Translate, typename Apply>
-bool AboutCentre(const PointF& centre, int32_t order, Translate translate, Apply apply) {
-  const REAL sign = order != 0 ? -1.0f : 1.0f;
+bool AboutCentre(const PointF& centre, MatrixOrder order, Translate translate, Apply apply) {
+  const REAL sign = order != MatrixOrder::Prepend ? -1.0f : 1.0f;
   translate(sign * centre.X, sign * centre.Y);
   apply();
   return translate(-sign * centre.X, -sign * centre.Y);
@@ -62,8 +63,12 @@ int32_t CountThenFill(CountFn count, FillFn fill, Object* object, Arrays&... arr
 // that it appears in the declaration only; an operation on a const object writes `const` after its
 // parameters. Kinds: ACTION (true on success), TEST (output BOOL as bool), CREATE (the new object
 // replaces the wrapper's pointer; the arguments are the function's own), INTO (the new object goes
-// to the parameter `target`), GET_<type> / VALUE_<type> (the output, whatever the status), and
-// BY_HAND / BY_HAND_<type> for operations written out by hand (declared from the row only).
+// to the parameter `target`), GET_<type> / VALUE_<type> (the output, whatever the status),
+// GET_KIND(kind) (the output, whatever the status, as a named kind of gdiplus/modes.h),
+// OWNED_<type> (a new GDI handle in the owner that releases it; an empty owner on failure), and
+// BY_HAND / BY_HAND_<type> for operations written out by hand (declared from the row only). GET_HDC
+// gives the graphics' own device context, lent until it is handed back: its result is not to be
+// dropped.
 //
 // Expansions, each with GDIP_OPT(value) defined around it:
 // - in the class, operations defined there: GDIP_INLINE_ROW(pointer field, row...) (`= value`);
@@ -80,9 +85,10 @@ int32_t CountThenFill(CountFn count, FillFn fill, Object* object, Arrays&... arr
 #define GDIP_RESULT_GET_U16 uint16_t
 #define GDIP_RESULT_GET_REAL REAL
 #define GDIP_RESULT_GET_ARGB ARGB
-#define GDIP_RESULT_GET_HRGN HRGN
-#define GDIP_RESULT_GET_HDC HDC
-#define GDIP_RESULT_GET_HICON HICON
+#define GDIP_RESULT_GET_KIND(kind) kind
+#define GDIP_RESULT_GET_HDC [[nodiscard]] HDC
+#define GDIP_RESULT_OWNED_HRGN runtime::OwnedGdiObject<HRGN>
+#define GDIP_RESULT_OWNED_HICON runtime::OwnedIcon
 #define GDIP_RESULT_VALUE_POINTF PointF
 #define GDIP_RESULT_VALUE_POINTI PointI
 #define GDIP_RESULT_VALUE_RECTF RectF
@@ -104,9 +110,14 @@ int32_t CountThenFill(CountFn count, FillFn fill, Object* object, Arrays&... arr
 #define GDIP_BODY_GET_U16(name, self, args) GDIP_BODY_GET(uint16_t, name, self, args)
 #define GDIP_BODY_GET_REAL(name, self, args) GDIP_BODY_GET(REAL, name, self, args)
 #define GDIP_BODY_GET_ARGB(name, self, args) GDIP_BODY_GET(ARGB, name, self, args)
-#define GDIP_BODY_GET_HRGN(name, self, args) GDIP_BODY_GET(HRGN, name, self, args)
+// GDIP_BODY_GET_KIND(kind)(name, self, args): the kind first, then the row's arguments.
+#define GDIP_BODY_GET_KIND(kind) Get<kind> GDIP_GET_ARGUMENTS
+#define GDIP_GET_ARGUMENTS(name, self, args) (GDIP_FLAT(name), self GDIP_UNWRAP args)
 #define GDIP_BODY_GET_HDC(name, self, args) GDIP_BODY_GET(HDC, name, self, args)
-#define GDIP_BODY_GET_HICON(name, self, args) GDIP_BODY_GET(HICON, name, self, args)
+#define GDIP_BODY_OWNED_HRGN(name, self, args) \
+  GDIP_RESULT_OWNED_HRGN(GDIP_BODY_GET(HRGN, name, self, args))
+#define GDIP_BODY_OWNED_HICON(name, self, args) \
+  GDIP_RESULT_OWNED_HICON(GDIP_BODY_GET(HICON, name, self, args))
 #define GDIP_BODY_VALUE_POINTF(name, self, args) GDIP_BODY_GET(PointF, name, self, args)
 #define GDIP_BODY_VALUE_POINTI(name, self, args) GDIP_BODY_GET(PointI, name, self, args)
 #define GDIP_BODY_VALUE_RECTF(name, self, args) GDIP_BODY_GET(RectF, name, self, args)
@@ -125,9 +136,10 @@ int32_t CountThenFill(CountFn count, FillFn fill, Object* object, Arrays&... arr
 #define GDIP_FORM_GET_U16 GDIP_GENERATED
 #define GDIP_FORM_GET_REAL GDIP_GENERATED
 #define GDIP_FORM_GET_ARGB GDIP_GENERATED
-#define GDIP_FORM_GET_HRGN GDIP_GENERATED
+#define GDIP_FORM_GET_KIND(kind) GDIP_GENERATED
 #define GDIP_FORM_GET_HDC GDIP_GENERATED
-#define GDIP_FORM_GET_HICON GDIP_GENERATED
+#define GDIP_FORM_OWNED_HRGN GDIP_GENERATED
+#define GDIP_FORM_OWNED_HICON GDIP_GENERATED
 #define GDIP_FORM_VALUE_POINTF GDIP_GENERATED
 #define GDIP_FORM_VALUE_POINTI GDIP_GENERATED
 #define GDIP_FORM_VALUE_RECTF GDIP_GENERATED

@@ -11,7 +11,7 @@ int32_t StringFormat::GetTabStops(REAL& firstTabOffset, runtime::CountedArray<RE
   return count;
 }
 
-bool StringFormat::GetDigitSubstitution(int32_t& method, int32_t& language) {
+bool StringFormat::GetDigitSubstitution(StringDigitSubstitute& method, int32_t& language) {
   // GDI+ writes a 16-bit language: read into locals so that no stale high half survives.
   LANGID readLanguage = 0;
   Gdiplus::StringDigitSubstitute readMethod{};
@@ -19,7 +19,7 @@ bool StringFormat::GetDigitSubstitution(int32_t& method, int32_t& language) {
     return false;
   }
   language = readLanguage;
-  method = static_cast<int32_t>(readMethod);
+  method = static_cast<StringDigitSubstitute>(readMethod);
   return true;
 }
 

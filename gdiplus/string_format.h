@@ -1,6 +1,7 @@
 // String formats: the StringFormat wrapper (alignment, trimming, tab stops, measurable ranges).
 #pragma once
 
+#include "gdiplus/modes.h"
 #include "gdiplus/native_wrapper.h"
 #include "gdiplus/rows.h"
 #include "runtime/counted_array.h"
@@ -15,31 +16,35 @@ static_assert(sizeof(CharacterRange) == 8);
 
 // Rows in the order of the operations after the deletion; see rows.h for the kinds.
 #define GDIP_STRING_FORMAT_TABLE(ROW)                                                              \
-  ROW(CREATE, GdipCreateStringFormat, (int32_t flags GDIP_OPT(0), LANGID language GDIP_OPT(0)),    \
+  ROW(CREATE, GdipCreateStringFormat,                                                              \
+    (StringFormatFlags flags GDIP_OPT(StringFormatFlags::None), LANGID language GDIP_OPT(0)),      \
     (, flags, language))                                                                           \
   ROW(CREATE, GdipStringFormatGetGenericDefault, (), ())                                           \
   ROW(CREATE, GdipStringFormatGetGenericTypographic, (), ())                                       \
-  ROW(INTO, GdipCloneStringFormat, (StringFormat& target), ())                                     \
-  ROW(ACTION, GdipSetStringFormatFlags, (int32_t flags), (, flags))                                \
-  ROW(GET_INT, GdipGetStringFormatFlags, (), ())                                                   \
-  ROW(ACTION, GdipSetStringFormatAlign, (int32_t alignment), (, alignment))                        \
-  ROW(GET_INT, GdipGetStringFormatAlign, (), ())                                                   \
-  ROW(ACTION, GdipSetStringFormatLineAlign, (int32_t alignment), (, alignment))                    \
-  ROW(GET_INT, GdipGetStringFormatLineAlign, (), ())                                               \
-  ROW(ACTION, GdipSetStringFormatTrimming, (int32_t trimming), (, trimming))                       \
-  ROW(GET_INT, GdipGetStringFormatTrimming, (), ())                                                \
-  ROW(ACTION, GdipSetStringFormatHotkeyPrefix, (int32_t prefix), (, prefix))                       \
-  ROW(GET_INT, GdipGetStringFormatHotkeyPrefix, (), ())                                            \
+  ROW(INTO, GdipCloneStringFormat, (SameKind<StringFormat> target), ())                            \
+  ROW(ACTION, GdipSetStringFormatFlags, (StringFormatFlags flags), (, flags))                      \
+  ROW(GET_KIND(StringFormatFlags), GdipGetStringFormatFlags, (), ())                               \
+  ROW(ACTION, GdipSetStringFormatAlign, (StringAlignment alignment), (, alignment))                \
+  ROW(GET_KIND(StringAlignment), GdipGetStringFormatAlign, (), ())                                 \
+  ROW(ACTION, GdipSetStringFormatLineAlign, (StringAlignment alignment), (, alignment))            \
+  ROW(GET_KIND(StringAlignment), GdipGetStringFormatLineAlign, (), ())                             \
+  ROW(ACTION, GdipSetStringFormatTrimming, (StringTrimming trimming), (, trimming))                \
+  ROW(GET_KIND(StringTrimming), GdipGetStringFormatTrimming, (), ())                               \
+  ROW(ACTION, GdipSetStringFormatHotkeyPrefix, (HotkeyPrefix prefix), (, prefix))                  \
+  ROW(GET_KIND(HotkeyPrefix), GdipGetStringFormatHotkeyPrefix, (), ())                             \
   ROW(ACTION, GdipSetStringFormatTabStops,                                                         \
     (REAL firstTabOffset, const runtime::CountedArray<REAL>& tabStops),                            \
     (, firstTabOffset, tabStops.Count(), tabStops.Data()))                                         \
   /* GDI+ takes the language before the method */                                                  \
-  ROW(ACTION, GdipSetStringFormatDigitSubstitution, (int32_t method, LANGID language GDIP_OPT(0)), \
+  ROW(ACTION, GdipSetStringFormatDigitSubstitution,                                                \
+    (StringDigitSubstitute method, LANGID language GDIP_OPT(0)),                                   \
     (, language, method))                                                                          \
   ROW(GET_INT, GdipGetStringFormatMeasurableCharacterRangeCount, (), ())
 
 class StringFormat : public NativeWrapper {
  public:
+  using Native = Gdiplus::GpStringFormat;
+
   StringFormat() = default;
   ~StringFormat() override { StringFormat::Destroy(); }
 
@@ -56,15 +61,15 @@ class StringFormat : public NativeWrapper {
   // their number. When the number cannot be read, returns 0 and leaves both outputs alone.
   int32_t GetTabStops(REAL& firstTabOffset, runtime::CountedArray<REAL>& tabStops);
   // Reads the digit substitution method and its language; both stay as they were on failure.
-  bool GetDigitSubstitution(int32_t& method, int32_t& language);
+  bool GetDigitSubstitution(StringDigitSubstitute& method, int32_t& language);
   // The character ranges that GdipMeasureCharacterRanges (Graphics) measures.
   bool SetMeasurableCharacterRanges(const runtime::CountedArray<CharacterRange>& ranges);
 
  protected:
-  void StoreNative(void* pointer) override { format_ = static_cast<Gdiplus::GpStringFormat*>(pointer); }
+  void StoreNative(void* pointer) override { format_ = static_cast<Native*>(pointer); }
 
  private:
-  Gdiplus::GpStringFormat* format_ = nullptr;
+  Native* format_ = nullptr;
 };
 
 }  // namespace gdip

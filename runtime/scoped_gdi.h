@@ -1,4 +1,5 @@
-// Owning and scoped GDI helpers: an owned GDI object, a BeginPaint/EndPaint scope, a scoped selection.
+// Owning and scoped GDI helpers: an owned GDI object or icon, a BeginPaint/EndPaint scope, a scoped
+// selection.
 #pragma once
 
 #include <windows.h>
@@ -7,9 +8,19 @@
 
 namespace runtime {
 
-// The one owner of a GDI object (font, brush, pen, bitmap, region); deletes it when it goes.
-// Move-only; Get() lends the handle without giving up ownership.
-template <typename Handle>
+// How an owner lets its handle go: a GDI object is deleted, an icon (a USER object holding GDI
+// bitmaps of its own) destroyed.
+struct DeleteGdiObject {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+struct DestroyIconHandle {
+  void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+
+// The one owner of a GDI object (font, brush, pen, bitmap, region), or of an icon with
+// DestroyIconHandle; lets it go when it goes. Move-only; Get() lends the handle without giving up
+// ownership, Release() gives it up to a caller that hands it to its next owner.
+template <typename Handle, typename Free = DeleteGdiObject>
 class OwnedGdiObject {
  public:
   OwnedGdiObject() = default;
@@ -27,10 +38,12 @@ class OwnedGdiObject {
   ~OwnedGdiObject() { Delete(); }
 
   [[nodiscard]] Handle Get() const { return handle_; }
+  // The handle, which the caller now owns; this owner is left empty.
+  [[nodiscard]] Handle Release() { return std::exchange(handle_, nullptr); }
 
  private:
   void Delete() {
-    if (handle_) DeleteObject(handle_);
+    if (handle_) Free{}(handle_);
     handle_ = nullptr;
   }
 
@@ -39,6 +52,7 @@ class OwnedGdiObject {
 
 using OwnedFont = OwnedGdiObject<HFONT>;
 using OwnedBrush = OwnedGdiObject<HBRUSH>;
+using OwnedIcon = OwnedGdiObject<HICON, DestroyIconHandle>;
 
 // BeginPaint on construction, EndPaint on destruction.
 class ScopedPaint {

@@ -24,13 +24,6 @@ using gdip::REAL;
 // The focus glow of an ordinary push button keeps this colour whatever AccentColour is.
 constexpr COLORREF kFocusGlowColour = 0xDDCA22;
 
-// String alignments, trimming and font units of GDI+.
-constexpr int32_t kAlignNear = 0;
-constexpr int32_t kAlignCentre = 1;
-constexpr int32_t kTrimEllipsisCharacter = 3;
-constexpr int32_t kUnitWorld = 0;
-constexpr int32_t kUnitPixel = 2;
-
 // The fills and strokes the faces are built of, each with brushes and pens of its own.
 void Fill(gdip::Graphics& graphics, const gdip::GraphicsPath& path, const Gradient& gradient) {
   graphics.GdipFillPath(gradient, path);
@@ -71,10 +64,11 @@ class Picture {
 };
 
 // The caption of `entry` in its own font (size in `unit`) and the button's text colour, opaque.
-void DrawCaption(gdip::Graphics& graphics, const ButtonEntry& entry, int32_t unit,
+void DrawCaption(gdip::Graphics& graphics, const ButtonEntry& entry, gdip::Unit unit,
                  COLORREF textColour, const gdip::StringFormat& format, const gdip::RectF& layout) {
   gdip::Font font;
-  font.CreateFontByName(entry.fontFamily, static_cast<REAL>(entry.fontSize), entry.fontStyle, unit);
+  font.CreateFontByName(entry.fontFamily, static_cast<REAL>(entry.fontSize),
+                        static_cast<gdip::FontStyle>(entry.fontStyle), unit);
   gdip::SolidBrush brush;
   brush.GdipCreateSolidFill(ToArgb(textColour, 255, false));
   graphics.GdipDrawString(entry.caption, font, brush, layout, format);
@@ -191,9 +185,9 @@ void DrawPushButton(gdip::Graphics& graphics, const FaceInput& face) {
   }
   gdip::StringFormat format;
   format.GdipCreateStringFormat();
-  format.GdipSetStringFormatAlign(kAlignCentre);
-  format.GdipSetStringFormatLineAlign(kAlignCentre);
-  DrawCaption(graphics, face.entry, kUnitWorld, face.textColour, format,
+  format.GdipSetStringFormatAlign(gdip::StringAlignment::Centre);
+  format.GdipSetStringFormatLineAlign(gdip::StringAlignment::Centre);
+  DrawCaption(graphics, face.entry, gdip::Unit::World, face.textColour, format,
               {0, 2, static_cast<REAL>(face.width), static_cast<REAL>(face.height)});
 }
 
@@ -231,7 +225,7 @@ void DrawFlatPictureButton(gdip::Graphics& graphics, const FaceInput& face) {
   const REAL w = static_cast<REAL>(face.width), h = static_cast<REAL>(face.height);
   gdip::StringFormat format;
   format.GdipCreateStringFormat();
-  format.GdipSetStringFormatAlign(kAlignCentre);
+  format.GdipSetStringFormatAlign(gdip::StringAlignment::Centre);
   const bool hasPicture = !entry.pictures[0].Empty();
   const Picture picture(entry.pictures[0]);
   RECT client{};
@@ -239,23 +233,23 @@ void DrawFlatPictureButton(gdip::Graphics& graphics, const FaceInput& face) {
   gdip::RectF layout{0, 0, w, h};
 
   if (entry.pictureBeside && hasPicture) {
-    format.GdipSetStringFormatAlign(kAlignNear);
-    format.GdipSetStringFormatLineAlign(kAlignCentre);
+    format.GdipSetStringFormatAlign(gdip::StringAlignment::Near);
+    format.GdipSetStringFormatLineAlign(gdip::StringAlignment::Centre);
     const int side = static_cast<int>(client.bottom * 0.8);
     const REAL left = entry.caption.empty() ? (w - side) / 2 : 3;
     picture.Draw(graphics, left, (h - side) / 2, static_cast<REAL>(side), static_cast<REAL>(side));
     layout = {static_cast<REAL>(side + 5), 2, static_cast<REAL>(client.right - side - 7),
               static_cast<REAL>(client.bottom)};
   } else if (entry.pictureBeside) {
-    format.GdipSetStringFormatLineAlign(kAlignCentre);
+    format.GdipSetStringFormatLineAlign(gdip::StringAlignment::Centre);
   } else {
     const int side = static_cast<int>((face.height - entry.fontSize - 2) * 0.8);
     const REAL top = h * 0.05f;
     picture.Draw(graphics, (w - side) / 2, top, static_cast<REAL>(side), static_cast<REAL>(side));
-    format.GdipSetStringFormatTrimming(kTrimEllipsisCharacter);
+    format.GdipSetStringFormatTrimming(gdip::StringTrimming::EllipsisCharacter);
     layout = {0, side + top + 2, w, h - side};
   }
-  DrawCaption(graphics, entry, kUnitPixel, face.textColour, format, layout);
+  DrawCaption(graphics, entry, gdip::Unit::Pixel, face.textColour, format, layout);
 }
 
 // Kind 3 in a marked state: its own picture at (2, 2) when it has one, otherwise the normal picture

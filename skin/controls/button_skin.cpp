@@ -33,12 +33,6 @@ constexpr int kDefaultFontSize = 12;
 // The glow of a hovered radio button or check box keeps this colour whatever AccentColour is.
 constexpr COLORREF kGlowColour = 0xDDCA22;
 
-// GDI+ values used here.
-constexpr int32_t kSmoothingAntiAlias = 4;
-constexpr int32_t kAlignNear = 0;
-constexpr int32_t kAlignCentre = 1;
-constexpr int32_t kUnitPixel = 2;
-
 // ---- finding a button's entry ----
 
 // The entry of a registered button: Hw_FuID names its record, Hw_lbID its buttonList position; a
@@ -151,7 +145,7 @@ void DrawHoverTint(gdip::Graphics& graphics, const gdip::GraphicsPath& shape, RE
 
 // A ring with a shaded white disc, the hover tint on the disc, and a teal dot when checked.
 void DrawRadioLook(gdip::Graphics& graphics, HWND button, REAL height, bool hot) {
-  graphics.GdipSetSmoothingMode(kSmoothingAntiAlias);
+  graphics.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
   const REAL y0 = (height - 12) / 2;
   graphics.GdipDrawEllipse(Pen({0x000000, 200}), 2, y0, 12, 12);
 
@@ -196,12 +190,12 @@ void PaintChoice(HWND button, UINT state, DrawLook drawLook, REAL captionLeft, i
 
     const ButtonEntry& entry = EntryOf(button);
     gdip::Font font;
-    font.CreateFontByName(entry.fontFamily, static_cast<REAL>(entry.fontSize), entry.fontStyle,
-                          kUnitPixel);
+    font.CreateFontByName(entry.fontFamily, static_cast<REAL>(entry.fontSize),
+                          static_cast<gdip::FontStyle>(entry.fontStyle), gdip::Unit::Pixel);
     gdip::StringFormat format;
     format.GdipCreateStringFormat();
-    format.GdipSetStringFormatAlign(kAlignNear);
-    format.GdipSetStringFormatLineAlign(kAlignCentre);
+    format.GdipSetStringFormatAlign(gdip::StringAlignment::Near);
+    format.GdipSetStringFormatLineAlign(gdip::StringAlignment::Centre);
     gdip::SolidBrush brush;
     brush.GdipCreateSolidFill(ToArgb(ControlTextColour(button), 255, false));
     graphics.GdipDrawString(entry.caption, font, brush,
@@ -338,7 +332,7 @@ ControlFont ReadControlFont(HWND window) {
   gdip::Font font;
   if (!font.CreateFontFromHandle(dc.Get(), handle)) return result;
   result.size = static_cast<int>(font.GdipGetFontSize());
-  result.style = font.GdipGetFontStyle();
+  result.style = static_cast<int>(font.GdipGetFontStyle());
   gdip::FontFamily family;
   if (font.GdipGetFamily(family)) result.family = family.GetFamilyName();
   return result;

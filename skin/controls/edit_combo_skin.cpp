@@ -30,10 +30,6 @@ namespace {
 
 using gdip::REAL;
 
-// GDI+ clip combine modes.
-constexpr int32_t kCombineReplace = 0;
-constexpr int32_t kCombineXor = 3;
-
 // The key colour: pixels of this colour are left out when a combo box's picture is copied out.
 constexpr COLORREF kKeyColour = 0xFF00FF;
 
@@ -322,7 +318,7 @@ void CutOutChildren(gdip::Graphics& graphics, HWND box, LONG_PTR style) {
     RECT rect = RectInParent(child);
     if (IsClass(child, "ComboLBox")) InflateRect(&rect, -2, -2);
     graphics.GdipSetClipRectI(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                              kCombineReplace);
+                              gdip::CombineMode::Replace);
     graphics.GdipGraphicsClear(ToArgb(kKeyColour, 0, false));
     if (!everyChild) break;
   }
@@ -406,9 +402,9 @@ void PaintEditFrame(HWND window, bool focus, bool hot) {
     gdip::Graphics graphics;
     graphics.GdipCreateFromHDC(buffer.Get());
     // Only the ring between the window's edge and the framed area is drawn.
-    graphics.GdipSetClipRectI(0, 0, size.cx, size.cy, kCombineReplace);
+    graphics.GdipSetClipRectI(0, 0, size.cx, size.cy, gdip::CombineMode::Replace);
     graphics.GdipSetClipRectI(inner.left, inner.top, inner.right - inner.left,
-                              inner.bottom - inner.top, kCombineXor);
+                              inner.bottom - inner.top, gdip::CombineMode::Xor);
     if (ControlVeilGiven) {
       graphics.GdipFillRectangleI(Solid(Argb({0xFFFFFF, ControlVeilAlpha})), 0, 0, size.cx,
                                   size.cy);

@@ -33,9 +33,6 @@ constexpr int kSizingMargin = 5;
 // Item text read for painting, terminating zero included.
 constexpr int kItemTextBytes = 260;
 
-// GDI+ values used here.
-constexpr int32_t kTrimmingEllipsisCharacter = 3;
-
 HeaderEntry& EntryAt(int recordIndex, int position) {
   return WindowRegistry[recordIndex].headerList[position];
 }
@@ -70,27 +67,12 @@ void RegisterHeader(int recordIndex, HWND header, const ControlFont* listViewFon
 
 // ---- painting ----
 
-// An icon taken from an image list; destroyed when it goes.
-class OwnedIcon {
- public:
-  explicit OwnedIcon(HICON icon) : icon_(icon) {}
-  OwnedIcon(const OwnedIcon&) = delete;
-  OwnedIcon& operator=(const OwnedIcon&) = delete;
-  ~OwnedIcon() {
-    if (icon_) DestroyIcon(icon_);
-  }
-
-  [[nodiscard]] HICON Get() const { return icon_; }
-
- private:
-  HICON icon_;
-};
-
 // The font item texts are drawn in: the list view's font kept in the entry, or for a stand-alone
 // header its own font (the default GUI font when it has none).
 void MakeItemFont(gdip::Font& font, HWND header, const HeaderEntry& entry) {
   if (!entry.fontFamily.empty()) {
-    font.CreateFontByName(entry.fontFamily, static_cast<REAL>(entry.fontSize), entry.fontStyle);
+    font.CreateFontByName(entry.fontFamily, static_cast<REAL>(entry.fontSize),
+                          static_cast<gdip::FontStyle>(entry.fontStyle));
     return;
   }
   const auto own = reinterpret_cast<HFONT>(SendMessageA(header, WM_GETFONT, 0, 0));
@@ -180,7 +162,8 @@ void DrawItemContent(gdip::Graphics& graphics, const ItemPaint& paint, const REC
   gdip::Bitmap icon;
   int iconWidth = 0, iconHeight = 0;
   if (data.fmt & HDF_IMAGE) {
-    const OwnedIcon handle(ImageList_GetIcon(paint.entry.imageList, data.iImage, ILD_TRANSPARENT));
+    const runtime::OwnedIcon handle(
+        ImageList_GetIcon(paint.entry.imageList, data.iImage, ILD_TRANSPARENT));
     if (handle.Get() && icon.GdipCreateBitmapFromHICON(handle.Get())) {
       iconWidth = static_cast<int>(icon.GdipGetImageWidth());
       iconHeight = static_cast<int>(icon.GdipGetImageHeight());
@@ -195,7 +178,7 @@ void DrawItemContent(gdip::Graphics& graphics, const ItemPaint& paint, const REC
 
   gdip::StringFormat format;
   format.GdipCreateStringFormat();
-  format.GdipSetStringFormatTrimming(kTrimmingEllipsisCharacter);
+  format.GdipSetStringFormatTrimming(gdip::StringTrimming::EllipsisCharacter);
   gdip::SolidBrush ink;
   ink.GdipCreateSolidFill(ToArgb(0x000000, 255, false));
   graphics.GdipDrawString(text, paint.font, ink,
@@ -354,7 +337,7 @@ void PaintHeader(int recordIndex, int entry) {
 
 int MeasureTextWidth(const runtime::Text& text, const runtime::Text& family, int size, int style) {
   gdip::Font font;
-  font.CreateFontByName(family, static_cast<REAL>(size), style);
+  font.CreateFontByName(family, static_cast<REAL>(size), static_cast<gdip::FontStyle>(style));
   return MeasureWidth(text, font);
 }
 

@@ -32,10 +32,6 @@ constexpr COLORREF kKeyColour = RGB(0xFF, 0x00, 0xFF);
 constexpr int kAccentAlpha = 200;
 constexpr int kRestAlpha = 90;
 
-// GDI+ clip combination modes.
-constexpr int32_t kCombineReplace = 0;
-constexpr int32_t kCombineXor = 3;
-
 // List views with this style bit are left to the system.
 constexpr LONG_PTR kUnskinnedListViewStyle = 0x10;
 
@@ -100,8 +96,8 @@ void DrawFrame(gdip::Graphics& graphics, int width, int height, const RECT& inne
                bool focused) {
   const int innerWidth = inner.right - inner.left;
   const int innerHeight = inner.bottom - inner.top;
-  graphics.GdipSetClipRectI(0, 0, width, height, kCombineReplace);
-  graphics.GdipSetClipRectI(inner.left, inner.top, innerWidth, innerHeight, kCombineXor);
+  graphics.GdipSetClipRectI(0, 0, width, height, gdip::CombineMode::Replace);
+  graphics.GdipSetClipRectI(inner.left, inner.top, innerWidth, innerHeight, gdip::CombineMode::Xor);
   if (ControlVeilGiven) {
     gdip::SolidBrush veil;
     veil.GdipCreateSolidFill(ToArgb(0xFFFFFF, ControlVeilAlpha, true));
@@ -110,7 +106,8 @@ void DrawFrame(gdip::Graphics& graphics, int width, int height, const RECT& inne
     graphics.GdipGraphicsClear(ToArgb(0xFFFFFF, 255, true));
   }
   graphics.GdipResetClip();
-  graphics.GdipSetClipRectI(inner.left, inner.top, innerWidth, innerHeight, kCombineReplace);
+  graphics.GdipSetClipRectI(inner.left, inner.top, innerWidth, innerHeight,
+                            gdip::CombineMode::Replace);
   graphics.GdipGraphicsClear(ToArgb(kKeyColour, 255, true));
   graphics.GdipResetClip();
 

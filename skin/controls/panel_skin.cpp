@@ -37,8 +37,6 @@ constexpr void (*kControlInstallers[])(int recordIndex, HWND window) = {
     SkinProgressBars, SkinListControls,       SkinUpDowns,        SkinHeaders,
 };
 
-constexpr int32_t kUnitPixel = 2;
-
 // A group box's frame line runs this far below its top, through the middle of the caption.
 constexpr int kGroupBoxLineTop = 5;
 // A left- or right-aligned caption keeps this far from the box's edge.
@@ -299,7 +297,8 @@ void PaintGroupBox(int recordIndex, int position, HDC canvas) {
   FillBackgroundRect(box.window, canvas, under);
 
   gdip::Font font;
-  font.CreateFontByName(box.fontFamily, static_cast<REAL>(box.fontSize), box.fontStyle, kUnitPixel);
+  font.CreateFontByName(box.fontFamily, static_cast<REAL>(box.fontSize),
+                        static_cast<gdip::FontStyle>(box.fontStyle), gdip::Unit::Pixel);
   // The text is laid out without a width limit: the measured width drops its fraction, and the
   // last glyph must not wrap or fall away for the missing part.
   gdip::StringFormat format;

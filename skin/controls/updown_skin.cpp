@@ -24,10 +24,6 @@ namespace {
 
 using gdip::REAL;
 
-// GDI+ values used here.
-constexpr int32_t kSmoothingAntiAlias = 4;
-constexpr int32_t kCompositingHighQuality = 2;
-
 // Corner size of the plate and of each half.
 constexpr int kCorner = 3;
 
@@ -201,8 +197,8 @@ void PaintUpDown(int recordIndex, int entry, std::optional<bool> hot, std::optio
   {
     gdip::Graphics graphics;
     graphics.GdipCreateFromHDC(buffer.Get());
-    graphics.GdipSetSmoothingMode(kSmoothingAntiAlias);
-    graphics.GdipSetCompositingQuality(kCompositingHighQuality);
+    graphics.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
+    graphics.GdipSetCompositingQuality(gdip::CompositingQuality::HighQuality);
 
     gdip::SolidBrush plate;
     plate.GdipCreateSolidFill(Argb({0xFFFFFF, 160}));

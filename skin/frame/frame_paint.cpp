@@ -43,8 +43,9 @@ constexpr int kTextIndent = 20;
 // previous frame's bitmap every later time (deleted). A zero-sized client area makes no bitmap:
 // the back buffer then keeps the one it has.
 void ReplaceFrameBitmap(const SkinWindowRecord& record, int width, int height) {
-  const HBITMAP bitmap = NewArgbBitmap(width, height);
-  if (!bitmap) return;
+  runtime::OwnedGdiObject<HBITMAP> owned = NewArgbBitmap(width, height);
+  if (!owned.Get()) return;
+  const HBITMAP bitmap = owned.Release();  // the back buffer holds it from here on
   const HGDIOBJ displaced = SelectObject(record.backBufferDc, bitmap);
   if (!GetPropA(record.window, property::Ck_Ycjdx)) {
     SetPropA(record.window, property::Ck_Ycjdx, displaced);
@@ -70,7 +71,7 @@ void RenewSnapshot(SnapshotSlot slot, HDC backBuffer, int x, int y, int width, i
   }
   if (slot.bitmap) DeleteObject(slot.bitmap);
   slot.dc = CreateCompatibleDC(nullptr);
-  slot.bitmap = NewArgbBitmap(width, height);
+  slot.bitmap = NewArgbBitmap(width, height).Release();  // the record holds it
   slot.displaced = slot.bitmap ? SelectObject(slot.dc, slot.bitmap) : nullptr;
   BitBlt(slot.dc, 0, 0, width, height, backBuffer, x, y, SRCCOPY);
 }
@@ -149,7 +150,7 @@ const gdip::Bitmap* BackgroundPictureOf(PictureCache& pictures, int recordIndex,
     graphics.GdipGetImageGraphicsContext(*strip);
     for (int x = 0; x < stripWidth; x += tileWidth) {
       graphics.DrawImageStretched(tile, x, 0, tileWidth, tileHeight);
-      tile.GdipImageRotateFlip(4);  // RotateNoneFlipX
+      tile.GdipImageRotateFlip(gdip::RotateFlip::RotateNoneFlipX);
     }
   }
   return pictures.Keep(bytes, stripWidth, std::move(strip));
@@ -190,11 +191,12 @@ void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, st
                     const gdip::RectF& layout) {
   gdip::Font font;
   font.CreateFontByName(record.captionFontName, static_cast<REAL>(record.captionFontSize),
-                        record.captionBold ? 1 : 0, 0);
+                        record.captionBold ? gdip::FontStyle::Bold : gdip::FontStyle::Regular,
+                        gdip::Unit::World);
   gdip::StringFormat format;
   format.GdipCreateStringFormat();
-  format.GdipSetStringFormatAlign(0);
-  format.GdipSetStringFormatLineAlign(0);
+  format.GdipSetStringFormatAlign(gdip::StringAlignment::Near);
+  format.GdipSetStringFormatLineAlign(gdip::StringAlignment::Near);
   gdip::SolidBrush shadow;
   shadow.GdipCreateSolidFill(ToArgb(record.captionShadowColour, 150, true));
   const gdip::PointF offsets[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -275,7 +277,8 @@ void PaintWindowBackground(const FrameShared& shared, int recordIndex, gdip::Gra
   gdip::GraphicsPath outline;
   outline.GdipCreatePath();
   AddRoundedRectangle(outline, 0, 0, width, height, kOutlineCorner);
-  graphics.GdipSetClipPath(outline, 0);  // replace; stays for everything drawn after
+  // Stays for everything drawn after.
+  graphics.GdipSetClipPath(outline, gdip::CombineMode::Replace);
 
   const bool ownPicture = !record.picture.Empty();
   gdip::SolidBrush fill;

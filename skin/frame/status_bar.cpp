@@ -46,7 +46,7 @@ void LayOutPanes(SkinWindowRecord& record, const RECT& client, int grip) {
 struct PaneFont {
   explicit PaneFont(const SkinWindowRecord& record) {
     font.CreateFontByName(record.statusFontName, static_cast<gdip::REAL>(record.statusFontSize),
-                          0, 2);
+                          gdip::FontStyle::Regular, gdip::Unit::Pixel);
     format.GdipCreateStringFormat();
   }
   gdip::Font font;
@@ -76,10 +76,10 @@ void DrawGlowText(gdip::Graphics& target, const SkinWindowRecord& record, std::s
   {
     gdip::Graphics graphics;
     graphics.GdipGetImageGraphicsContext(sharp);
-    graphics.GdipSetSmoothingMode(4);
-    graphics.GdipSetCompositingQuality(3);
-    graphics.GdipSetInterpolationMode(7);
-    graphics.GdipSetPixelOffsetMode(3);
+    graphics.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
+    graphics.GdipSetCompositingQuality(gdip::CompositingQuality::GammaCorrected);
+    graphics.GdipSetInterpolationMode(gdip::InterpolationMode::HighQualityBicubic);
+    graphics.GdipSetPixelOffsetMode(gdip::PixelOffsetMode::None);
     DrawPaneText(graphics, record, text, glow, glowLayout);
   }
 
@@ -90,9 +90,9 @@ void DrawGlowText(gdip::Graphics& target, const SkinWindowRecord& record, std::s
   {
     gdip::Graphics graphics;
     graphics.GdipGetImageGraphicsContext(small);
-    graphics.GdipSetInterpolationMode(7);
-    graphics.GdipSetCompositingQuality(2);
-    graphics.GdipSetPixelOffsetMode(3);
+    graphics.GdipSetInterpolationMode(gdip::InterpolationMode::HighQualityBicubic);
+    graphics.GdipSetCompositingQuality(gdip::CompositingQuality::HighQuality);
+    graphics.GdipSetPixelOffsetMode(gdip::PixelOffsetMode::None);
     graphics.DrawImageStretched(sharp, 0, 0, smallWidth, smallHeight);
   }
 
@@ -101,9 +101,9 @@ void DrawGlowText(gdip::Graphics& target, const SkinWindowRecord& record, std::s
   {
     gdip::Graphics graphics;
     graphics.GdipGetImageGraphicsContext(blurred);
-    graphics.GdipSetCompositingQuality(3);
-    graphics.GdipSetInterpolationMode(7);
-    graphics.GdipSetSmoothingMode(4);
+    graphics.GdipSetCompositingQuality(gdip::CompositingQuality::GammaCorrected);
+    graphics.GdipSetInterpolationMode(gdip::InterpolationMode::HighQualityBicubic);
+    graphics.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
     graphics.DrawImageStretched(small, 0, 0, width, height);
     const gdip::ARGB ring = ToArgb(record.statusHaloColour, 60, true);
     const gdip::PointF ringOrigins[] = {
@@ -114,7 +114,7 @@ void DrawGlowText(gdip::Graphics& target, const SkinWindowRecord& record, std::s
     }
   }
 
-  target.GdipSetSmoothingMode(4);
+  target.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
   target.GdipDrawImage(blurred, layout.X - d / 2, layout.Y - 0.6f * d);
   DrawPaneText(target, record, text, ToArgb(record.statusTextColour, 255, false), layout);
 }

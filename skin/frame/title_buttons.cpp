@@ -186,7 +186,7 @@ void PaintTitleButton(const FrameShared& shared, int recordIndex, int k, gdip::G
   gdip::Graphics own;
   if (!graphics) {
     own.GdipCreateFromHDC(record.backBufferDc);
-    own.GdipSetSmoothingMode(4);  // anti-alias
+    own.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
     graphics = &own;
   }
   PaintTitleButtonHover(recordIndex, k, *graphics, hoverAlpha);

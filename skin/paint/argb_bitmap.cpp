@@ -5,7 +5,7 @@
 
 namespace skin {
 
-HBITMAP NewArgbBitmap(int width, int height) {
+runtime::OwnedGdiObject<HBITMAP> NewArgbBitmap(int width, int height) {
   gdip::Bitmap canvas;
   canvas.CreateBitmap(width, height);
   return canvas.GdipCreateHBITMAPFromBitmap(0);

@@ -2,6 +2,7 @@
 #include "skin/paint/compose_background.h"
 
 #include "gdiplus/graphics.h"
+#include "runtime/scoped_gdi.h"
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
@@ -17,18 +18,16 @@ namespace {
 // A MemoryDcTable DC holding a fully transparent 32-bit ARGB bitmap of width x height; null, with
 // nothing listed or left behind, when no DC can be made.
 HDC NewMemoryDc(int width, int height) {
-  HBITMAP bitmap = nullptr;
+  runtime::OwnedGdiObject<HBITMAP> bitmap;
   {
     gdip::Bitmap canvas;
     canvas.CreateBitmap(width, height);
     bitmap = canvas.GdipCreateHBITMAPFromBitmap(0);
   }
   HDC dc = CreateCompatibleDC(nullptr);
-  if (!dc) {
-    if (bitmap) DeleteObject(bitmap);
-    return nullptr;
-  }
-  RegisterMemoryDc(dc, bitmap, bitmap ? SelectObject(dc, bitmap) : nullptr);
+  if (!dc) return nullptr;  // the bitmap goes with its owner
+  const HGDIOBJ displaced = bitmap.Get() ? SelectObject(dc, bitmap.Get()) : nullptr;
+  RegisterMemoryDc(dc, bitmap.Release(), displaced);  // deleted with the DC
   return dc;
 }
 

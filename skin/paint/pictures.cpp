@@ -88,7 +88,7 @@ runtime::ByteSet FadePictureEdges(const runtime::ByteSet& bytes, const runtime::
   {
     gdip::Graphics graphics;
     graphics.GdipGetImageGraphicsContext(canvas);
-    graphics.GdipSetCompositingQuality(3);  // high quality
+    graphics.GdipSetCompositingQuality(gdip::CompositingQuality::GammaCorrected);
     graphics.DrawImageStretched(picture, 0, 0, width, height);
 
     // The band is 0.3 of the width, whole pixels, for the bottom band as much as for the side.

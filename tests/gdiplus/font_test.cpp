@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "gdiplus/font_collection.h"
@@ -24,7 +25,8 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Gdiplus
 const char kSongTi[] = "\xCB\xCE\xCC\xE5";
 const char kShi[] = "\xCA\xC7";
 const char kBu[] = "\xB2\xBB";
-constexpr int32_t kPixel = 2;  // GDI+ unit
+constexpr Unit kPixel = Unit::Pixel;
+constexpr FontStyle kRegular = FontStyle::Regular;
 
 // The family's UTF-16 name as the ANSI code page spells it.
 std::string AnsiName(const runtime::ByteSet& wide) {
@@ -54,7 +56,7 @@ TEST(Font, CreateFontByNameFindsInstalledFamiliesOnly) {
   for (const Case c : {Case{kSongTi, true}, Case{"Tahoma", true}, Case{"Quizmoor No Such Face", false}}) {
     SCOPED_TRACE(c.name);
     Font font;
-    EXPECT_EQ(font.CreateFontByName(c.name, 12, 0, kPixel), c.made);
+    EXPECT_EQ(font.CreateFontByName(c.name, 12, kRegular, kPixel), c.made);
     if (!c.made) {
       EXPECT_EQ(font.GetNative(), nullptr);
       EXPECT_NE(LastGdipStatus, kOk);
@@ -68,7 +70,7 @@ TEST(Font, CreateFontByNameFindsInstalledFamiliesOnly) {
 
 TEST(FontFamily, FamilyNamesReadBackThroughTheAnsiCodePage) {
   Font font;
-  ASSERT_TRUE(font.CreateFontByName(kSongTi, 12, 0, kPixel));
+  ASSERT_TRUE(font.CreateFontByName(kSongTi, 12, kRegular, kPixel));
   FontFamily family;
   ASSERT_TRUE(font.GdipGetFamily(family));
 
@@ -116,12 +118,12 @@ TEST(FontFamily, GenericFamiliesHaveNamesAndMetrics) {
       continue;
     }
     EXPECT_FALSE(family.GetFamilyName().empty());
-    EXPECT_TRUE(family.GdipIsStyleAvailable(0));
-    const uint16_t em = family.GdipGetEmHeight(0);
+    EXPECT_TRUE(family.GdipIsStyleAvailable(kRegular));
+    const uint16_t em = family.GdipGetEmHeight(kRegular);
     EXPECT_GT(em, 0);
-    EXPECT_GT(family.GdipGetCellAscent(0), 0);
-    EXPECT_GT(family.GdipGetCellDescent(0), 0);
-    EXPECT_GE(family.GdipGetLineSpacing(0), em);
+    EXPECT_GT(family.GdipGetCellAscent(kRegular), 0);
+    EXPECT_GT(family.GdipGetCellDescent(kRegular), 0);
+    EXPECT_GE(family.GdipGetLineSpacing(kRegular), em);
 
     // A clone is a family of its own: it outlives the original.
     FontFamily copy;
@@ -260,7 +262,7 @@ TEST(Font, CompositeCreationsReleaseTheirBuffersAndContexts) {
   const auto makeAll = [&] {
     Font stock, named, fromDc, fallback;
     ASSERT_TRUE(stock.CreateDefaultFont());
-    ASSERT_TRUE(named.CreateFontByName("Tahoma", 12, 0, kPixel));
+    ASSERT_TRUE(named.CreateFontByName("Tahoma", 12, kRegular, kPixel));
     ASSERT_TRUE(fromDc.CreateFontFromHandle(surface.Dc(), static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
     ASSERT_TRUE(fallback.CreateFontFromHandle(surface.Dc(), notAFont));
   };
@@ -279,7 +281,7 @@ class TextOnDib : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(graphics.GdipCreateFromHDC(surface.Dc()));
     ASSERT_TRUE(graphics.GdipGraphicsClear(kPaper));
-    ASSERT_TRUE(font.CreateFontByName(kSongTi, 12, 0, kPixel));
+    ASSERT_TRUE(font.CreateFontByName(kSongTi, 12, kRegular, kPixel));
     ASSERT_TRUE(format.GdipCreateStringFormat());
     ASSERT_TRUE(ink.GdipCreateSolidFill(0xFF000000));
   }
@@ -323,39 +325,44 @@ TEST_F(TextOnDib, LongerTextMeasuresWider) {
 TEST(StringFormat, SettingsReadBack) {
   StringFormat format;
   ASSERT_TRUE(format.GdipCreateStringFormat());
-  using Set = bool (StringFormat::*)(int32_t);
-  using Get = int32_t (StringFormat::*)();
+  // Each setting: set to its value, then read back through its getter.
   struct Case {
     const char* what;
-    Set set;
-    Get get;
-    int32_t value;
+    std::function<bool(StringFormat&)> set;
+    std::function<bool(StringFormat&)> readsBack;
+  };
+  const auto setting = [](const char* what, auto set, auto get, auto value) {
+    return Case{what, [=](StringFormat& f) { return (f.*set)(value); },
+                [=](StringFormat& f) { return (f.*get)() == value; }};
   };
   const Case cases[] = {
-      {"align far", &StringFormat::GdipSetStringFormatAlign, &StringFormat::GdipGetStringFormatAlign, 2},
-      {"align centre", &StringFormat::GdipSetStringFormatAlign, &StringFormat::GdipGetStringFormatAlign, 1},
-      {"line align centre", &StringFormat::GdipSetStringFormatLineAlign,
-       &StringFormat::GdipGetStringFormatLineAlign, 1},
-      {"ellipsis at the character", &StringFormat::GdipSetStringFormatTrimming,
-       &StringFormat::GdipGetStringFormatTrimming, 3},
-      {"hotkey prefix shown", &StringFormat::GdipSetStringFormatHotkeyPrefix,
-       &StringFormat::GdipGetStringFormatHotkeyPrefix, 1},
-      {"no wrap", &StringFormat::GdipSetStringFormatFlags, &StringFormat::GdipGetStringFormatFlags, 0x1000},
+      setting("align far", &StringFormat::GdipSetStringFormatAlign,
+              &StringFormat::GdipGetStringFormatAlign, StringAlignment::Far),
+      setting("align centre", &StringFormat::GdipSetStringFormatAlign,
+              &StringFormat::GdipGetStringFormatAlign, StringAlignment::Centre),
+      setting("line align centre", &StringFormat::GdipSetStringFormatLineAlign,
+              &StringFormat::GdipGetStringFormatLineAlign, StringAlignment::Centre),
+      setting("ellipsis at the character", &StringFormat::GdipSetStringFormatTrimming,
+              &StringFormat::GdipGetStringFormatTrimming, StringTrimming::EllipsisCharacter),
+      setting("hotkey prefix shown", &StringFormat::GdipSetStringFormatHotkeyPrefix,
+              &StringFormat::GdipGetStringFormatHotkeyPrefix, HotkeyPrefix::Show),
+      setting("no wrap", &StringFormat::GdipSetStringFormatFlags,
+              &StringFormat::GdipGetStringFormatFlags, StringFormatFlags::NoWrap),
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_TRUE((format.*c.set)(c.value));
-    EXPECT_EQ((format.*c.get)(), c.value);
+    EXPECT_TRUE(c.set(format));
+    EXPECT_TRUE(c.readsBack(format));
   }
 
   StringFormat copy;
   ASSERT_TRUE(format.GdipCloneStringFormat(copy));
   EXPECT_TRUE(format.GdipDeleteStringFormat());
-  EXPECT_EQ(copy.GdipGetStringFormatTrimming(), 3);
-  EXPECT_EQ(copy.GdipGetStringFormatFlags(), 0x1000);
+  EXPECT_EQ(copy.GdipGetStringFormatTrimming(), StringTrimming::EllipsisCharacter);
+  EXPECT_EQ(copy.GdipGetStringFormatFlags(), StringFormatFlags::NoWrap);
 
   // Getters on an empty wrapper return 0 and leave GDI+'s status.
-  EXPECT_EQ(format.GdipGetStringFormatAlign(), 0);
+  EXPECT_EQ(format.GdipGetStringFormatAlign(), StringAlignment::Near);
   EXPECT_EQ(LastGdipStatus, kInvalidParameter);
 }
 
@@ -389,10 +396,13 @@ TEST(StringFormat, DigitSubstitutionReadsBackWholeValues) {
   StringFormat format;
   ASSERT_TRUE(format.GdipCreateStringFormat());
   constexpr LANGID kChinese = 0x0804;
-  ASSERT_TRUE(format.GdipSetStringFormatDigitSubstitution(2, kChinese));
-  int32_t method = -1, language = -1;  // stale high halves must not survive
+  ASSERT_TRUE(
+      format.GdipSetStringFormatDigitSubstitution(StringDigitSubstitute::National, kChinese));
+  // Stale high halves must not survive.
+  auto method = static_cast<StringDigitSubstitute>(-1);
+  int32_t language = -1;
   ASSERT_TRUE(format.GetDigitSubstitution(method, language));
-  EXPECT_EQ(method, 2);
+  EXPECT_EQ(method, StringDigitSubstitute::National);
   EXPECT_EQ(language, kChinese);
 }
 

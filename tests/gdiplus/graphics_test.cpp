@@ -109,8 +109,8 @@ TEST_F(GraphicsOnDib, EmptyArraysPassANullBlockAndGdiplusRejectsThem) {
 TEST_F(GraphicsOnDib, TransformPointsUpdatesTheCallersArray) {
   ASSERT_TRUE(graphics.GdipTranslateWorldTransform(5, 7));
   PointsF points{{1, 2}, {3, 4}};
-  // World (0) to device (2) space.
-  ASSERT_TRUE(graphics.GdipTransformPoints(2, 0, points));
+  ASSERT_TRUE(
+      graphics.GdipTransformPoints(CoordinateSpace::Device, CoordinateSpace::World, points));
   EXPECT_FLOAT_EQ(points[1].X, 6);
   EXPECT_FLOAT_EQ(points[1].Y, 9);
   EXPECT_FLOAT_EQ(points[2].X, 8);
@@ -120,16 +120,19 @@ TEST_F(GraphicsOnDib, TransformPointsUpdatesTheCallersArray) {
 TEST_F(GraphicsOnDib, ScaleAndRotateAboutACentreAgreeForBothOrders) {
   struct Case {
     bool rotate;
-    int32_t order;
+    MatrixOrder order;
   };
-  for (const Case c : {Case{false, 0}, Case{false, 1}, Case{true, 0}, Case{true, 1}}) {
-    SCOPED_TRACE(testing::Message() << "rotate " << c.rotate << " order " << c.order);
+  for (const Case c : {Case{false, MatrixOrder::Prepend}, Case{false, MatrixOrder::Append},
+                       Case{true, MatrixOrder::Prepend}, Case{true, MatrixOrder::Append}}) {
+    SCOPED_TRACE(testing::Message() << "rotate " << c.rotate << ", "
+                                    << (c.order == MatrixOrder::Prepend ? "prepend" : "append"));
     ASSERT_TRUE(graphics.GdipResetWorldTransform());
     const PointF centre{10, 10};
     ASSERT_TRUE(c.rotate ? graphics.RotateAt(90, centre, c.order)
                          : graphics.ScaleAt(2, 3, centre, c.order));
     PointsF points{{10, 10}, {11, 11}};
-    ASSERT_TRUE(graphics.GdipTransformPoints(2, 0, points));
+    ASSERT_TRUE(
+        graphics.GdipTransformPoints(CoordinateSpace::Device, CoordinateSpace::World, points));
     // The centre stays put.
     EXPECT_NEAR(points[1].X, 10, 1e-4);
     EXPECT_NEAR(points[1].Y, 10, 1e-4);

@@ -1,14 +1,17 @@
 // Images and bitmaps: memory streams, encoding to and loading from bytes, encoder lookup, GUID text,
-// bad picture bytes, GDI bitmaps made from bitmaps, rotation.
+// bad picture bytes, GDI bitmaps, icons and regions handed out in their owners, rotation.
 #include "gdiplus/image.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "gdiplus/encoders.h"
 #include "gdiplus/guid_text.h"
+#include "gdiplus/region.h"
 #include "runtime/scoped_gdi.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/support/gdi_objects.h"
@@ -190,10 +193,10 @@ TEST(ImageBytes, PngRoundTripKeepsEveryPixel) {
   EXPECT_EQ(size.Width, 8.0f);
   EXPECT_EQ(size.Height, 6.0f);
   RectF bounds;
-  int32_t unit = -1;
+  auto unit = static_cast<Unit>(-1);
   EXPECT_EQ(image.GdipGetImageBounds(bounds, unit), kOk);
   EXPECT_EQ(bounds.Width, 8.0f);
-  EXPECT_EQ(unit, 2);  // pixels
+  EXPECT_EQ(unit, Unit::Pixel);
 }
 
 TEST(ImageBytes, WithoutAFormatAJpegIsEncodedAsJpegAgain) {
@@ -335,12 +338,12 @@ TEST(ImageFrames, AStillPictureHasOnePageAndNoDelays) {
 TEST(BitmapGdi, GdiBitmapsMadeFromBitmapsAreAllReleased) {
   Bitmap bitmap;
   Draw(bitmap, 4, 4);
-  { const runtime::OwnedGdiObject<HBITMAP> firstUse(bitmap.GdipCreateHBITMAPFromBitmap(0xFF000000)); }
+  { const auto firstUse = bitmap.GdipCreateHBITMAPFromBitmap(0xFF000000); }
   const int before = test_support::LiveGdiObjects();
   // More rounds than a process can hold GDI objects (10000 on Windows; about 65000 in wine): a GDI
   // object left behind by each round fills them up.
   for (int i = 0; i < 70000; ++i) {
-    const runtime::OwnedGdiObject<HBITMAP> gdiBitmap(bitmap.GdipCreateHBITMAPFromBitmap(0xFF000000));
+    const auto gdiBitmap = bitmap.GdipCreateHBITMAPFromBitmap(0xFF000000);
     ASSERT_NE(gdiBitmap.Get(), nullptr) << "round " << i << ", status " << LastGdipStatus;
     if (i == 0) {
       BITMAP info{};
@@ -354,18 +357,95 @@ TEST(BitmapGdi, GdiBitmapsMadeFromBitmapsAreAllReleased) {
   EXPECT_EQ(test_support::LiveGdiObjects(), before);
 }
 
+// A clone goes into a wrapper of its source's kind only: an image into an Image, a bitmap into a
+// Bitmap (or a class of its own built on one).
+template <typename Source, typename Target>
+concept ImageClonesInto = requires(const Source& source, Target& target) {
+  source.GdipCloneImage(target);
+};
+template <typename Target>
+concept AreaClonesInto = requires(const Bitmap& source, Target& target) {
+  source.GdipCloneBitmapAreaI(RectI{}, PixelFormat::Argb32, target);
+};
+class OwnBitmap : public Bitmap {};
+static_assert(ImageClonesInto<Image, Image> && ImageClonesInto<Bitmap, Bitmap> &&
+              ImageClonesInto<Bitmap, OwnBitmap> && !ImageClonesInto<Image, Bitmap> &&
+              !ImageClonesInto<Bitmap, Image>);
+static_assert(AreaClonesInto<Bitmap> && !AreaClonesInto<Image>);
+
+TEST(OwnedHandles, WhatTheLayerMakesIsAliveWhileHeldAndGoesWithItsOwner) {
+  Bitmap bitmap;
+  Draw(bitmap, 4, 4);
+  Region region;
+  ASSERT_TRUE(region.GdipCreateRegionRectI({1, 2, 3, 4}));
+  int whileHeld = 0;
+  // Each makes one handle in its owner, notes the live GDI objects while the owner holds it and
+  // says whether the handle is what was asked for; the owner is gone when it returns.
+  const std::pair<const char*, std::function<bool()>> makers[] = {
+      {"GDI bitmap",
+       [&] {
+         const auto owner = bitmap.GdipCreateHBITMAPFromBitmap(0xFF000000);
+         whileHeld = test_support::LiveGdiObjects();
+         return GetObjectType(owner.Get()) == OBJ_BITMAP;
+       }},
+      {"icon",
+       [&] {
+         const runtime::OwnedIcon owner = bitmap.GdipCreateHICONFromBitmap();
+         whileHeld = test_support::LiveGdiObjects();
+         return owner.Get() != nullptr;
+       }},
+      {"region",
+       [&] {
+         const runtime::OwnedGdiObject<HRGN> owner = region.GdipGetRegionHRgn(nullptr);
+         whileHeld = test_support::LiveGdiObjects();
+         RECT box{};
+         return GetRgnBox(owner.Get(), &box) == SIMPLEREGION && box.left == 1 && box.top == 2 &&
+                box.right == 4 && box.bottom == 6;
+       }},
+  };
+  for (const auto& [what, make] : makers) {
+    SCOPED_TRACE(what);
+    make();  // first use: libraries and caches
+    const int before = test_support::LiveGdiObjects();
+    EXPECT_TRUE(make());
+    EXPECT_GT(whileHeld, before) << "alive while held";
+    EXPECT_EQ(test_support::LiveGdiObjects(), before) << "gone with its owner";
+  }
+}
+
+TEST(OwnedHandles, AReleasedHandleLivesOnWithItsNextOwner) {
+  Bitmap bitmap;
+  Draw(bitmap, 4, 4);
+  { const runtime::OwnedIcon firstUse = bitmap.GdipCreateHICONFromBitmap(); }
+  const int before = test_support::LiveGdiObjects();
+  runtime::OwnedIcon made = bitmap.GdipCreateHICONFromBitmap();
+  ASSERT_NE(made.Get(), nullptr);
+  const int alive = test_support::LiveGdiObjects();
+  ASSERT_GT(alive, before);
+  {
+    const runtime::OwnedIcon next(made.Release());
+    EXPECT_EQ(made.Get(), nullptr);
+    { const runtime::OwnedIcon emptied = std::move(made); }  // an empty owner lets nothing go
+    EXPECT_EQ(test_support::LiveGdiObjects(), alive);
+  }
+  EXPECT_EQ(test_support::LiveGdiObjects(), before);
+}
+
 TEST(BitmapPixels, ClonedAreasAndLockedBitsShowTheSamePixels) {
   Bitmap bitmap;
   Draw(bitmap, 8, 6);
+  Bitmap copy;
+  ASSERT_TRUE(bitmap.GdipCloneImage(copy));
+  EXPECT_EQ(copy.GdipBitmapGetPixel(5, 3), PixelAt(5, 3)) << "the clone's bitmap pointer";
   Bitmap area;
-  ASSERT_TRUE(bitmap.GdipCloneBitmapAreaI(RectI{2, 1, 4, 3}, kPixelFormat32bppArgb, area));
+  ASSERT_TRUE(bitmap.GdipCloneBitmapAreaI(RectI{2, 1, 4, 3}, PixelFormat::Argb32, area));
   EXPECT_EQ(area.GdipGetImageWidth(), 4u);
   EXPECT_EQ(area.GdipBitmapGetPixel(0, 0), PixelAt(2, 1));
   EXPECT_EQ(area.GdipBitmapGetPixel(3, 2), PixelAt(5, 3));
 
   LockedBits bits;
   const RectI whole{0, 0, 8, 6};
-  ASSERT_TRUE(bitmap.GdipBitmapLockBits(whole, 1 /* read */, kPixelFormat32bppArgb, bits));
+  ASSERT_TRUE(bitmap.GdipBitmapLockBits(whole, ImageLockMode::Read, PixelFormat::Argb32, bits));
   const auto* row = static_cast<const uint8_t*>(bits.Scan0) + 4 * bits.Stride;
   EXPECT_EQ(reinterpret_cast<const ARGB*>(row)[7], PixelAt(7, 4));
   EXPECT_TRUE(bitmap.GdipBitmapUnlockBits(bits));

@@ -121,7 +121,8 @@ TEST(GraphicsPathShape, RoundRectClampsRoundnessAndTruncatesTheArcs) {
 
 TEST(GraphicsPathData, PointsAndTypesMakeTheRoundTrip) {
   const PointsF points = {{0, 0}, {10, 0}, {10, 10.25f}, {0, 10}};
-  const Bytes types = {0, 1, 1, 0x81};  // start, lines, closing line
+  const PointTypes types = {PathPointType::Start, PathPointType::Line, PathPointType::Line,
+                            PathPointType::Line | PathPointType::CloseSubpath};
   GraphicsPath path;
   ASSERT_TRUE(path.GdipCreatePath2(points, types));
 
@@ -135,7 +136,7 @@ TEST(GraphicsPathData, PointsAndTypesMakeTheRoundTrip) {
     EXPECT_EQ(data.Points[i].Y, points[i].Y) << i;
   }
 
-  Bytes readTypes = {9, 9, 9, 9, 9, 9};
+  PointTypes readTypes(6);  // longer than the path
   ASSERT_TRUE(path.GetPathTypes(readTypes));
   EXPECT_EQ(readTypes, types);
   PointsI readPoints;
@@ -144,7 +145,8 @@ TEST(GraphicsPathData, PointsAndTypesMakeTheRoundTrip) {
   EXPECT_EQ(readPoints[3].Y, 10);
 
   GraphicsPath fromIntegers;
-  ASSERT_TRUE(fromIntegers.GdipCreatePath2I({{1, 2}, {3, 4}, {5, 6}}, {0, 1, 1}));
+  ASSERT_TRUE(fromIntegers.GdipCreatePath2I(
+      {{1, 2}, {3, 4}, {5, 6}}, {PathPointType::Start, PathPointType::Line, PathPointType::Line}));
   EXPECT_EQ(fromIntegers.GdipGetPointCount(), 3);
   PointsF asReals(6);
   ASSERT_TRUE(fromIntegers.GetPathPoints(asReals, 3));  // an explicit count sizes the array
@@ -158,7 +160,7 @@ TEST(GraphicsPathData, AnEmptyPathReportsFalseAndEmptyArrays) {
   PathData data;
   data.Count = 7;
   data.Points = {{1, 1}};
-  data.Types = {1, 2};
+  data.Types = {PathPointType::Line, PathPointType::Bezier};
   LastGdipStatus = 99;
   EXPECT_FALSE(path.GetPathData(data));
   EXPECT_EQ(LastGdipStatus, kOk) << "no call failed";
@@ -166,9 +168,10 @@ TEST(GraphicsPathData, AnEmptyPathReportsFalseAndEmptyArrays) {
   EXPECT_TRUE(data.Points.Empty());
   EXPECT_TRUE(data.Types.Empty());
 
-  Bytes types = {1, 2, 3};
+  const PointTypes kept = {PathPointType::Start, PathPointType::Line, PathPointType::Bezier};
+  PointTypes types = kept;
   EXPECT_FALSE(path.GetPathTypes(types));
-  EXPECT_EQ(types, (Bytes{1, 2, 3})) << "the array is left as it was";
+  EXPECT_EQ(types, kept) << "the array is left as it was";
 }
 
 // ---- arrays that GDI+ would misread
@@ -189,6 +192,7 @@ TEST(ArrayArguments, MismatchedLengthsAreRefusedWithoutCallingGdiplus) {
   Region region;
   Colours surround = {kLime};
   int32_t surroundCount = 4;
+  constexpr PathPointType kStart = PathPointType::Start, kLine = PathPointType::Line;
 
   struct Case {
     const char* name;
@@ -201,17 +205,17 @@ TEST(ArrayArguments, MismatchedLengthsAreRefusedWithoutCallingGdiplus) {
   const Case cases[] = {
       {"path from more points than types",
        [&] {
-         return path.GdipCreatePath2({{0, 0}, {1, 1}, {2, 0}}, {0, 1});
+         return path.GdipCreatePath2({{0, 0}, {1, 1}, {2, 0}}, {kStart, kLine});
        },
        [&] { return native(path); }},
       {"path from fewer points than types",
        [&] {
-         return path.GdipCreatePath2({{0, 0}, {1, 1}}, {0, 1, 1});
+         return path.GdipCreatePath2({{0, 0}, {1, 1}}, {kStart, kLine, kLine});
        },
        [&] { return native(path); }},
       {"integer path from fewer types than points",
        [&] {
-         return path.GdipCreatePath2I({{0, 0}, {1, 1}}, {0, 1, 1});
+         return path.GdipCreatePath2I({{0, 0}, {1, 1}}, {kStart, kLine, kLine});
        },
        [&] { return native(path); }},
       {"line blend",
@@ -266,18 +270,18 @@ TEST(RegionCombine, EachModeKeepsTheRightPoints) {
   // The region (0,0)-(10,10) combined with (5,5)-(15,15), through each combining operation.
   struct Case {
     const char* name;
-    std::optional<int32_t> mode;  // none: the default
+    std::optional<CombineMode> mode;  // none: the default
     std::vector<PointF> inside, outside;
   };
   const PointF onlyFirst{2, 2}, both{7, 7}, onlySecond{12, 12}, neither{12, 2};
   const Case cases[] = {
       {"default intersects", std::nullopt, {both}, {onlyFirst, onlySecond, neither}},
-      {"replace", 0, {both, onlySecond}, {onlyFirst, neither}},
-      {"intersect", 1, {both}, {onlyFirst, onlySecond, neither}},
-      {"union", 2, {onlyFirst, both, onlySecond}, {neither}},
-      {"xor", 3, {onlyFirst, onlySecond}, {both, neither}},
-      {"exclude", 4, {onlyFirst}, {both, onlySecond, neither}},
-      {"complement", 5, {onlySecond}, {onlyFirst, both, neither}},
+      {"replace", CombineMode::Replace, {both, onlySecond}, {onlyFirst, neither}},
+      {"intersect", CombineMode::Intersect, {both}, {onlyFirst, onlySecond, neither}},
+      {"union", CombineMode::Union, {onlyFirst, both, onlySecond}, {neither}},
+      {"xor", CombineMode::Xor, {onlyFirst, onlySecond}, {both, neither}},
+      {"exclude", CombineMode::Exclude, {onlyFirst}, {both, onlySecond, neither}},
+      {"complement", CombineMode::Complement, {onlySecond}, {onlyFirst, both, neither}},
   };
   const RectF second{5, 5, 10, 10};
   GraphicsPath secondPath;
@@ -285,7 +289,8 @@ TEST(RegionCombine, EachModeKeepsTheRightPoints) {
   ASSERT_TRUE(secondPath.GdipAddPathRectangle(5, 5, 10, 10));
   Region secondRegion;
   ASSERT_TRUE(secondRegion.GdipCreateRegionRect(second));
-  const std::pair<const char*, std::function<bool(Region&, std::optional<int32_t>)>> combiners[] = {
+  const std::pair<const char*, std::function<bool(Region&, std::optional<CombineMode>)>>
+      combiners[] = {
       {"rect",
        [&](Region& r, auto m) {
          return m ? r.GdipCombineRegionRect(second, *m) : r.GdipCombineRegionRect(second);
@@ -325,7 +330,7 @@ TEST_F(ShapesOnDib, RegionFromAPathMinusARectangleFillsOnlyWhatIsLeft) {
   ASSERT_TRUE(ellipse.GdipAddPathEllipse(0, 0, 80, 80));
   Region region;
   ASSERT_TRUE(region.GdipCreateRegionPath(ellipse));
-  ASSERT_TRUE(region.GdipCombineRegionRect({40, 0, 40, 80}, 4));  // exclude the right half
+  ASSERT_TRUE(region.GdipCombineRegionRect({40, 0, 40, 80}, CombineMode::Exclude));  // right half
   SolidBrush blue;
   ASSERT_TRUE(blue.GdipCreateSolidFill(kBlue));
   ASSERT_TRUE(graphics.GdipFillRegion(blue, region));
@@ -339,7 +344,7 @@ TEST_F(ShapesOnDib, RegionFromAPathMinusARectangleFillsOnlyWhatIsLeft) {
 TEST_F(ShapesOnDib, RegionDataAndScansDescribeTheRegion) {
   Region region;
   ASSERT_TRUE(region.GdipCreateRegionRect({0, 0, 10, 10}));
-  ASSERT_TRUE(region.GdipCombineRegionRect({0, 20, 10, 5}, 2));
+  ASSERT_TRUE(region.GdipCombineRegionRect({0, 20, 10, 5}, CombineMode::Union));
 
   const uint32_t size = region.GdipGetRegionDataSize();
   ASSERT_GT(size, 0u);
@@ -383,7 +388,8 @@ TEST_F(ShapesOnDib, LinearGradientShowsItsEndColoursAtItsEnds) {
 
 TEST_F(ShapesOnDib, LinearPresetBlendPutsItsMiddleColourInTheMiddle) {
   LinearGradientBrush brush;
-  ASSERT_TRUE(brush.GdipCreateLineBrushFromRect({0, 0, kWidth, 10}, kRed, kBlue, 0));
+  ASSERT_TRUE(brush.GdipCreateLineBrushFromRect({0, 0, kWidth, 10}, kRed, kBlue,
+                                                LinearGradientMode::Horizontal));
   ASSERT_TRUE(brush.GdipSetLinePresetBlend({kRed, kLime, kBlue}, {0, 0.5f, 1}));
   ASSERT_TRUE(graphics.GdipFillRectangle(brush, RectF{0, 20, kWidth, 10}));
   EXPECT_TRUE(Near(surface.Pixel(kWidth / 2, 25), kLime, 12));
@@ -408,8 +414,14 @@ TEST(LinearGradientBrushCreation, EveryCreationTiles) {
        [](auto& b) {
          return b.GdipCreateLineBrushI({0, 0}, {5, 5}, kRed, kBlue);
        }},
-      {"rect", [&](auto& b) { return b.GdipCreateLineBrushFromRect(rect, kRed, kBlue, 1); }},
-      {"rectI", [&](auto& b) { return b.GdipCreateLineBrushFromRectI(rectI, kRed, kBlue, 1); }},
+      {"rect",
+       [&](auto& b) {
+         return b.GdipCreateLineBrushFromRect(rect, kRed, kBlue, LinearGradientMode::Vertical);
+       }},
+      {"rectI",
+       [&](auto& b) {
+         return b.GdipCreateLineBrushFromRectI(rectI, kRed, kBlue, LinearGradientMode::Vertical);
+       }},
       {"angle",
        [&](auto& b) {
          return b.GdipCreateLineBrushFromRectWithAngle(rect, kRed, kBlue, 30, true);
@@ -423,10 +435,27 @@ TEST(LinearGradientBrushCreation, EveryCreationTiles) {
     SCOPED_TRACE(name);
     LinearGradientBrush brush;
     ASSERT_TRUE(create(brush));
-    EXPECT_EQ(brush.GdipGetLineWrapMode(), 0);
-    EXPECT_EQ(brush.GdipGetBrushType(), 4);  // linear gradient
+    EXPECT_EQ(brush.GdipGetLineWrapMode(), WrapMode::Tile);
+    EXPECT_EQ(brush.GdipGetBrushType(), BrushType::LinearGradient);
   }
 }
+
+// A clone, or a pen's brush, goes into a wrapper of its source's kind only: a brush of a known kind
+// into its own kind, a brush of unknown kind into a Brush, a path into a path, a region into a region.
+template <typename Source, typename Target>
+concept BrushClonesInto = requires(Source& source, Target& target) { source.GdipCloneBrush(target); };
+template <typename Target>
+concept PenBrushGoesInto = requires(Pen& pen, Target& target) { pen.GdipGetPenBrushFill(target); };
+template <typename Source, typename Target>
+concept ShapeClonesInto = requires(Source& source, Target& target) {
+  requires requires { source.GdipClonePath(target); } || requires { source.GdipCloneRegion(target); };
+};
+static_assert(BrushClonesInto<LinearGradientBrush, LinearGradientBrush> &&
+              BrushClonesInto<Brush, Brush> && !BrushClonesInto<LinearGradientBrush, SolidBrush> &&
+              !BrushClonesInto<LinearGradientBrush, Brush> && !BrushClonesInto<Brush, SolidBrush>);
+static_assert(PenBrushGoesInto<Brush> && !PenBrushGoesInto<SolidBrush> && !PenBrushGoesInto<Pen>);
+static_assert(ShapeClonesInto<GraphicsPath, GraphicsPath> && ShapeClonesInto<Region, Region> &&
+              !ShapeClonesInto<GraphicsPath, Region> && !ShapeClonesInto<Region, GraphicsPath>);
 
 TEST(BrushPointers, TheBaseAndTheLeafFollowEachOther) {
   LinearGradientBrush brush;
@@ -435,23 +464,26 @@ TEST(BrushPointers, TheBaseAndTheLeafFollowEachOther) {
   EXPECT_EQ(LastGdipStatus, 12345) << "a brush never created makes no call";
 
   ASSERT_TRUE(brush.GdipCreateLineBrush({0, 0}, {10, 0}, kRed, kBlue));
-  EXPECT_TRUE(brush.GdipSetLineWrapMode(1));  // leaf pointer
-  EXPECT_EQ(brush.GdipGetLineWrapMode(), 1);
-  EXPECT_EQ(brush.GdipGetBrushType(), 4);  // base pointer
+  EXPECT_TRUE(brush.GdipSetLineWrapMode(WrapMode::TileFlipX));  // leaf pointer
+  EXPECT_EQ(brush.GdipGetLineWrapMode(), WrapMode::TileFlipX);
+  EXPECT_EQ(brush.GdipGetBrushType(), BrushType::LinearGradient);  // base pointer
 
-  SolidBrush clone;
+  LinearGradientBrush clone;
   ASSERT_TRUE(brush.GdipCloneBrush(clone));
-  EXPECT_EQ(clone.GdipGetBrushType(), 4);
+  EXPECT_EQ(clone.GdipGetBrushType(), BrushType::LinearGradient);
+  EXPECT_EQ(clone.GdipGetLineWrapMode(), WrapMode::TileFlipX) << "the clone's leaf pointer";
 
   ASSERT_TRUE(brush.GdipDeleteBrush());
-  EXPECT_FALSE(brush.GdipSetLineWrapMode(0)) << "the leaf copy is emptied with the base";
+  EXPECT_FALSE(brush.GdipSetLineWrapMode(WrapMode::Tile))
+      << "the leaf copy is emptied with the base";
   EXPECT_EQ(LastGdipStatus, kInvalidParameter);
 }
 
 TEST_F(ShapesOnDib, PathGradientShowsItsCentreAndSurroundColours) {
   PathGradientBrush brush;
   ASSERT_TRUE(brush.GdipCreatePathGradient({{0, 0}, {80, 0}, {80, 80}, {0, 80}}));
-  EXPECT_EQ(brush.GdipGetPathGradientWrapMode(), 4) << "clamped unless told otherwise";
+  EXPECT_EQ(brush.GdipGetPathGradientWrapMode(), WrapMode::Clamp)
+      << "clamped unless told otherwise";
   ASSERT_TRUE(brush.GdipSetPathGradientCenterColor(kRed));
   ASSERT_TRUE(brush.GdipSetPathGradientSurroundColorsWithCount({kBlue}));
   ASSERT_TRUE(graphics.GdipFillRectangle(brush, 0, 0, 80, 80));
@@ -488,7 +520,7 @@ TEST_F(ShapesOnDib, PenFromAGradientBrushDrawsInTheBrushColours) {
   ASSERT_TRUE(brush.GdipCreateLineBrush({0, 0}, {kWidth, 0}, kRed, kBlue));
   Pen pen;
   ASSERT_TRUE(pen.GdipCreatePen2(brush, 4));
-  EXPECT_EQ(pen.GdipGetPenFillType(), 4);  // linear gradient
+  EXPECT_EQ(pen.GdipGetPenFillType(), PenType::LinearGradient);
   ASSERT_TRUE(graphics.GdipDrawLine(pen, 0, 40, kWidth, 40));
   EXPECT_TRUE(Near(surface.Pixel(1, 40), kRed, 12));
   EXPECT_TRUE(Near(surface.Pixel(kWidth - 2, 40), kBlue, 12));
@@ -496,16 +528,16 @@ TEST_F(ShapesOnDib, PenFromAGradientBrushDrawsInTheBrushColours) {
 
   Brush fill;
   ASSERT_TRUE(pen.GdipGetPenBrushFill(fill));
-  EXPECT_EQ(fill.GdipGetBrushType(), 4);
+  EXPECT_EQ(fill.GdipGetBrushType(), BrushType::LinearGradient);
 }
 
 TEST(PenSettings, UnitsAndDashes) {
   Pen pen;
   ASSERT_TRUE(pen.GdipCreatePen1(kRed, 1));
-  EXPECT_EQ(pen.GdipGetPenUnit(), 0) << "world units when no unit is given";
+  EXPECT_EQ(pen.GdipGetPenUnit(), Unit::World) << "world units when no unit is given";
   Pen pixels;
-  ASSERT_TRUE(pixels.GdipCreatePen1(kRed, 2, 2));
-  EXPECT_EQ(pixels.GdipGetPenUnit(), 2);
+  ASSERT_TRUE(pixels.GdipCreatePen1(kRed, 2, Unit::Pixel));
+  EXPECT_EQ(pixels.GdipGetPenUnit(), Unit::Pixel);
 
   Reals dashes = {7, 7};
   EXPECT_EQ(pen.GetPenDashArray(dashes), 0) << "a solid pen has no dashes";
@@ -536,45 +568,46 @@ TEST(TransformAboutACentre, ScaleAtAndRotateAtKeepTheCentreInBothOrders) {
   ASSERT_TRUE(pen.GdipCreatePen1(kRed, 1));
   struct Case {
     const char* name;
-    std::function<bool(int32_t order, Matrix& result)> transform;
+    std::function<bool(MatrixOrder order, Matrix& result)> transform;
     std::array<REAL, 6> expected;
   };
   // (The test's GDI+ does not rotate line-brush transforms, so the line brush is only scaled.)
   const Case cases[] = {
       {"line brush ScaleAt",
-       [&](int32_t order, Matrix& m) {
+       [&](MatrixOrder order, Matrix& m) {
          return line.GdipResetLineTransform() && line.ScaleAt(2, 3, centre, order) &&
                 line.GdipGetLineTransform(m);
        },
        scaled},
       {"path gradient ScaleAt",
-       [&](int32_t order, Matrix& m) {
+       [&](MatrixOrder order, Matrix& m) {
          return gradient.GdipResetPathGradientTransform() &&
                 gradient.ScaleAt(2, 3, centre, order) && gradient.GdipGetPathGradientTransform(m);
        },
        scaled},
       {"path gradient RotateAt",
-       [&](int32_t order, Matrix& m) {
+       [&](MatrixOrder order, Matrix& m) {
          return gradient.GdipResetPathGradientTransform() && gradient.RotateAt(90, centre, order) &&
                 gradient.GdipGetPathGradientTransform(m);
        },
        turned},
       {"pen ScaleAt",
-       [&](int32_t order, Matrix& m) {
+       [&](MatrixOrder order, Matrix& m) {
          return pen.GdipResetPenTransform() && pen.ScaleAt(2, 3, centre, order) &&
                 pen.GdipGetPenTransform(m);
        },
        scaled},
       {"pen RotateAt",
-       [&](int32_t order, Matrix& m) {
+       [&](MatrixOrder order, Matrix& m) {
          return pen.GdipResetPenTransform() && pen.RotateAt(90, centre, order) &&
                 pen.GdipGetPenTransform(m);
        },
        turned},
   };
   for (const Case& c : cases) {
-    for (int32_t order : {0, 1}) {
-      SCOPED_TRACE(::testing::Message() << c.name << ", order " << order);
+    for (const MatrixOrder order : {MatrixOrder::Prepend, MatrixOrder::Append}) {
+      SCOPED_TRACE(::testing::Message()
+                   << c.name << (order == MatrixOrder::Prepend ? ", prepended" : ", appended"));
       Matrix matrix;
       ASSERT_TRUE(c.transform(order, matrix));
       const auto elements = matrix.Elements();

@@ -10,8 +10,6 @@ using namespace paint_test;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
 
-constexpr uint8_t kCloseFlag = 0x80;  // GDI+ path point type: the figure is closed here
-
 TEST(ToArgbTest, TurnsColorrefAndAlphaIntoArgb) {
   struct Case {
     COLORREF colour;
@@ -48,9 +46,10 @@ TEST(RoundedRectangleTest, CornerSizeIsClampedToOneThroughHundred) {
     EXPECT_NEAR(bounds.Y, 20, 0.01);
     EXPECT_NEAR(bounds.X + bounds.Width, 310, 0.01);
     EXPECT_NEAR(bounds.Y + bounds.Height, 220, 0.01);
-    gdip::Bytes types;
+    gdip::PointTypes types;
     ASSERT_TRUE(path.GetPathTypes(types));
-    EXPECT_TRUE(types[types.Count()] & kCloseFlag) << "the figure is closed";
+    EXPECT_TRUE(gdip::HasBits(types[types.Count()], gdip::PathPointType::CloseSubpath))
+        << "the figure is closed";
   }
 }
 
@@ -86,9 +85,10 @@ TEST(TabOutlineTest, RunsUpOverAndDownAndStaysOpen) {
   EXPECT_NEAR(points[points.Count()].Y, 50, 0.01);
   const gdip::RectF bounds = path.GdipGetPathWorldBounds(nullptr, nullptr);
   EXPECT_NEAR(bounds.Y, 20, 0.01) << "the top edge";
-  gdip::Bytes types;
+  gdip::PointTypes types;
   ASSERT_TRUE(path.GetPathTypes(types));
-  EXPECT_FALSE(types[types.Count()] & kCloseFlag) << "the bottom stays open";
+  EXPECT_FALSE(gdip::HasBits(types[types.Count()], gdip::PathPointType::CloseSubpath))
+      << "the bottom stays open";
 }
 
 TEST(StrokeGlowTest, GlowIsDensestOnThePath) {

@@ -95,7 +95,7 @@ TEST(Pictures, EachDecodesFromMemoryAtItsSize) {
     EXPECT_EQ(decoded.Height(), picture.height);
     if (picture.kind == Kind::Png) {
       EXPECT_EQ(decoded.GdipGetImageRawFormat(), kPngFormat);
-      EXPECT_EQ(decoded.GdipGetImagePixelFormat(), gdip::kPixelFormat32bppArgb);  // 8-bit RGBA
+      EXPECT_EQ(decoded.GdipGetImagePixelFormat(), gdip::PixelFormat::Argb32);  // 8-bit RGBA
     } else {
       EXPECT_EQ(decoded.GdipGetImageRawFormat(), kJpegFormat);
     }

@@ -23,10 +23,10 @@
 #include "skin/frame/frame_paint.h"
 #include "skin/frame/status_bar.h"
 #include "skin/frame/title_buttons.h"
+#include "skin/paint/argb_bitmap.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
-#include "skin/paint/argb_bitmap.h"
 #include "skin/paint/window_geometry.h"
 
 namespace bench {
@@ -202,8 +202,9 @@ Row SteadyPaint(const Repetitions& how, HWND quiz) {
 Row HoverFadeStep(const Repetitions& how, HWND quiz) {
   const int recordIndex = RecordOf(quiz);
   skin::SkinEngine& engine = *skin::EngineObject;
-  const double step = MedianMilliseconds(
-      how, [&] { skin::PaintTitleButton(engine.Shared(), recordIndex, 1, nullptr, false, kMidFadeAlpha); });
+  const double step = MedianMilliseconds(how, [&] {
+    skin::PaintTitleButton(engine.Shared(), recordIndex, 1, nullptr, false, kMidFadeAlpha);
+  });
   skin::PaintTitleButton(engine.Shared(), recordIndex, 1, nullptr, false, 0);
   return {"hover-fade step of title button 1 (PaintTitleButton, alpha " +
               std::to_string(kMidFadeAlpha) + ", with screen copy)",
@@ -251,7 +252,8 @@ void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows)
   {
     PictureAlone picture(width, height);
     std::tie(whole, pictureAlone) = MedianMillisecondsAlternating(
-        how, [&] { skin::PaintFrame(engine.Shared(), recordIndex, false); }, [&] { picture(); }, settle);
+        how, [&] { skin::PaintFrame(engine.Shared(), recordIndex, false); }, [&] { picture(); },
+        settle);
   }
   rows.push_back({"full composition of the quiz frame (PaintFrame)", whole, "ms",
                   "JPEG decode + stretched draw alone (GDI+)", pictureAlone, 1.25});
@@ -314,7 +316,8 @@ void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows)
     const skin::PaneRect bar = record.statusBarRect;
     TakeSnapshot(backBuffer, bar.x, bar.y, bar.width, bar.height);
   });
-  step("caption (PaintCaption)", [&] { skin::PaintCaption(engine.Shared(), recordIndex, &graphics, std::nullopt); });
+  step("caption (PaintCaption)",
+       [&] { skin::PaintCaption(engine.Shared(), recordIndex, &graphics, std::nullopt); });
   step("title buttons (" + std::to_string(record.titleButtons.Count()) + " x PaintTitleButton)",
        [&] {
          for (int k = 1; k <= record.titleButtons.Count(); ++k) {
@@ -322,7 +325,9 @@ void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows)
          }
        });
   step("status panes (" + std::to_string(record.statusPanes.Count()) + " x PaintStatusPane)", [&] {
-    for (int i = 1; i <= record.statusPanes.Count(); ++i) skin::PaintStatusPane(recordIndex, i, &graphics);
+    for (int i = 1; i <= record.statusPanes.Count(); ++i) {
+      skin::PaintStatusPane(recordIndex, i, &graphics);
+    }
   });
   graphics.Destroy();
   Recompose(quiz);

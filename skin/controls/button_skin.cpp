@@ -38,7 +38,8 @@ constexpr COLORREF kGlowColour = 0xDDCA22;
 // The entry of a registered button: Hw_FuID names its record, Hw_lbID its buttonList position; a
 // position outside the registry or the list is the counted arrays' fatal error.
 ButtonEntry& EntryOf(HWND button) {
-  return WindowRegistry[PropertyInt(button, property::Hw_FuID)].buttonList[PropertyInt(button, property::Hw_lbID)];
+  return WindowRegistry[PropertyInt(button, property::Hw_FuID)]
+      .buttonList[PropertyInt(button, property::Hw_lbID)];
 }
 
 // ---- installing ----
@@ -98,7 +99,8 @@ ChoicePainter ChoicePainterOf(ButtonEntryKind kind) {
 
 // A press, BM_SETCHECK or space key: a radio button or check box is repainted over whatever the
 // system drew for it.
-LRESULT ChangeChoice(HWND button, UINT message, WPARAM wParam, LPARAM lParam, ButtonEntryKind kind) {
+LRESULT ChangeChoice(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
+                     ButtonEntryKind kind) {
   const ChoicePainter paint = ChoicePainterOf(kind);
   if (!paint) return PassOn(button, message, wParam, lParam);
   PassOn(button, message, wParam, lParam);
@@ -238,7 +240,8 @@ void SkinCheckBoxesAndRadios(int recordIndex, HWND window) {
     // Owner-drawn buttons (also those just made so by SkinPushButtons) stay untouched.
     if (!(checkBox || IsAutoRadioButton(button)) || (style | BS_OWNERDRAW) == style) return;
     if (AlreadySkinned(recordIndex, button)) return;
-    const int position = RegisterButton(recordIndex, button, checkBox ? ButtonEntryKind::CheckBox : ButtonEntryKind::RadioButton);
+    const int position = RegisterButton(
+        recordIndex, button, checkBox ? ButtonEntryKind::CheckBox : ButtonEntryKind::RadioButton);
     ControlFont font = ReadControlFont(button);
     ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
     entry.fontFamily = std::move(font.family);

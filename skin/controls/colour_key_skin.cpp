@@ -171,7 +171,8 @@ void SkinColourKeyedControl(HWND window, std::optional<COLORREF> keyColour, COLO
   // and its children a second time.
   if (!FindWindowExA(window, nullptr, nullptr, nullptr) || IsSkinnedControl(window)) return;
   // A panel that keeps the keyed painting: its children are skinned and their messages handled.
-  RegisterPanel(window, {.paintsBackground = false, .veilColour = veilColour, .veilAlpha = veilAlpha});
+  RegisterPanel(window,
+                {.paintsBackground = false, .veilColour = veilColour, .veilAlpha = veilAlpha});
 }
 
 LRESULT CALLBACK ColourKeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

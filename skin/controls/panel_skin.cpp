@@ -106,15 +106,16 @@ class ComposedPanel {
   ComposedBackground background_;
 };
 
-// What a paint does with the composition of panel `position` of record `recordIndex`. Laying it copies it to `dc`,
-// or with no DC to the panel's own DC with its visible non-transparent children clipped out; the
-// panel then shows its composition. Presenting lays it on the panel's own DC and has the
-// transparent children repaint over it.
+// What a paint does with the composition of panel `position` of record `recordIndex`. Laying it
+// copies it to `dc`, or with no DC to the panel's own DC with its visible non-transparent children
+// clipped out; the panel then shows its composition. Presenting lays it on the panel's own DC and
+// has the transparent children repaint over it.
 void Lay(const ComposedPanel& composed, int recordIndex, int position, HDC dc) {
   if (dc) {
     composed.CopyTo(dc);
   } else {
-    composed.CopyTo(ScopedExcludeChildWindows(WindowRegistry[recordIndex].panelList[position].window).Dc());
+    composed.CopyTo(
+        ScopedExcludeChildWindows(WindowRegistry[recordIndex].panelList[position].window).Dc());
   }
   WindowRegistry[recordIndex].panelList[position].needsRepaint = 0;
 }
@@ -220,9 +221,12 @@ constexpr Route kRoutes[] = {
 
 int RegisterPanel(HWND window, const PanelOptions& options) {
   const int recordIndex = FindTopLevelIndex(window);
-  if (!recordIndex || FindChildEntryIndex(recordIndex, window) || IsSkinnedControl(window)) return 0;
+  if (!recordIndex || FindChildEntryIndex(recordIndex, window) || IsSkinnedControl(window)) {
+    return 0;
+  }
 
-  const int position = RegisterControl(recordIndex, &SkinWindowRecord::panelList, window, PanelProc);
+  const int position =
+      RegisterControl(recordIndex, &SkinWindowRecord::panelList, window, PanelProc);
   {
     PanelEntry& panel = WindowRegistry[recordIndex].panelList[position];
     panel.veilColour = options.veilColour;
@@ -350,7 +354,9 @@ void SetPanelVeilAlpha(HWND window, int alpha) {
 void SetControlTextColour(HWND window, COLORREF colour) {
   if (!IsOwnWindow(window)) return;
   if (WindowClassName(window) == "ComboBox") window = FindWindowExA(window, nullptr, "Edit", nullptr);
-  if (window) SetPropA(window, property::Kj_Ztys, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(colour)));
+  if (window) {
+    SetPropA(window, property::Kj_Ztys, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(colour)));
+  }
 }
 
 }  // namespace skin

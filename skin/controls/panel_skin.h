@@ -23,18 +23,18 @@ int RegisterPanel(HWND window, const PanelOptions& options);
 // previous procedure (Hw_hProc).
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Composes panel `position` of record `recordIndex` afresh (background, veil, border or group-box frame) and copies
-// it to `dc` at the panel's client origin, or, when `dc` is null, to the panel's own DC with its
-// visible non-transparent children clipped out.
+// Composes panel `position` of record `recordIndex` afresh (background, veil, border or group-box
+// frame) and copies it to `dc` at the panel's client origin, or, when `dc` is null, to the panel's
+// own DC with its visible non-transparent children clipped out.
 void PaintPanel(int recordIndex, int position, HDC dc);
 
-// Composes panel `position` of record `recordIndex` as PaintPanel does, copies it to the panel's own DC with its
-// children clipped out, and has its transparent children repaint over it.
+// Composes panel `position` of record `recordIndex` as PaintPanel does, copies it to the panel's
+// own DC with its children clipped out, and has its transparent children repaint over it.
 void PresentPanel(int recordIndex, int position);
 
-// Draws the group box of panel `position` of record `recordIndex` into `canvas`, a DC holding the background under
-// its client area: the rounded double frame, and the caption with the frame lines under it covered
-// by the background again.
+// Draws the group box of panel `position` of record `recordIndex` into `canvas`, a DC holding the
+// background under its client area: the rounded double frame, and the caption with the frame lines
+// under it covered by the background again.
 void PaintGroupBox(int recordIndex, int position, HDC canvas);
 
 // Copies into `dc` at `rect` what lies under `rect` of the window's client area: the skinned

@@ -125,11 +125,12 @@ runtime::ByteSet Decodable(const runtime::ByteSet& bytes) {
 
 int SetIconButton(HWND button, const runtime::ByteSet& picture, bool pictureBeside,
                   const runtime::Text& tip) {
-  return MakePictureButton(button, ButtonEntryKind::FlatPictureButton, tip, [&](ButtonEntry& entry) {
-    entry.pictures[kNormalSlot] = Decodable(picture);
-    entry.pictureBeside = pictureBeside ? 1 : 0;
-    entry.caption = runtime::WindowText(button);
-  });
+  return MakePictureButton(button, ButtonEntryKind::FlatPictureButton, tip,
+                           [&](ButtonEntry& entry) {
+                             entry.pictures[kNormalSlot] = Decodable(picture);
+                             entry.pictureBeside = pictureBeside ? 1 : 0;
+                             entry.caption = runtime::WindowText(button);
+                           });
 }
 
 int SetImageButton(HWND button, const runtime::ByteSet& normal, const runtime::ByteSet& hover,

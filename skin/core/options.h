@@ -26,8 +26,9 @@ struct SkinWindowOptions {
   std::optional<int> statusBarHeight;     // below 1: no status bar
   // Without panes the status bar is one pane that fills it.
   std::optional<runtime::CountedArray<StatusPane>> statusPanes;
-  std::optional<runtime::ByteSet> picture;  // the window's own background picture (image-file bytes)
-  std::optional<PictureMode> pictureMode;   // default BackgroundPictureMode
+  std::optional<runtime::ByteSet>
+      picture;                             // the window's own background picture (image-file bytes)
+  std::optional<PictureMode> pictureMode;  // default BackgroundPictureMode
 };
 
 // The caption values SetCaptionStyle writes; what is not given stays as it is.
@@ -54,18 +55,18 @@ struct SkinBackground {
 
 // The control-skin options SetControlOptions sets.
 struct ControlOptions {
-  bool skinControls = true;             // child controls are skinned
-  std::optional<int> veilAlpha;         // default 160
-  std::optional<int> trackbarOption;    // default 1
+  bool skinControls = true;           // child controls are skinned
+  std::optional<int> veilAlpha;       // default 160
+  std::optional<int> trackbarOption;  // default 1
 };
 
 // The status-bar look SetStatusBarStyle sets. The font keeps its name and size when they are not
 // given; every other value takes its default.
 struct StatusBarStyle {
-  std::optional<bool> invertText;       // default true
-  std::optional<bool> halo;             // default false
-  std::optional<COLORREF> textColour;   // default black
-  std::optional<COLORREF> haloColour;   // default white
+  std::optional<bool> invertText;      // default true
+  std::optional<bool> halo;            // default false
+  std::optional<COLORREF> textColour;  // default black
+  std::optional<COLORREF> haloColour;  // default white
   std::optional<runtime::Text> fontName;
   std::optional<int> fontSize;
 };

@@ -25,7 +25,7 @@ struct ButtonEntry {
   ButtonEntryKind kind = ButtonEntryKind::PushButton;
   runtime::ByteSet pictures[5];  // picture-button kinds only
   int pictureBeside = 0;  // FlatPictureButton: picture left of the caption (non-zero) or above it
-  runtime::Text caption;         // kept in step with WM_SETTEXT
+  runtime::Text caption;  // kept in step with WM_SETTEXT
   int focused = 0;
   gdip::ToolTip toolTip;  // constructed empty; a copy drives the same tooltip window
   runtime::Text fontFamily;
@@ -196,7 +196,8 @@ struct SkinWindowRecord {
   COLORREF statusHaloColour = 0;
   runtime::Text statusFontName;
   int statusFontSize = 0;
-  // Control lists: each starts with one blank entry (null window), which the first registration fills.
+  // Control lists: each starts with one blank entry (null window), which the first registration
+  // fills.
   runtime::CountedArray<ButtonEntry> buttonList{ButtonEntry{}};
   runtime::CountedArray<ComboEntry> comboList{ComboEntry{}};
   runtime::CountedArray<ListControlEntry> listControlList{ListControlEntry{}};

@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "runtime/text.h"
-#include "skin/paint/pictures.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "skin/engine/appearance_settings.h"
 #include "skin/frame/frame_paint.h"
 #include "skin/frame/status_bar.h"
 #include "skin/frame/title_buttons.h"
+#include "skin/paint/pictures.h"
 #include "skin/paint/window_geometry.h"
 
 namespace skin {
@@ -23,7 +23,6 @@ constexpr int kUserButtonWidth = 26;
 constexpr int kUserButtonHeight = 18;
 // A user button widens the strip by its width and one pixel of gap.
 constexpr int kUserButtonPitch = kUserButtonWidth + 1;
-
 
 // Repaints a visible skinned window after the program-wide background changed: the frame composed
 // afresh, the window, its visible children and its registered headers invalidated without erasing.
@@ -39,8 +38,8 @@ void RepaintForNewBackground(const FrameShared& shared, int recordIndex) {
 
 }  // namespace
 
-int AddTitleButton(HWND window, const runtime::ByteSet& picture,
-                               const runtime::Text& tip, TitleButtonHandler routine) {
+int AddTitleButton(HWND window, const runtime::ByteSet& picture, const runtime::Text& tip,
+                   TitleButtonHandler routine) {
   const int recordIndex = RecordIndexFromProperty(window);
   if (!recordIndex) return 0;
   SkinWindowRecord& record = WindowRegistry[recordIndex];
@@ -74,7 +73,8 @@ int SetCaptionStyle(const FrameShared& shared, HWND window, const CaptionStyle& 
   return 1;
 }
 
-int SetWindowPicture(HWND window, const runtime::ByteSet& picture, std::optional<PictureMode> mode) {
+int SetWindowPicture(HWND window, const runtime::ByteSet& picture,
+                     std::optional<PictureMode> mode) {
   const int recordIndex = RecordIndexFromProperty(window);
   if (!recordIndex || picture.Empty()) return 0;
   SkinWindowRecord& record = WindowRegistry[recordIndex];
@@ -113,7 +113,9 @@ void SetSkinBackground(const FrameShared& shared, const SkinBackground& backgrou
   if (accentFromBackground) AccentColour = BackgroundColour;
 
   for (int recordIndex = 1; recordIndex <= WindowRegistry.Count(); ++recordIndex) {
-    if (IsWindowVisible(WindowRegistry[recordIndex].window)) RepaintForNewBackground(shared, recordIndex);
+    if (IsWindowVisible(WindowRegistry[recordIndex].window)) {
+      RepaintForNewBackground(shared, recordIndex);
+    }
   }
 }
 
@@ -125,8 +127,8 @@ void SetControlOptions(const ControlOptions& options) {
 }
 
 int SetStatusPane(HWND window, int position, const std::optional<runtime::Text>& text,
-                              const std::optional<runtime::ByteSet>& picture,
-                              std::optional<COLORREF> textColour) {
+                  const std::optional<runtime::ByteSet>& picture,
+                  std::optional<COLORREF> textColour) {
   const int recordIndex = FindRecordIndex(window);
   if (!recordIndex) return 0;
   SkinWindowRecord& record = WindowRegistry[recordIndex];

@@ -164,7 +164,9 @@ void SkinEngine::SkinPanel(HWND window, const PanelOptions& options) {
   RegisterPanel(window, options);
 }
 
-void SkinEngine::SetPanelVeilAlpha(HWND window, int alpha) { skin::SetPanelVeilAlpha(window, alpha); }
+void SkinEngine::SetPanelVeilAlpha(HWND window, int alpha) {
+  skin::SetPanelVeilAlpha(window, alpha);
+}
 
 void SkinEngine::SetControlTextColour(HWND window, COLORREF colour) {
   skin::SetControlTextColour(window, colour);

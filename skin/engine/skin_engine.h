@@ -156,8 +156,8 @@ class SkinEngine : protected FrameOperations {
 
  private:
   // The method-table entries the thunks call, with the address of the cell holding the engine.
-  static LRESULT CALLBACK FrameWindowProcEntry(SkinEngine* const* engine, HWND window,
-                                               UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK FrameWindowProcEntry(SkinEngine* const* engine, HWND window, UINT message,
+                                               WPARAM wParam, LPARAM lParam);
   static void CALLBACK TitleButtonActionEntry(SkinEngine* const* engine, int recordIndex,
                                               int button);
   // The frame window procedure (method 2), reached through the frame thunk.

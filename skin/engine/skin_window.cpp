@@ -15,11 +15,11 @@
 #include "skin/controls/trackbar_skin.h"
 #include "skin/controls/updown_skin.h"
 #include "skin/core/property_names.h"
-#include "skin/paint/pictures.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "skin/engine/skin_window.h"
 #include "skin/frame/status_bar.h"
+#include "skin/paint/pictures.h"
 
 namespace skin {
 
@@ -55,8 +55,8 @@ constexpr void (*kControlInstallers[])(int recordIndex, HWND window) = {
     SkinHeaders,
 };
 
-TitleButton MakeTitleButton(TitleButtonKind kind, int width, const unsigned char* image, const char* tip,
-                            const unsigned char* altImage = nullptr) {
+TitleButton MakeTitleButton(TitleButtonKind kind, int width, const unsigned char* image,
+                            const char* tip, const unsigned char* altImage = nullptr) {
   TitleButton button;
   button.width = width;
   button.height = kButtonHeight;
@@ -71,19 +71,24 @@ TitleButton MakeTitleButton(TitleButtonKind kind, int width, const unsigned char
 runtime::CountedArray<TitleButton> StandardTitleButtons(const SkinWindowRecord& record) {
   runtime::CountedArray<TitleButton> buttons;
   if (record.helpButton) {
-    buttons.Append(MakeTitleButton(TitleButtonKind::Help, kButtonWidth, resources::HelpButtonImage, "帮助"));
+    buttons.Append(
+        MakeTitleButton(TitleButtonKind::Help, kButtonWidth, resources::HelpButtonImage, "帮助"));
   }
   if (record.menuButton) {
-    buttons.Append(MakeTitleButton(TitleButtonKind::MainMenu, kButtonWidth, resources::MenuButtonImage, "主菜单"));
+    buttons.Append(MakeTitleButton(TitleButtonKind::MainMenu, kButtonWidth,
+                                   resources::MenuButtonImage, "主菜单"));
   }
   if (record.minimizeButton) {
-    buttons.Append(MakeTitleButton(TitleButtonKind::Minimize, kButtonWidth, resources::MinimizeButtonImage, "最小化"));
+    buttons.Append(MakeTitleButton(TitleButtonKind::Minimize, kButtonWidth,
+                                   resources::MinimizeButtonImage, "最小化"));
   }
   if (record.maximizeButton) {
-    buttons.Append(MakeTitleButton(TitleButtonKind::MaximizeRestore, kButtonWidth, resources::MaximizeButtonImage, "最大化",
+    buttons.Append(MakeTitleButton(TitleButtonKind::MaximizeRestore, kButtonWidth,
+                                   resources::MaximizeButtonImage, "最大化",
                                    resources::RestoreButtonImage));
   }
-  buttons.Append(MakeTitleButton(TitleButtonKind::Close, kCloseButtonWidth, resources::CloseButtonImage, "关闭"));
+  buttons.Append(MakeTitleButton(TitleButtonKind::Close, kCloseButtonWidth,
+                                 resources::CloseButtonImage, "关闭"));
   return buttons;
 }
 

@@ -98,8 +98,9 @@ void ApplyWindowRegion(HWND window) {
 template <typename List>
 void InvalidateDirectChildren(const List& list, HWND parent, BOOL erase) {
   for (const auto& entry : list) {
-    if (entry.window && GetParent(entry.window) == parent)
+    if (entry.window && GetParent(entry.window) == parent) {
       InvalidateRect(entry.window, nullptr, erase);
+    }
   }
 }
 
@@ -132,7 +133,8 @@ PictureMode PictureModeOf(const SkinWindowRecord& record) {
 // second one mirrored left to right. Null when the bytes do not decode; a picture less than one
 // pixel wide (which could never fill the strip) makes no strip. Both are kept in `pictures`, so
 // that a repaint draws them without decoding the file again.
-const gdip::Bitmap* BackgroundPictureOf(PictureCache& pictures, int recordIndex, const RECT& client) {
+const gdip::Bitmap* BackgroundPictureOf(PictureCache& pictures, int recordIndex,
+                                        const RECT& client) {
   const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const runtime::ByteSet& bytes = record.picture.Empty() ? BackgroundPicture : record.picture;
   if (PictureModeOf(record) != PictureMode::TopLeft) return pictures.Decoded(bytes);
@@ -158,8 +160,8 @@ const gdip::Bitmap* BackgroundPictureOf(PictureCache& pictures, int recordIndex,
 
 // Draws the decoded picture as `mode` places it in a width x height client area. Every mode but
 // stretching keeps the picture's size in pixels, whatever resolution its file records.
-void DrawPicture(gdip::Graphics& graphics, const gdip::Bitmap* decoded, PictureMode mode, REAL width,
-                 REAL height) {
+void DrawPicture(gdip::Graphics& graphics, const gdip::Bitmap* decoded, PictureMode mode,
+                 REAL width, REAL height) {
   if (!decoded) return;
   const gdip::Bitmap& picture = *decoded;
   const auto pictureWidth = static_cast<REAL>(picture.GdipGetImageWidth());
@@ -241,7 +243,9 @@ void PaintFrame(const FrameShared& shared, int recordIndex, bool present) {
       }
     }
     if (record.statusBarHeight > 0) {
-      for (int i = 1; i <= record.statusPanes.Count(); ++i) PaintStatusPane(recordIndex, i, &graphics);
+      for (int i = 1; i <= record.statusPanes.Count(); ++i) {
+        PaintStatusPane(recordIndex, i, &graphics);
+      }
     }
   }
 
@@ -287,8 +291,8 @@ void PaintWindowBackground(const FrameShared& shared, int recordIndex, gdip::Gra
   graphics.GdipFillPath(fill, outline);
 
   if (ownPicture || !BackgroundPicture.Empty()) {
-    DrawPicture(graphics, BackgroundPictureOf(shared.pictures, recordIndex, client), PictureModeOf(record), width,
-                height);
+    DrawPicture(graphics, BackgroundPictureOf(shared.pictures, recordIndex, client),
+                PictureModeOf(record), width, height);
   }
 
   if (record.titleGloss) {

@@ -277,7 +277,10 @@ Answer OnMouseMove(const FrameMessage& m) {
   if (h > 0 && h != p) m.Record().fadeIn = {h, 0};
   m.Record().hoveredTitleButton = h;
 
-  if (!m.Record().maximized) FrameSetCursor(m.frame.shared, m.recordIndex, point, ClientRect(m.window));
+  if (!m.Record().maximized) {
+    FrameSetCursor(m.frame.shared, m.recordIndex, point, ClientRect(m.window));
+
+  }
   return kPassOn;
 }
 
@@ -516,7 +519,8 @@ LRESULT FrameWindowProc(const FrameProcedureState& state, HWND window, UINT mess
   if (recordIndex) {
     for (const Route& route : kRoutes) {
       if (route.message != message) continue;
-      if (const Answer answer = route.handler({state, window, recordIndex, message, wParam, lParam})) {
+      if (const Answer answer =
+              route.handler({state, window, recordIndex, message, wParam, lParam})) {
         return *answer;
       }
       break;

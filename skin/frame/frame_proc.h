@@ -21,8 +21,8 @@ class FrameOperations {
   virtual void PaintCaption(int recordIndex, gdip::Graphics* graphics,
                             const std::optional<runtime::Text>& text) = 0;
   virtual void LayoutTitleButtons(int recordIndex) = 0;
-  virtual void PaintTitleButton(int recordIndex, int button, gdip::Graphics* graphics,
-                                bool pressed, int hoverAlpha) = 0;
+  virtual void PaintTitleButton(int recordIndex, int button, gdip::Graphics* graphics, bool pressed,
+                                int hoverAlpha) = 0;
   virtual void TitleButtonAction(int recordIndex, int button) = 0;
   // The skinned controls' answer to a message they send their window (colours, owner drawing,
   // notifications); nothing when the message goes on to the window's own procedure.

@@ -9,8 +9,8 @@
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "skin/paint/outlines.h"
-#include "skin/paint/window_geometry.h"
 #include "skin/paint/scoped_dc.h"
+#include "skin/paint/window_geometry.h"
 
 namespace skin {
 

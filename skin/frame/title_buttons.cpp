@@ -42,7 +42,8 @@ ButtonBox BoxOf(const SkinWindowRecord& record, const TitleButton& button) {
 
 // The glyph shown: the restore glyph on the maximize button of a maximized window.
 const runtime::ByteSet& GlyphOf(const SkinWindowRecord& record, const TitleButton& button) {
-  return button.kind == TitleButtonKind::MaximizeRestore && record.maximized ? button.altImage : button.image;
+  return button.kind == TitleButtonKind::MaximizeRestore && record.maximized ? button.altImage
+                                                                             : button.image;
 }
 
 // The outline of the close button: up the left side, along the top, round the top-right corner
@@ -210,7 +211,8 @@ void PaintTitleButtonHover(int recordIndex, int k, gdip::Graphics& graphics, int
   const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const TitleButton& button = record.titleButtons[k];
   const ButtonBox box = BoxOf(record, button);
-  RestoreTitleArea(recordIndex, {box.x - 1, box.y, box.x - 1 + box.width + 2, box.y + box.height + 1});
+  RestoreTitleArea(recordIndex,
+                   {box.x - 1, box.y, box.x - 1 + box.width + 2, box.y + box.height + 1});
 
   gdip::GraphicsPath tab;
   tab.GdipCreatePath();

@@ -39,9 +39,9 @@ void SetMenuHandler(HWND window, TitleButtonHandler routine);
 
 // The title-button strip of `window` in client coordinates; empty for a window without a record.
 RECT GetButtonStripRect(HWND window);
-// The glyphs of the built-in title buttons: the pictures given replace those of the minimize, maximize/restore and close buttons the window
-// has; the title buttons are then repainted. 1 when done; 0 when the window is not skinned or has
-// no title buttons.
+// The glyphs of the built-in title buttons: the pictures given replace those of the minimize,
+// maximize/restore and close buttons the window has; the title buttons are then repainted. 1 when
+// done; 0 when the window is not skinned or has no title buttons.
 int SetTitleButtonPictures(const FrameShared& shared, HWND window,
                            const std::optional<runtime::ByteSet>& minimize,
                            const std::optional<runtime::ByteSet>& maximize,

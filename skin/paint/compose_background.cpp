@@ -58,7 +58,9 @@ void DrawVeil(HDC dc, const PanelEntry& panel, const RECT& rect, bool groupBoxSh
   graphics.GdipFillPath(brush, path);
 }
 
-const PanelEntry& Panel(int recordIndex, int position) { return WindowRegistry[recordIndex].panelList[position]; }
+const PanelEntry& Panel(int recordIndex, int position) {
+  return WindowRegistry[recordIndex].panelList[position];
+}
 
 // The window's top-level window is registered as `record`.
 void ComposeOnTopLevel(HDC dc, HWND window, const RECT& rect, int recordIndex) {

@@ -7,7 +7,7 @@ namespace skin {
 
 // What LocateOwner found; 0 and null stand for nothing.
 struct OwnerLocation {
-  int recordIndex = 0;           // registry index
+  int recordIndex = 0;      // registry index
   int panel = 0;            // position in that record's panelList
   HWND container = nullptr;  // a window that keeps its own composed background (Wxk_Zpf = 1)
 };

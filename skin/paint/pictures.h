@@ -27,8 +27,8 @@ struct ColourAndAlpha {
 ColourAndAlpha FromArgb(gdip::ARGB argb);
 
 // The mean colour of `samples` pixels of the picture, picked at random: the picture is read from
-// file `fileName` when it is not empty, else from the image-file `bytes`. The top byte of the result
-// is 0xFF. A picture that does not decode (or has no pixels) gives black.
+// file `fileName` when it is not empty, else from the image-file `bytes`. The top byte of the
+// result is 0xFF. A picture that does not decode (or has no pixels) gives black.
 COLORREF MeanPictureColour(const runtime::ByteSet& bytes, const runtime::Text& fileName,
                            int samples);
 // The same for a picture decoded already (one that did not decode gives black).
@@ -42,9 +42,9 @@ COLORREF MeanColourOfDecoded(const gdip::Bitmap& picture, int samples, double da
 runtime::ByteSet FadePictureEdges(const runtime::ByteSet& bytes, const runtime::Text& fileName,
                                   COLORREF colour, bool leftBand);
 
-// The picture as placement `mode` wants it kept: FadedRight and FadedLeft fade the right or the left
-// band (and the bottom band) into `colour`; every other mode keeps the picture as it is: the bytes, or
-// the named file's picture as PNG bytes.
+// The picture as placement `mode` wants it kept: FadedRight and FadedLeft fade the right or the
+// left band (and the bottom band) into `colour`; every other mode keeps the picture as it is: the
+// bytes, or the named file's picture as PNG bytes.
 runtime::ByteSet PictureForMode(const runtime::ByteSet& bytes, const runtime::Text& fileName,
                                 PictureMode mode, COLORREF colour);
 

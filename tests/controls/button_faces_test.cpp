@@ -74,8 +74,8 @@ class FaceTest : public WindowTest {
 
   // A width x height BUTTON at (x, y) of `parent` (default: the window), registered in record
   // `record` (default: the window's) as `kind`, with a Tahoma 12 caption in kTextColour.
-  HWND AddButton(skin::ButtonEntryKind kind, int width, int height, const char* caption = "", int x = 20, int y = 30,
-                 HWND parent = nullptr, int record = 0) {
+  HWND AddButton(skin::ButtonEntryKind kind, int width, int height, const char* caption = "",
+                 int x = 20, int y = 30, HWND parent = nullptr, int record = 0) {
     if (!record) record = record_;
     HWND button = Child(parent ? parent : top_, x, y, width, height);
     auto& list = skin::WindowRegistry[record].buttonList;
@@ -236,7 +236,8 @@ TEST_F(FaceTest, FlatButtonPlacesItsPictureByLayoutAndCaption) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HWND button = AddButton(skin::ButtonEntryKind::FlatPictureButton, c.size.cx, c.size.cy, c.caption);
+    HWND button =
+        AddButton(skin::ButtonEntryKind::FlatPictureButton, c.size.cx, c.size.cy, c.caption);
     Entry(button).pictureBeside = c.beside;
     Entry(button).pictures[0] = SolidPng(16, 16, kPictureArgb & 0xFFFFFF);
     const Pixels face = Paint(skin::PaintFlatPictureButtonFace, button, 0);
@@ -471,10 +472,12 @@ TEST_F(FaceTest, ShotsOfEveryKindAndState) {
     HWND button;
   };
   HWND push = AddButton(skin::ButtonEntryKind::PushButton, 80, 28, "Start", 10, 10, top, record);
-  HWND beside = AddButton(skin::ButtonEntryKind::FlatPictureButton, 90, 30, "Open", 10, 50, top, record);
+  HWND beside =
+      AddButton(skin::ButtonEntryKind::FlatPictureButton, 90, 30, "Open", 10, 50, top, record);
   Entry(beside).pictureBeside = 1;
   Entry(beside).pictures[0] = SolidPng(16, 16, 0x3070C0);
-  HWND above = AddButton(skin::ButtonEntryKind::FlatPictureButton, 60, 50, "Save", 10, 90, top, record);
+  HWND above =
+      AddButton(skin::ButtonEntryKind::FlatPictureButton, 60, 50, "Save", 10, 90, top, record);
   Entry(above).pictures[0] = SolidPng(16, 16, 0xC07030);
   HWND lone = AddButton(skin::ButtonEntryKind::FlatPictureButton, 40, 30, "", 10, 150, top, record);
   Entry(lone).pictureBeside = 1;

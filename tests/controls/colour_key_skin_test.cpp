@@ -156,7 +156,8 @@ TEST_F(ColourKeyTest, AControlWithChildrenBecomesAPanelThatKeepsTheKeyedPainting
   EXPECT_EQ(panel.veilAlpha, 90);
   // The panel's procedure runs first and hands on to the keyed paint.
   EXPECT_EQ(WindowProc(tabs), skin::PanelProc);
-  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(tabs, skin::property::Hw_hProc)), skin::ColourKeyProc);
+  EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(tabs, skin::property::Hw_hProc)),
+            skin::ColourKeyProc);
   EXPECT_EQ(reinterpret_cast<WNDPROC>(GetPropA(tabs, skin::property::Kj_hProc)), Recorder);
   EXPECT_TRUE(skin::IsSkinnedControl(button));
   Reached().clear();
@@ -186,7 +187,8 @@ TEST_F(ColourKeyTest, AControlAnotherSkinTookKeepsThatSkin) {
     c.install(record_, top_);
     ASSERT_TRUE(skin::IsSkinnedControl(control));
     const WNDPROC skinProc = WindowProc(control);
-    const HANDLE properties[] = {GetPropA(control, skin::property::Hw_lbID), GetPropA(control, skin::property::Hw_FuID),
+    const HANDLE properties[] = {GetPropA(control, skin::property::Hw_lbID),
+                                 GetPropA(control, skin::property::Hw_FuID),
                                  GetPropA(control, skin::property::Hw_hProc)};
     const WNDPROC innerProc = WindowProc(inner);
     const HANDLE innerHProc = GetPropA(inner, skin::property::Hw_hProc);

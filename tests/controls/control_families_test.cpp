@@ -184,7 +184,8 @@ TEST_F(ControlFamiliesTest, MessagesAfterTheRecordHasGoneReachThePreviousProcedu
       if (gone == Gone::kRegistryCleared) {
         skin::WindowRegistry.Clear();
       } else {
-        SetPropA(control, skin::property::Hw_FuID, skin::PropertyValue(skin::WindowRegistry.Count() + 1));
+        SetPropA(control, skin::property::Hw_FuID,
+                 skin::PropertyValue(skin::WindowRegistry.Count() + 1));
       }
 
       // Read before the queue runs again: what the class itself invalidates paints only then.

@@ -63,10 +63,10 @@ struct SkinnedWindow {
                              kHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     // Controls are installed by the tests, not while skinning.
     skin::SkinControls = 0;
-    engine.SkinWindow(window, {.titleBarHeight = 30,
-                               .picture = frame_test::PatternPng(kWidth, kHeight,
-                                                                 frame_test::PositionPattern),
-                               .pictureMode = skin::PictureMode::Stretched});
+    engine.SkinWindow(
+        window, {.titleBarHeight = 30,
+                 .picture = frame_test::PatternPng(kWidth, kHeight, frame_test::PositionPattern),
+                 .pictureMode = skin::PictureMode::Stretched});
     record = skin::PropertyInt(window, skin::property::Hw_lbID);
     UpdateWindow(window);
     Pump();
@@ -497,7 +497,8 @@ TEST_F(ListSkinTest, EraseBackgroundByClassAndVeil) {
   HWND ownerDrawn = ListBox(130, 50, 100, 80, 3, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS);
   HWND view = Control(WC_LISTVIEWA, LVS_REPORT, WS_EX_CLIENTEDGE, 240, 50, 100, 80);
   HWND address = Control(WC_IPADDRESSA, 0, WS_EX_CLIENTEDGE, 350, 50, 150, 24);
-  SetPropA(address, skin::property::Kj_Ztys, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(RGB(200, 0, 0))));
+  SetPropA(address, skin::property::Kj_Ztys,
+           reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(RGB(200, 0, 0))));
   Install();
   const Picture scratch(200, 40, [](int, int) { return kSentinel; });
   const HDC dc = scratch.Dc();

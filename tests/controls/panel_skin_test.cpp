@@ -83,9 +83,9 @@ class PanelTest : public control_test::PopupTest<Area::kClient> {
 
   void SkinPanel(HWND window, COLORREF veilColour = 0, int veilAlpha = 255,
                  bool paintsBackground = true) {
-    engine_.SkinPanel(window, {.paintsBackground = paintsBackground,
-                               .veilColour = veilColour,
-                               .veilAlpha = veilAlpha});
+    engine_.SkinPanel(
+        window,
+        {.paintsBackground = paintsBackground, .veilColour = veilColour, .veilAlpha = veilAlpha});
   }
 
   int PanelPosition(HWND window) { return skin::FindChildEntryIndex(record_, window); }
@@ -132,7 +132,8 @@ TEST_F(PanelTest, SkinPanelRegistersThePanelAndSkinsItsChildrenOnce) {
   EXPECT_EQ(skin::PropertyInt(panel, skin::property::Hw_lbID), 1);
   EXPECT_EQ(skin::PropertyInt(panel, skin::property::Hw_FuID), record_);
   EXPECT_EQ(GetPropA(panel, skin::property::Mb_zpf), container);
-  EXPECT_EQ(skin::PropertyInt(button, skin::property::Hw_FuID), record_) << "the children are skinned";
+  EXPECT_EQ(skin::PropertyInt(button, skin::property::Hw_FuID), record_)
+      << "the children are skinned";
   EXPECT_EQ(skin::FindButtonEntry(record_, button), 1);
   EXPECT_EQ(Record().editList[1].window, edit);
 
@@ -180,8 +181,8 @@ TEST_F(PanelTest, ControlsHeldByAnotherSkinAndWindowsWithoutASkinnedAncestorAreL
   std::vector<Held> held;
   for (HWND window : {combo, list, header, FindWindowExA(combo, nullptr, "Edit", nullptr)}) {
     if (!window) continue;
-    held.push_back({window, skin::PropertyInt(window, skin::property::Hw_lbID), control_test::WindowProc(window),
-                    skin::PreviousProc(window)});
+    held.push_back({window, skin::PropertyInt(window, skin::property::Hw_lbID),
+                    control_test::WindowProc(window), skin::PreviousProc(window)});
   }
   const int edits = Record().editList.Count(), headers = Record().headerList.Count();
 

@@ -14,9 +14,9 @@
 #include "skin/controls/button_skin.h"
 #include "skin/core/property_names.h"
 #include "skin/engine/skin_engine.h"
+#include "skin/frame/title_buttons.h"
 #include "tests/controls/control_fixture.h"
 #include "tests/frame/frame_fixture.h"
-#include "skin/frame/title_buttons.h"
 
 namespace {
 
@@ -295,7 +295,8 @@ using frame_test::MakeButton;
 class TitleButtonPictureTest : public FrameTest {
  protected:
   // Buttons of the given kinds with the built-in glyphs, as skinning makes them.
-  static runtime::CountedArray<skin::TitleButton> Buttons(const std::vector<skin::TitleButtonKind>& kinds) {
+  static runtime::CountedArray<skin::TitleButton> Buttons(
+      const std::vector<skin::TitleButtonKind>& kinds) {
     const runtime::CountedArray<skin::TitleButton> standard = frame_test::StandardButtons();
     runtime::CountedArray<skin::TitleButton> buttons;
     for (const skin::TitleButtonKind kind : kinds) {
@@ -340,11 +341,14 @@ class TitleButtonPictureTest : public FrameTest {
 TEST_F(TitleButtonPictureTest, PicturesGoToTheBuiltInButtonsTheWindowHas) {
   using namespace frame_test;
   const std::vector<std::vector<skin::TitleButtonKind>> layouts = {
-      {skin::TitleButtonKind::Minimize, skin::TitleButtonKind::MaximizeRestore, skin::TitleButtonKind::Close},
+      {skin::TitleButtonKind::Minimize, skin::TitleButtonKind::MaximizeRestore,
+       skin::TitleButtonKind::Close},
       {skin::TitleButtonKind::Close},
       {skin::TitleButtonKind::Minimize, skin::TitleButtonKind::Close},
       {skin::TitleButtonKind::MaximizeRestore, skin::TitleButtonKind::Close},
-      {skin::TitleButtonKind::User, skin::TitleButtonKind::Help, skin::TitleButtonKind::MainMenu, skin::TitleButtonKind::Minimize, skin::TitleButtonKind::MaximizeRestore, skin::TitleButtonKind::Close},
+      {skin::TitleButtonKind::User, skin::TitleButtonKind::Help, skin::TitleButtonKind::MainMenu,
+       skin::TitleButtonKind::Minimize, skin::TitleButtonKind::MaximizeRestore,
+       skin::TitleButtonKind::Close},
       {skin::TitleButtonKind::MainMenu, skin::TitleButtonKind::Close},
   };
   for (const std::vector<skin::TitleButtonKind>& kinds : layouts) {
@@ -354,7 +358,8 @@ TEST_F(TitleButtonPictureTest, PicturesGoToTheBuiltInButtonsTheWindowHas) {
     ASSERT_EQ(engine_.SetTitleButtonPictures(window_, minimize_, maximize_, restore_, close_), 1);
     for (int k = 1; k <= Record().titleButtons.Count(); ++k) {
       const skin::TitleButton& button = Record().titleButtons[k];
-      SCOPED_TRACE(testing::Message() << "button " << k << " of kind " << static_cast<int>(button.kind));
+      SCOPED_TRACE(testing::Message()
+                   << "button " << k << " of kind " << static_cast<int>(button.kind));
       const skin::TitleButton& old = before[k];
       switch (button.kind) {
         case skin::TitleButtonKind::Minimize:

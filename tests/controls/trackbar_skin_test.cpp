@@ -1,7 +1,7 @@
 // The trackbar skin on real trackbar children of a registered window: what the installer records,
-// the messages kept from or passed to the previous procedure, the hover protocol (sent moves and the
-// real pointer), the painted thumb, progress line, selection marker and panel read back from the
-// window, bordered and borderless, and the GDI objects left behind.
+// the messages kept from or passed to the previous procedure, the hover protocol (sent moves and
+// the real pointer), the painted thumb, progress line, selection marker and panel read back from
+// the window, bordered and borderless, and the GDI objects left behind.
 #include "skin/controls/trackbar_skin.h"
 
 #include <commctrl.h>
@@ -97,8 +97,8 @@ class TrackbarSkinTest : public PopupTest<Area::kWholeWindow> {
   // front of its class procedure.
   HWND Trackbar(DWORD style, int x, int y, int width, int height, int maximum = 100,
                 int position = 50, DWORD exStyle = 0) {
-    HWND trackbar = Window(TRACKBAR_CLASSA, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
-                           top_, exStyle);
+    HWND trackbar =
+        Window(TRACKBAR_CLASSA, WS_CHILD | WS_VISIBLE | style, x, y, width, height, top_, exStyle);
     SendMessageA(trackbar, TBM_SETRANGEMIN, FALSE, 0);
     SendMessageA(trackbar, TBM_SETRANGEMAX, FALSE, maximum);
     SendMessageA(trackbar, TBM_SETPOS, TRUE, position);
@@ -390,8 +390,8 @@ TEST_F(TrackbarSkinTest, ABorderedTrackbarIsDrawnMovedInByItsBorder) {
     // Side by side across the direction of travel, both inside the shared window.
     const int x = vertical ? 80 : 10, y = vertical ? 10 : 80;
     HWND plain = Trackbar(c.style & ~WS_BORDER, 10, 10, width, height, 100, 70);
-    HWND bordered = Trackbar(c.style, x, y, width + 2 * c.border, height + 2 * c.border, 100, 70,
-                             c.exStyle);
+    HWND bordered =
+        Trackbar(c.style, x, y, width + 2 * c.border, height + 2 * c.border, 100, 70, c.exStyle);
     Install();
     RECT plainClient{}, borderedClient{};
     GetClientRect(plain, &plainClient);

@@ -1,6 +1,6 @@
 // The window registry: blank first entries, deep copies, removal with renumbering, lookups.
-#include "skin/core/property_names.h"
 #include "skin/core/registry.h"
+#include "skin/core/property_names.h"
 
 #include <gtest/gtest.h>
 
@@ -70,16 +70,26 @@ struct Family {
   const char* indexProperty;
 };
 const std::vector<Family> kFamilies = {
-    {"buttons", [](SkinWindowRecord& r, HWND w) { Register(r.buttonList, w); }, skin::property::Hw_FuID},
-    {"combo boxes", [](SkinWindowRecord& r, HWND w) { Register(r.comboList, w); }, skin::property::Hw_FuID},
-    {"list controls", [](SkinWindowRecord& r, HWND w) { Register(r.listControlList, w); }, skin::property::Hw_FuID},
-    {"trackbars", [](SkinWindowRecord& r, HWND w) { Register(r.trackbarList, w); }, skin::property::Hw_FuID},
-    {"progress bars", [](SkinWindowRecord& r, HWND w) { Register(r.progressList, w); }, skin::property::Hw_FuID},
-    {"edits", [](SkinWindowRecord& r, HWND w) { Register(r.editList, w); }, skin::property::Hw_FuID},
-    {"up-downs", [](SkinWindowRecord& r, HWND w) { Register(r.upDownList, w); }, skin::property::Hw_FuID},
-    {"headers", [](SkinWindowRecord& r, HWND w) { Register(r.headerList, w); }, skin::property::Hw_FuID},
-    {"panels", [](SkinWindowRecord& r, HWND w) { Register(r.panelList, w); }, skin::property::Hw_FuID},
-    {"colour-keyed", [](SkinWindowRecord& r, HWND w) { Register(r.colourKeyList, w); }, skin::property::Kj_FuID},
+    {"buttons", [](SkinWindowRecord& r, HWND w) { Register(r.buttonList, w); },
+     skin::property::Hw_FuID},
+    {"combo boxes", [](SkinWindowRecord& r, HWND w) { Register(r.comboList, w); },
+     skin::property::Hw_FuID},
+    {"list controls", [](SkinWindowRecord& r, HWND w) { Register(r.listControlList, w); },
+     skin::property::Hw_FuID},
+    {"trackbars", [](SkinWindowRecord& r, HWND w) { Register(r.trackbarList, w); },
+     skin::property::Hw_FuID},
+    {"progress bars", [](SkinWindowRecord& r, HWND w) { Register(r.progressList, w); },
+     skin::property::Hw_FuID},
+    {"edits", [](SkinWindowRecord& r, HWND w) { Register(r.editList, w); },
+     skin::property::Hw_FuID},
+    {"up-downs", [](SkinWindowRecord& r, HWND w) { Register(r.upDownList, w); },
+     skin::property::Hw_FuID},
+    {"headers", [](SkinWindowRecord& r, HWND w) { Register(r.headerList, w); },
+     skin::property::Hw_FuID},
+    {"panels", [](SkinWindowRecord& r, HWND w) { Register(r.panelList, w); },
+     skin::property::Hw_FuID},
+    {"colour-keyed", [](SkinWindowRecord& r, HWND w) { Register(r.colourKeyList, w); },
+     skin::property::Kj_FuID},
 };
 
 TEST_F(RegistryTest, EveryControlListStartsWithOneBlankEntry) {

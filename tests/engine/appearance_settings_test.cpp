@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "skin/core/property_names.h"
+#include "skin/frame/frame_paint.h"
 #include "skin/paint/pictures.h"
 #include "tests/engine/picture_fixture.h"
 #include "tests/engine/skin_window_fixture.h"
 #include "tests/paint/paint_fixture.h"
-#include "skin/frame/frame_paint.h"
 
 namespace {
 
@@ -60,9 +60,18 @@ TEST_F(AppearanceTest, OperationsOnAWindowThatIsNotSkinnedReturn0AndChangeNothin
   const auto callAll = [&](HWND window) {
     return std::vector<int>{
         engine_.AddTitleButton(window, picture, "tip", FirstRoutine),
-        engine_.SetCaptionStyle(window, {.fontName = "Arial", .fontSize = 30, .textColour = 1, .shadowColour = 2, .bold = false}),
+        engine_.SetCaptionStyle(window, {.fontName = "Arial",
+                                         .fontSize = 30,
+                                         .textColour = 1,
+                                         .shadowColour = 2,
+                                         .bold = false}),
         engine_.SetWindowPicture(window, picture, skin::PictureMode::Stretched),
-        engine_.SetStatusBarStyle(window, {.invertText = false, .halo = true, .textColour = 5, .haloColour = 6, .fontName = "Arial", .fontSize = 30}),
+        engine_.SetStatusBarStyle(window, {.invertText = false,
+                                           .halo = true,
+                                           .textColour = 5,
+                                           .haloColour = 6,
+                                           .fontName = "Arial",
+                                           .fontSize = 30}),
     };
   };
   const int recordIndex = Skinned({.statusBarHeight = 22});
@@ -167,7 +176,11 @@ TEST_F(AppearanceTest, TheCaptionStyleTakesOnlyTheGivenValues) {
     record.captionColour = 0xFFFFFF;
     record.captionShadowColour = 0x808080;
     record.captionBold = 1;
-    EXPECT_EQ(engine_.SetCaptionStyle(window, {.fontName = c.fontName, .fontSize = c.fontSize, .textColour = c.colour, .shadowColour = c.shadow, .bold = c.bold}),
+    EXPECT_EQ(engine_.SetCaptionStyle(window, {.fontName = c.fontName,
+                                               .fontSize = c.fontSize,
+                                               .textColour = c.colour,
+                                               .shadowColour = c.shadow,
+                                               .bold = c.bold}),
               1);
     EXPECT_EQ(record.captionFontName, c.fontName.value_or("宋体"));
     EXPECT_EQ(record.captionFontSize, c.fontSize.value_or(12));
@@ -188,8 +201,7 @@ TEST_F(AppearanceTest, TheCaptionIsRepaintedInTheNewStyle) {
   const RECT caption{29, 8, 29 + 100, 8 + 20};  // the text's first hundred pixels
   ASSERT_EQ(PixelsNear(record, caption, 0xFF0000), 0);
 
-  EXPECT_EQ(engine_.SetCaptionStyle(window, {.fontSize = 16, .textColour = RGB(255, 0, 0)}),
-            1);
+  EXPECT_EQ(engine_.SetCaptionStyle(window, {.fontSize = 16, .textColour = RGB(255, 0, 0)}), 1);
   EXPECT_GT(PixelsNear(record, caption, 0xFF0000), 20) << "the caption was not repainted";
 }
 
@@ -258,28 +270,116 @@ TEST_F(AppearanceTest, TheSkinBackgroundSetsThePictureColoursAndMode) {
     Kept picture;
   };
   const Case cases[] = {
-      {"nothing: only the accent returns to its default", {}, {}, {}, {}, {},
-       kOldBackground, kDefaultAccent, Mode::Centred, Kept::kOld},
-      {"nothing but an accent", {}, {}, {}, RGB(1, 2, 3), {},
-       kOldBackground, RGB(1, 2, 3), Mode::Centred, Kept::kOld},
-      {"a colour alone: no picture", {}, {}, kGiven, {}, {},
-       kGiven, kDefaultAccent, Mode::Centred, Kept::kNone},
-      {"a colour alone, accent from it", {}, {}, kGiven, kFromBackground, {},
-       kGiven, kGiven, Mode::Centred, Kept::kNone},
-      {"bytes: mean colour, top left", {}, bytes, {}, {}, {},
-       mean, kDefaultAccent, Mode::TopLeft, Kept::kBytes},
-      {"bytes, stretched", {}, bytes, {}, RGB(7, 8, 9), Mode::Stretched,
-       mean, RGB(7, 8, 9), Mode::Stretched, Kept::kBytes},
-      {"bytes, accent from the mean", {}, bytes, {}, kFromBackground, {},
-       mean, mean, Mode::TopLeft, Kept::kBytes},
-      {"bytes, right band faded into the mean", {}, bytes, {}, {}, Mode::FadedRight,
-       mean, kDefaultAccent, Mode::FadedRight, Kept::kFadedRight},
-      {"bytes and a colour, left band faded into the colour", {}, bytes, kGiven,
-       kFromBackground, Mode::FadedLeft, kGiven, kGiven, Mode::FadedLeft, Kept::kFadedLeft},
-      {"a file wins over bytes", file.Name(), bytes, {}, kFromBackground, {},
-       fileMean, fileMean, Mode::TopLeft, Kept::kFilePng},
-      {"an empty file name names no file", "", bytes, {}, {}, Mode::Stretched,
-       mean, kDefaultAccent, Mode::Stretched, Kept::kBytes},
+      {"nothing: only the accent returns to its default",
+       {},
+       {},
+       {},
+       {},
+       {},
+       kOldBackground,
+       kDefaultAccent,
+       Mode::Centred,
+       Kept::kOld},
+      {"nothing but an accent",
+       {},
+       {},
+       {},
+       RGB(1, 2, 3),
+       {},
+       kOldBackground,
+       RGB(1, 2, 3),
+       Mode::Centred,
+       Kept::kOld},
+      {"a colour alone: no picture",
+       {},
+       {},
+       kGiven,
+       {},
+       {},
+       kGiven,
+       kDefaultAccent,
+       Mode::Centred,
+       Kept::kNone},
+      {"a colour alone, accent from it",
+       {},
+       {},
+       kGiven,
+       kFromBackground,
+       {},
+       kGiven,
+       kGiven,
+       Mode::Centred,
+       Kept::kNone},
+      {"bytes: mean colour, top left",
+       {},
+       bytes,
+       {},
+       {},
+       {},
+       mean,
+       kDefaultAccent,
+       Mode::TopLeft,
+       Kept::kBytes},
+      {"bytes, stretched",
+       {},
+       bytes,
+       {},
+       RGB(7, 8, 9),
+       Mode::Stretched,
+       mean,
+       RGB(7, 8, 9),
+       Mode::Stretched,
+       Kept::kBytes},
+      {"bytes, accent from the mean",
+       {},
+       bytes,
+       {},
+       kFromBackground,
+       {},
+       mean,
+       mean,
+       Mode::TopLeft,
+       Kept::kBytes},
+      {"bytes, right band faded into the mean",
+       {},
+       bytes,
+       {},
+       {},
+       Mode::FadedRight,
+       mean,
+       kDefaultAccent,
+       Mode::FadedRight,
+       Kept::kFadedRight},
+      {"bytes and a colour, left band faded into the colour",
+       {},
+       bytes,
+       kGiven,
+       kFromBackground,
+       Mode::FadedLeft,
+       kGiven,
+       kGiven,
+       Mode::FadedLeft,
+       Kept::kFadedLeft},
+      {"a file wins over bytes",
+       file.Name(),
+       bytes,
+       {},
+       kFromBackground,
+       {},
+       fileMean,
+       fileMean,
+       Mode::TopLeft,
+       Kept::kFilePng},
+      {"an empty file name names no file",
+       "",
+       bytes,
+       {},
+       {},
+       Mode::Stretched,
+       mean,
+       kDefaultAccent,
+       Mode::Stretched,
+       Kept::kBytes},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -344,10 +444,14 @@ TEST_F(AppearanceTest, ANewSkinBackgroundRepaintsTheVisibleSkinnedWindows) {
   ShowWindow(shown, SW_SHOWNOACTIVATE);
   UpdateWindow(shown);
   for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageA(&message);
-  for (const int recordIndex : {shownIdx, hiddenIdx}) skin::PaintFrame(engine_.Shared(), recordIndex, false);
+  for (const int recordIndex : {shownIdx, hiddenIdx}) {
+    skin::PaintFrame(engine_.Shared(), recordIndex, false);
+  }
   for (const HWND window : {shown, child, header}) ValidateRect(window, nullptr);
   const Rgb oldColour = RgbOf(skin::BackgroundColour);
-  const auto centre = [](int recordIndex) { return Pixels::Of(Record(recordIndex).backBufferDc).At(150, 120); };
+  const auto centre = [](int recordIndex) {
+    return Pixels::Of(Record(recordIndex).backBufferDc).At(150, 120);
+  };
   ASSERT_EQ(centre(shownIdx), oldColour);
 
   constexpr COLORREF kNewColour = RGB(10, 200, 30);
@@ -379,7 +483,9 @@ TEST_F(AppearanceTest, ControlOptionsTakeTheirDefaultsWhenNotGiven) {
     skin::ControlVeilAlpha = 77;
     skin::ControlVeilGiven = !c.given;
     skin::TrackbarOption = 77;
-    engine_.SetControlOptions({.skinControls = c.skinControls, .veilAlpha = c.veilAlpha, .trackbarOption = c.trackbarOption});
+    engine_.SetControlOptions({.skinControls = c.skinControls,
+                               .veilAlpha = c.veilAlpha,
+                               .trackbarOption = c.trackbarOption});
     EXPECT_EQ(skin::SkinControls, c.skinControls);
     EXPECT_EQ(skin::ControlVeilAlpha, c.alpha);
     EXPECT_EQ(skin::ControlVeilGiven, c.given);
@@ -446,8 +552,7 @@ TEST_F(AppearanceTest, TheStatusBarStyleTakesItsDefaultsAndKeepsTheFontWhenNotGi
   record.statusTextColour = 0x123456;
   record.statusHaloColour = 0x654321;
 
-  EXPECT_EQ(engine_.SetStatusBarStyle(window, {}),
-            1);
+  EXPECT_EQ(engine_.SetStatusBarStyle(window, {}), 1);
   EXPECT_EQ(record.statusInvertText, 1);
   EXPECT_EQ(record.statusHalo, 0);
   EXPECT_EQ(record.statusTextColour, 0u);
@@ -455,7 +560,12 @@ TEST_F(AppearanceTest, TheStatusBarStyleTakesItsDefaultsAndKeepsTheFontWhenNotGi
   EXPECT_EQ(record.statusFontName, "宋体");
   EXPECT_EQ(record.statusFontSize, 12);
 
-  EXPECT_EQ(engine_.SetStatusBarStyle(window, {.invertText = false, .halo = true, .textColour = RGB(1, 2, 3), .haloColour = RGB(4, 5, 6), .fontName = "Arial", .fontSize = 15}),
+  EXPECT_EQ(engine_.SetStatusBarStyle(window, {.invertText = false,
+                                               .halo = true,
+                                               .textColour = RGB(1, 2, 3),
+                                               .haloColour = RGB(4, 5, 6),
+                                               .fontName = "Arial",
+                                               .fontSize = 15}),
             1);
   EXPECT_EQ(record.statusInvertText, 0);
   EXPECT_EQ(record.statusHalo, 1);

@@ -110,7 +110,9 @@ class SkinTest : public ::testing::Test {
     return skin::PropertyInt(window, skin::property::Hw_lbID);
   }
 
-  static skin::SkinWindowRecord& Record(int recordIndex) { return skin::WindowRegistry[recordIndex]; }
+  static skin::SkinWindowRecord& Record(int recordIndex) {
+    return skin::WindowRegistry[recordIndex];
+  }
 
   ObservedEngine engine_;
 

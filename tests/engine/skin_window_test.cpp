@@ -12,13 +12,13 @@
 
 #include "resources/pictures.h"
 #include "skin/core/property_names.h"
+#include "skin/frame/frame_paint.h"
 #include "skin/paint/pictures.h"
 #include "tests/engine/picture_fixture.h"
 #include "tests/engine/skin_window_fixture.h"
-#include "tests/support/gdi_objects.h"
 #include "tests/paint/paint_fixture.h"
+#include "tests/support/gdi_objects.h"
 #include "tests/support/window_lists.h"
-#include "skin/frame/frame_paint.h"
 
 namespace {
 
@@ -64,12 +64,30 @@ TEST_F(SkinWindowTest, TheRecordTakesTheDefaultsTheStyleAndTheGivenChoices) {
     skin::PictureMode pictureMode;
   };
   const Case cases[] = {
-      {"nothing given, both boxes", WS_POPUP | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, {},
-       1, 1, 1, 1, 1, 0, skin::PictureMode::Stretched},
-      {"everything given the other way, no boxes", WS_POPUP,
-       {.titleButtonsShown = false, .sizable = false, .captionText = false, .titleGloss = true,
+      {"nothing given, both boxes",
+       WS_POPUP | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+       {},
+       1,
+       1,
+       1,
+       1,
+       1,
+       0,
+       skin::PictureMode::Stretched},
+      {"everything given the other way, no boxes",
+       WS_POPUP,
+       {.titleButtonsShown = false,
+        .sizable = false,
+        .captionText = false,
+        .titleGloss = true,
         .pictureMode = skin::PictureMode::Centred},
-       0, 0, 0, 0, 0, 1, skin::PictureMode::Centred},
+       0,
+       0,
+       0,
+       0,
+       0,
+       1,
+       skin::PictureMode::Centred},
   };
   EXPECT_EQ(engine_.gripWidth, 0);
   for (const Case& c : cases) {
@@ -121,8 +139,8 @@ TEST_F(SkinWindowTest, TitleButtonsComeInTableOrderWithTheirPicturesTipsAndStrip
   const Expected help{Kind::Help, 26, resources::HelpButtonImage, nullptr, "帮助"};
   const Expected menu{Kind::MainMenu, 26, resources::MenuButtonImage, nullptr, "主菜单"};
   const Expected minimize{Kind::Minimize, 26, resources::MinimizeButtonImage, nullptr, "最小化"};
-  const Expected maximize{Kind::MaximizeRestore, 26, resources::MaximizeButtonImage, resources::RestoreButtonImage,
-                          "最大化"};
+  const Expected maximize{Kind::MaximizeRestore, 26, resources::MaximizeButtonImage,
+                          resources::RestoreButtonImage, "最大化"};
   const Expected close{Kind::Close, 38, resources::CloseButtonImage, nullptr, "关闭"};
   struct Case {
     const char* name;
@@ -142,8 +160,8 @@ TEST_F(SkinWindowTest, TitleButtonsComeInTableOrderWithTheirPicturesTipsAndStrip
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine_.stripXAtLayout.clear();
-    const int recordIndex = Skinned({.helpButton = c.helpButton, .menuButton = c.menuButton},
-                            WS_POPUP | c.boxes);
+    const int recordIndex =
+        Skinned({.helpButton = c.helpButton, .menuButton = c.menuButton}, WS_POPUP | c.boxes);
     const skin::SkinWindowRecord& record = Record(recordIndex);
     EXPECT_EQ(record.helpButton, c.helpButton);
     EXPECT_EQ(record.menuButton, c.menuButton);

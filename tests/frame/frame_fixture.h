@@ -16,13 +16,13 @@
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
+#include "skin/frame/frame_paint.h"
+#include "skin/frame/title_buttons.h"
 #include "skin/paint/scoped_dc.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/support/pictures.h"
-#include "skin/frame/frame_paint.h"
-#include "skin/frame/title_buttons.h"
 
 namespace frame_test {
 
@@ -82,10 +82,11 @@ inline skin::TitleButton MakeButton(skin::TitleButtonKind kind, runtime::ByteSet
 
 // Minimize, maximize/restore and close with the built-in pictures, as skinning makes them.
 inline runtime::CountedArray<skin::TitleButton> StandardButtons() {
-  return {MakeButton(skin::TitleButtonKind::Minimize, BuiltIn(resources::MinimizeButtonImage)),
-          MakeButton(skin::TitleButtonKind::MaximizeRestore, BuiltIn(resources::MaximizeButtonImage),
-                     BuiltIn(resources::RestoreButtonImage)),
-          MakeButton(skin::TitleButtonKind::Close, BuiltIn(resources::CloseButtonImage))};
+  return {
+      MakeButton(skin::TitleButtonKind::Minimize, BuiltIn(resources::MinimizeButtonImage)),
+      MakeButton(skin::TitleButtonKind::MaximizeRestore, BuiltIn(resources::MaximizeButtonImage),
+                 BuiltIn(resources::RestoreButtonImage)),
+      MakeButton(skin::TitleButtonKind::Close, BuiltIn(resources::CloseButtonImage))};
 }
 
 // The engine, GDI+ and a clean set of program-wide values, and one skinned window, registered as

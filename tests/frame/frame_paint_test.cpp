@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "skin/core/property_names.h"
-#include "skin/paint/pictures.h"
-#include "tests/frame/frame_fixture.h"
 #include "skin/frame/frame_paint.h"
 #include "skin/frame/status_bar.h"
 #include "skin/frame/title_buttons.h"
+#include "skin/paint/pictures.h"
+#include "tests/frame/frame_fixture.h"
 
 namespace {
 
@@ -151,7 +151,10 @@ TEST_F(FramePaintTest, EachModePlacesThePicture) {
        undecodable,
        false,
        {Background(10, 10), Background(110, 10)}},
-      {"0: bytes that do not decode draw nothing", Mode::FadedRight, undecodable, false,
+      {"0: bytes that do not decode draw nothing",
+       Mode::FadedRight,
+       undecodable,
+       false,
        {Background(10, 10)}},
       {"an unknown mode draws nothing",
        Mode{7},
@@ -418,7 +421,10 @@ TEST_F(FramePaintTest, CaptionRepaintsDrawTheGivenOrTheWindowsTextOverACleanArea
             Pixels::Of(Record().titleSnapshotDc).At(kCaptionX + 8, kCaptionY - 3))
       << "no icon";
 
-  for (int round = 0; round < 3; ++round) skin::PaintCaption(engine_.Shared(), index_, nullptr, std::nullopt);
+  for (int round = 0; round < 3; ++round) {
+    skin::PaintCaption(engine_.Shared(), index_, nullptr, std::nullopt);
+
+  }
   EXPECT_TRUE(sameCaption(Buffer(), composed)) << "the window's text, repainted three times";
   const Pixels screen = Screen();
   EXPECT_TRUE(sameCaption(screen, composed)) << "the repaint reached the window";
@@ -458,8 +464,9 @@ TEST_F(FramePaintTest, ControlsOnTheWindowAreInvalidatedAfterTheFirstSize) {
     SCOPED_TRACE(firstSizePending ? "before the first size" : "after the first size");
     skin::FirstSizePending = firstSizePending;
     skin::PaintFrame(engine_.Shared(), index_, true);
-    for (const HWND w : {window_, button, edit, panel, nested, list, inList})
+    for (const HWND w : {window_, button, edit, panel, nested, list, inList}) {
       ValidateRect(w, nullptr);
+    }
     skin::PaintFrame(engine_.Shared(), index_, true);
     for (const HWND w : {button, edit, list, inList}) {
       EXPECT_EQ(GetUpdateRect(w, nullptr, FALSE) != 0, firstSizePending == 0) << w;
@@ -635,9 +642,11 @@ TEST_F(FrameShots, WritesOneFramePerPictureMode) {
     skin::PaintFrame(engine_.Shared(), index_, true);
     Save(Record().backBufferDc, folder + "/frame-mode" + std::to_string(mode) + ".png");
     if (mode == 0) {
-      skin::PaintTitleButton(engine_.Shared(), index_, 1, nullptr, false, 255);  // help: hover, accent glow
-      skin::PaintTitleButton(engine_.Shared(), index_, 5, nullptr, false, 255);  // close: hover, red glow
-      skin::PaintTitleButton(engine_.Shared(), index_, 3, nullptr, true, 0);     // minimize: pressed
+      skin::PaintTitleButton(engine_.Shared(), index_, 1, nullptr, false,
+                             255);  // help: hover, accent glow
+      skin::PaintTitleButton(engine_.Shared(), index_, 5, nullptr, false,
+                             255);  // close: hover, red glow
+      skin::PaintTitleButton(engine_.Shared(), index_, 3, nullptr, true, 0);  // minimize: pressed
       Save(Record().backBufferDc, folder + "/frame-hover-pressed.png");
     }
   }

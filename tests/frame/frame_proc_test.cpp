@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "skin/core/property_names.h"
+#include "skin/frame/frame_paint.h"
+#include "skin/frame/title_buttons.h"
 #include "skin/trim/memory_trim.h"
 #include "tests/frame/frame_fixture.h"
 #include "tests/support/pump.h"
-#include "skin/frame/frame_paint.h"
-#include "skin/frame/title_buttons.h"
 
 namespace {
 
@@ -193,9 +193,8 @@ class FrameProcTest : public FrameTest {
   // recorder as the procedure its messages go on to. The caller destroys the window.
   HWND HiddenSkinnedWindow(bool maximizeButton = false) {
     const DWORD boxes = WS_MINIMIZEBOX | (maximizeButton ? WS_MAXIMIZEBOX : 0);
-    const HWND window =
-        CreateWindowExA(0, TestWindowClass(), "", WS_POPUP | boxes, 0, 0, 300, 200, nullptr,
-                        nullptr, GetModuleHandleA(nullptr), nullptr);
+    const HWND window = CreateWindowExA(0, TestWindowClass(), "", WS_POPUP | boxes, 0, 0, 300, 200,
+                                        nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     proc_.SkinWindow(window, {.titleBarHeight = kTitleHeight});
     SetPropA(window, skin::property::Hw_hProc, reinterpret_cast<HANDLE>(Recorder));
     skin::PaintFrame(proc_.Shared(), skin::FindRecordIndex(window), false);
@@ -735,7 +734,8 @@ class ControlTest : public FrameProcTest {
 
 TEST_F(ControlTest, EditsAndStaticsGetTheVeiledBackgroundAsAPatternBrush) {
   const HWND edit = Child(window_, 20, 60, 120, 24, "EDIT", WS_VISIBLE | WS_BORDER);
-  SetPropA(edit, skin::property::Kj_Ztys, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(RGB(0, 0, 255))));
+  SetPropA(edit, skin::property::Kj_Ztys,
+           reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(RGB(0, 0, 255))));
   const skin::ScopedWindowDc dc(edit);
   const auto brush = reinterpret_cast<HBRUSH>(Send(
       WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(edit)));
@@ -765,7 +765,8 @@ TEST_F(ControlTest, EditsAndStaticsGetTheVeiledBackgroundAsAPatternBrush) {
   const HWND label = Child(window_, 20, 100, 80, 16, "STATIC");
   EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(SendFrom(WM_CTLCOLORSTATIC, label))),
             static_cast<DWORD>(OBJ_BRUSH));
-  EXPECT_EQ(GetObjectType(GetPropA(label, skin::property::Kj_wtjb)), static_cast<DWORD>(OBJ_BITMAP));
+  EXPECT_EQ(GetObjectType(GetPropA(label, skin::property::Kj_wtjb)),
+            static_cast<DWORD>(OBJ_BITMAP));
   DropBrush(label);
 }
 
@@ -781,7 +782,8 @@ TEST_F(ControlTest, ButtonsAndListBoxesGetTheHollowBrush) {
 
   // A pattern brush given before is deleted with its bitmap when the hollow brush replaces it.
   SendFrom(WM_CTLCOLORSTATIC, button);
-  ASSERT_EQ(GetObjectType(GetPropA(button, skin::property::Kj_wtjb)), static_cast<DWORD>(OBJ_BITMAP));
+  ASSERT_EQ(GetObjectType(GetPropA(button, skin::property::Kj_wtjb)),
+            static_cast<DWORD>(OBJ_BITMAP));
   SendFrom(WM_CTLCOLORBTN, button);
   EXPECT_EQ(GetPropA(button, skin::property::Kj_wtjb), nullptr);
 }
@@ -909,7 +911,8 @@ TEST_F(OwnerDrawTest, ButtonsTheSkinDidNotInstallAreLeftToTheApplication) {
   }
   SetPropA(button, skin::property::Hw_lbID, skin::PropertyValue(1));
   SetPropA(button, skin::property::Hw_FuID, skin::PropertyValue(index_));
-  SetPropA(own, skin::property::Hw_lbID, skin::PropertyValue(1));  // the entry is the other button's
+  SetPropA(own, skin::property::Hw_lbID,
+           skin::PropertyValue(1));  // the entry is the other button's
   SetPropA(own, skin::property::Hw_FuID, skin::PropertyValue(index_));
   EXPECT_EQ(PaintedPixels(own), 0) << "another button's entry";
   EXPECT_EQ(SeenOf(WM_DRAWITEM).size(), 4u);
@@ -1002,7 +1005,9 @@ TEST_F(FrameProcTest, DestroyingOneOfTwoWindowsRenumbersTheOtherAndItsControls) 
   record.buttonList[1].window = button;
   record.editList[1].window = edit;
   record.colourKeyList[1].window = keyed;
-  for (HWND control : {button, edit}) SetPropA(control, skin::property::Hw_FuID, skin::PropertyValue(2));
+  for (HWND control : {button, edit}) {
+    SetPropA(control, skin::property::Hw_FuID, skin::PropertyValue(2));
+  }
   SetPropA(keyed, skin::property::Kj_FuID, skin::PropertyValue(2));
 
   DestroyWindow(first);
@@ -1041,8 +1046,10 @@ TEST_F(FrameProcTest, AWindowWithoutItsRecordHasItsMessagesPassedOn) {
     }
     SeenMessages().clear();
     const skin::ScopedWindowDc dc(window);
-    EXPECT_EQ(CallWindowProcA(proc_.FrameProcedure(), window, kProbe, 0, 0), kProbeAnswer) << c.name;
-    EXPECT_NE(CallWindowProcA(proc_.FrameProcedure(), window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0),
+    EXPECT_EQ(CallWindowProcA(proc_.FrameProcedure(), window, kProbe, 0, 0), kProbeAnswer)
+        << c.name;
+    EXPECT_NE(CallWindowProcA(proc_.FrameProcedure(), window, WM_ERASEBKGND,
+                              reinterpret_cast<WPARAM>(dc.Get()), 0),
               1)
         << c.name << ": answered as a skinned window";
     CallWindowProcA(proc_.FrameProcedure(), window, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));

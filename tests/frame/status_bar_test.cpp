@@ -10,12 +10,12 @@
 #include "runtime/fatal_error.h"
 #include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
+#include "skin/frame/status_bar.h"
 #include "skin/paint/scoped_dc.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/support/pictures.h"
-#include "skin/frame/status_bar.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "runtime/fatal_error.h"
-#include "tests/frame/frame_fixture.h"
 #include "skin/frame/title_buttons.h"
+#include "tests/frame/frame_fixture.h"
 
 namespace {
 
@@ -112,7 +112,9 @@ TEST_F(TitleButtonTest, FindMaximizeButtonGivesTheFirstOfKindOne) {
       {"minimize, maximize, close", StandardButtons(), 2},
       {"close alone", {MakeButton(skin::TitleButtonKind::Close, glyph)}, 0},
       {"two of kind 1",
-       {MakeButton(skin::TitleButtonKind::Help, glyph), MakeButton(skin::TitleButtonKind::MaximizeRestore, glyph), MakeButton(skin::TitleButtonKind::MaximizeRestore, glyph)},
+       {MakeButton(skin::TitleButtonKind::Help, glyph),
+        MakeButton(skin::TitleButtonKind::MaximizeRestore, glyph),
+        MakeButton(skin::TitleButtonKind::MaximizeRestore, glyph)},
        2},
   };
   for (const Case& c : cases) {
@@ -156,7 +158,9 @@ TEST_F(TitleButtonTest, HoverAlphaZeroLeavesExactlyThePlainLook) {
 TEST_F(TitleButtonTest, HoverGlowsInTheAccentColourOrRedOnTheCloseButton) {
   // Transparent glyphs leave the layers under them to be read.
   const runtime::ByteSet clear = SolidPng(26, 18, 0, 0);
-  MakeWindow(300, 200, {MakeButton(skin::TitleButtonKind::Minimize, clear), MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, 0, 0))});
+  MakeWindow(300, 200,
+             {MakeButton(skin::TitleButtonKind::Minimize, clear),
+              MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, 0, 0))});
   skin::AccentColour = RGB(0x00, 0xFF, 0x00);
   Compose();
   auto redness = [](Rgb p) {
@@ -181,7 +185,9 @@ TEST_F(TitleButtonTest, HoverGlowsInTheAccentColourOrRedOnTheCloseButton) {
 
 TEST_F(TitleButtonTest, PressedLookDarkensAButtonAndReddensTheCloseButton) {
   const runtime::ByteSet clear = SolidPng(26, 18, 0, 0);
-  MakeWindow(300, 200, {MakeButton(skin::TitleButtonKind::Minimize, clear), MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, 0, 0))});
+  MakeWindow(300, 200,
+             {MakeButton(skin::TitleButtonKind::Minimize, clear),
+              MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, 0, 0))});
   Compose();
   const Pixels snapshot = TitleSnapshot();
   struct Case {
@@ -204,7 +210,8 @@ TEST_F(TitleButtonTest, PressedLookDarkensAButtonAndReddensTheCloseButton) {
 TEST_F(TitleButtonTest, SeparatorsFadeDownTheLeftOfEachButton) {
   const runtime::ByteSet clear = SolidPng(26, 18, 0, 0);
   MakeWindow(300, 200,
-             {MakeButton(skin::TitleButtonKind::Minimize, clear), MakeButton(skin::TitleButtonKind::Help, clear),
+             {MakeButton(skin::TitleButtonKind::Minimize, clear),
+              MakeButton(skin::TitleButtonKind::Help, clear),
               MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, 0, 0))});
   const Pixels frame = Compose();
   const Pixels snapshot = TitleSnapshot();
@@ -226,7 +233,8 @@ TEST_F(TitleButtonTest, MaximizeButtonShowsTheRestoreGlyphOnlyWhileMaximized) {
   const runtime::ByteSet red = SolidPng(26, 18, kRed);
   const runtime::ByteSet green = SolidPng(26, 18, kGreen);
   MakeWindow(300, 200,
-             {MakeButton(skin::TitleButtonKind::MaximizeRestore, red, green), MakeButton(skin::TitleButtonKind::Minimize, red, green),
+             {MakeButton(skin::TitleButtonKind::MaximizeRestore, red, green),
+              MakeButton(skin::TitleButtonKind::Minimize, red, green),
               MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, kRed))});
   for (const int maximized : {0, 1, 0}) {
     SCOPED_TRACE(maximized ? "maximized" : "not maximized");
@@ -254,12 +262,13 @@ TEST_F(TitleButtonTest, EachKindOfButtonDoesItsOwnThing) {
   skin::TitleButton user = MakeButton(skin::TitleButtonKind::User, SolidPng(26, 18, kRed));
   user.handler = User;
   const runtime::ByteSet glyph = SolidPng(26, 18, kRed);
-  runtime::CountedArray<skin::TitleButton> buttons{user,
-                                                   MakeButton(skin::TitleButtonKind::Help, glyph),
-                                                   MakeButton(skin::TitleButtonKind::MainMenu, glyph),
-                                                   MakeButton(skin::TitleButtonKind::Minimize, glyph),
-                                                   MakeButton(skin::TitleButtonKind::MaximizeRestore, glyph),
-                                                   MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, kRed))};
+  runtime::CountedArray<skin::TitleButton> buttons{
+      user,
+      MakeButton(skin::TitleButtonKind::Help, glyph),
+      MakeButton(skin::TitleButtonKind::MainMenu, glyph),
+      MakeButton(skin::TitleButtonKind::Minimize, glyph),
+      MakeButton(skin::TitleButtonKind::MaximizeRestore, glyph),
+      MakeButton(skin::TitleButtonKind::Close, SolidPng(38, 18, kRed))};
   struct Case {
     const char* name;
     int k;
@@ -317,11 +326,14 @@ TEST_F(TitleButtonTest, TheActionThunkCarriesOutTheClick) {
 TEST_F(TitleButtonTest, RepaintsLeaveNoGdiObjectsBehind) {
   MakeWindow(400, 200, FourButtons());
   Compose();
-  for (int k = 1; k <= 4; ++k) skin::PaintTitleButton(engine_.Shared(), index_, k, nullptr, true, 0);
+  for (int k = 1; k <= 4; ++k) {
+    skin::PaintTitleButton(engine_.Shared(), index_, k, nullptr, true, 0);
+  }
   const int live = LiveGdiObjects();
   for (int round = 0; round < 1000; ++round) {
     const int k = 1 + round % 4;
-    skin::PaintTitleButton(engine_.Shared(), index_, k, nullptr, round % 3 == 0, (round * 32) % 256);
+    skin::PaintTitleButton(engine_.Shared(), index_, k, nullptr, round % 3 == 0,
+                           (round * 32) % 256);
   }
   EXPECT_EQ(LiveGdiObjects(), live);
   const skin::ScopedWindowDc dc(window_);

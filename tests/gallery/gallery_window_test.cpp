@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/scoped_gdi.h"
-#include "runtime/text.h"
 #include "resources/pictures.h"
 #include "runtime/byte_set.h"
+#include "runtime/scoped_gdi.h"
+#include "runtime/text.h"
 #include "skin/controls/button_skin.h"
 #include "skin/controls/colour_key_skin.h"
 #include "skin/core/property_names.h"
@@ -283,7 +283,8 @@ TEST_F(GalleryWindow, EverySkinTakesEachOfItsControlsOnce) {
     // skin procedure it has now).
     int listed = 0;
     for (const HWND control : family.registered) {
-      EXPECT_EQ(skin::PropertyInt(control, skin::property::Hw_FuID), skin::FindRecordIndex(window_));
+      EXPECT_EQ(skin::PropertyInt(control, skin::property::Hw_FuID),
+                skin::FindRecordIndex(window_));
       EXPECT_NE(GetPropA(control, skin::property::Hw_hProc),
                 reinterpret_cast<HANDLE>(GetWindowLongPtrA(control, GWLP_WNDPROC)));
       ++listed;
@@ -300,7 +301,8 @@ TEST_F(GalleryWindow, EverySkinTakesEachOfItsControlsOnce) {
   EXPECT_EQ(Registered(record.colourKeyList), keyed);
   for (const HWND control : keyed) {
     EXPECT_EQ(skin::PropertyInt(control, skin::property::Kj_FuID), skin::FindRecordIndex(window_));
-    EXPECT_NE(GetPropA(control, skin::property::Kj_hProc), reinterpret_cast<HANDLE>(&skin::ColourKeyProc));
+    EXPECT_NE(GetPropA(control, skin::property::Kj_hProc),
+              reinterpret_cast<HANDLE>(&skin::ColourKeyProc));
   }
 }
 

@@ -1,5 +1,5 @@
-// Images and bitmaps: memory streams, encoding to and loading from bytes, encoder lookup, GUID text,
-// bad picture bytes, GDI bitmaps, icons and regions handed out in their owners, rotation.
+// Images and bitmaps: memory streams, encoding to and loading from bytes, encoder lookup, GUID
+// text, bad picture bytes, GDI bitmaps, icons and regions handed out in their owners, rotation.
 #include "gdiplus/image.h"
 
 #include <gtest/gtest.h>

@@ -252,9 +252,9 @@ struct Setting {
 
 // A setting of `object` made by its setter `set` and read back by its getter `get`.
 template <typename Object, typename Kind, typename Native, typename Out>
-Setting SetAndGet(const char* what, Object& object, bool (Object::*set)(Kind), Kind (Object::*get)(),
-                  Kind value, Gdiplus::GpStatus(WINGDIPAPI* flatGet)(Native*, Out*),
-                  int gdiplusValue) {
+Setting SetAndGet(const char* what, Object& object, bool (Object::*set)(Kind),
+                  Kind (Object::*get)(), Kind value,
+                  Gdiplus::GpStatus(WINGDIPAPI* flatGet)(Native*, Out*), int gdiplusValue) {
   return {what, [&object, set, value] { return (object.*set)(value); },
           [&object, flatGet] { return Held(flatGet, object); },
           [&object, get] { return static_cast<int>((object.*get)()); }, gdiplusValue};
@@ -352,8 +352,8 @@ TEST_F(NamedSettings, EachNameReachesGdiplusAsItsValueAndComesBack) {
 
 TEST(NamedCreations, StylesUnitsAndPixelFormatsReachGdiplus) {
   Font font;
-  ASSERT_TRUE(font.CreateFontByName("Tahoma", 12, FontStyle::Bold | FontStyle::Underline,
-                                    Unit::Point));
+  ASSERT_TRUE(
+      font.CreateFontByName("Tahoma", 12, FontStyle::Bold | FontStyle::Underline, Unit::Point));
   EXPECT_EQ(Held(GDIP_FLAT(GdipGetFontStyle), font),
             Gdiplus::FontStyleBold | Gdiplus::FontStyleUnderline);
   EXPECT_EQ(font.GdipGetFontStyle(), FontStyle::Bold | FontStyle::Underline);

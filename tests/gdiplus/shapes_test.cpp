@@ -291,33 +291,35 @@ TEST(RegionCombine, EachModeKeepsTheRightPoints) {
   ASSERT_TRUE(secondRegion.GdipCreateRegionRect(second));
   const std::pair<const char*, std::function<bool(Region&, std::optional<CombineMode>)>>
       combiners[] = {
-      {"rect",
-       [&](Region& r, auto m) {
-         return m ? r.GdipCombineRegionRect(second, *m) : r.GdipCombineRegionRect(second);
-       }},
-      {"rectI",
-       [&](Region& r, auto m) {
-         return m ? r.GdipCombineRegionRectI({5, 5, 10, 10}, *m)
-                  : r.GdipCombineRegionRectI({5, 5, 10, 10});
-       }},
-      {"region",
-       [&](Region& r, auto m) {
-         return m ? r.GdipCombineRegionRegion(secondRegion, *m)
-                  : r.GdipCombineRegionRegion(secondRegion);
-       }},
-      {"path",
-       [&](Region& r, auto m) {
-         return m ? r.GdipCombineRegionPath(secondPath, *m) : r.GdipCombineRegionPath(secondPath);
-       }},
-  };
+          {"rect",
+           [&](Region& r, auto m) {
+             return m ? r.GdipCombineRegionRect(second, *m) : r.GdipCombineRegionRect(second);
+           }},
+          {"rectI",
+           [&](Region& r, auto m) {
+             return m ? r.GdipCombineRegionRectI({5, 5, 10, 10}, *m)
+                      : r.GdipCombineRegionRectI({5, 5, 10, 10});
+           }},
+          {"region",
+           [&](Region& r, auto m) {
+             return m ? r.GdipCombineRegionRegion(secondRegion, *m)
+                      : r.GdipCombineRegionRegion(secondRegion);
+           }},
+          {"path",
+           [&](Region& r, auto m) {
+             return m ? r.GdipCombineRegionPath(secondPath, *m)
+                      : r.GdipCombineRegionPath(secondPath);
+           }},
+      };
   for (const auto& [combinerName, combine] : combiners) {
     for (const Case& c : cases) {
       SCOPED_TRACE(::testing::Message() << combinerName << ": " << c.name);
       Region region;
       ASSERT_TRUE(region.GdipCreateRegionRectI({0, 0, 10, 10}));
       ASSERT_TRUE(combine(region, c.mode));
-      for (const PointF& p : c.inside)
+      for (const PointF& p : c.inside) {
         EXPECT_TRUE(region.GdipIsVisibleRegionPoint(p, nullptr)) << p.X;
+      }
       for (const PointF& p : c.outside)
         EXPECT_FALSE(region.GdipIsVisibleRegionPoint(p, nullptr)) << p.X;
     }
@@ -441,14 +443,21 @@ TEST(LinearGradientBrushCreation, EveryCreationTiles) {
 }
 
 // A clone, or a pen's brush, goes into a wrapper of its source's kind only: a brush of a known kind
-// into its own kind, a brush of unknown kind into a Brush, a path into a path, a region into a region.
+// into its own kind, a brush of unknown kind into a Brush, a path into a path, a region into a
+// region.
 template <typename Source, typename Target>
-concept BrushClonesInto = requires(Source& source, Target& target) { source.GdipCloneBrush(target); };
+concept BrushClonesInto = requires(Source& source, Target& target) {
+  source.GdipCloneBrush(target);
+};
 template <typename Target>
-concept PenBrushGoesInto = requires(Pen& pen, Target& target) { pen.GdipGetPenBrushFill(target); };
+concept PenBrushGoesInto = requires(Pen& pen, Target& target) {
+  pen.GdipGetPenBrushFill(target);
+};
 template <typename Source, typename Target>
 concept ShapeClonesInto = requires(Source& source, Target& target) {
-  requires requires { source.GdipClonePath(target); } || requires { source.GdipCloneRegion(target); };
+  requires requires { source.GdipClonePath(target); } || requires {
+    source.GdipCloneRegion(target);
+  };
 };
 static_assert(BrushClonesInto<LinearGradientBrush, LinearGradientBrush> &&
               BrushClonesInto<Brush, Brush> && !BrushClonesInto<LinearGradientBrush, SolidBrush> &&
@@ -611,8 +620,9 @@ TEST(TransformAboutACentre, ScaleAtAndRotateAtKeepTheCentreInBothOrders) {
       Matrix matrix;
       ASSERT_TRUE(c.transform(order, matrix));
       const auto elements = matrix.Elements();
-      for (size_t i = 0; i < elements.size(); ++i)
+      for (size_t i = 0; i < elements.size(); ++i) {
         EXPECT_NEAR(elements[i], c.expected[i], 1e-4) << i;
+      }
     }
   }
 }

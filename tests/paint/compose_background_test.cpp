@@ -1,7 +1,7 @@
 // ComposeBackground in each of its owner cases, with and without veils, read back pixel by pixel;
 // the veiled control backgrounds; and the table and GDI handles it leaves behind.
-#include "skin/core/property_names.h"
 #include "skin/paint/compose_background.h"
+#include "skin/core/property_names.h"
 
 #include "skin/core/settings.h"
 #include "skin/paint/memory_dc_table.h"

@@ -56,12 +56,12 @@ TEST(MeanPictureColourTest, TheDayCountIsTheAutomationDateOfNow) {
   double expected = 0;
   ASSERT_TRUE(SystemTimeToVariantTime(&now, &expected));
   EXPECT_NEAR(runtime::LocalDayCount(), expected, 2.0 / 86400);  // two seconds
-  EXPECT_GT(expected, 45000);  // after 2023
+  EXPECT_GT(expected, 45000);                                    // after 2023
 }
 
 TEST(MeanPictureColourTest, AOneColourPictureGivesThatColourWithTheTopByteSet) {
-  for (const COLORREF colour : {RGB(0, 0, 0), RGB(255, 255, 255), RGB(12, 200, 77),
-                                RGB(255, 0, 0), RGB(0, 0, 255)}) {
+  for (const COLORREF colour :
+       {RGB(0, 0, 0), RGB(255, 255, 255), RGB(12, 200, 77), RGB(255, 0, 0), RGB(0, 0, 255)}) {
     SCOPED_TRACE(testing::Message() << std::hex << colour);
     EXPECT_EQ(skin::MeanPictureColour(SolidPicture(37, 23, colour), {}, skin::kMeanColourSamples),
               0xFF000000 | colour);
@@ -70,8 +70,11 @@ TEST(MeanPictureColourTest, AOneColourPictureGivesThatColourWithTheTopByteSet) {
 
 // Four quarters: red, green, blue and black.
 runtime::ByteSet Quarters() {
-  return PictureOf(200, 120, {{0, 0, 100, 60, RGB(255, 0, 0)}, {100, 0, 100, 60, RGB(0, 255, 0)},
-                              {0, 60, 100, 60, RGB(0, 0, 255)}, {100, 60, 100, 60, RGB(0, 0, 0)}});
+  return PictureOf(200, 120,
+                   {{0, 0, 100, 60, RGB(255, 0, 0)},
+                    {100, 0, 100, 60, RGB(0, 255, 0)},
+                    {0, 60, 100, 60, RGB(0, 0, 255)},
+                    {100, 60, 100, 60, RGB(0, 0, 0)}});
 }
 
 // Day counts of dates far apart, so that the sampling is checked on more than the day of the run.
@@ -95,7 +98,9 @@ TEST(MeanPictureColourTest, SamplesSpreadOverTheWholePicture) {
 TEST(MeanPictureColourTest, TheSamePictureGivesTheSameMeanAllDayAndAnotherOnAnotherDay) {
   const Decoded quarters(Quarters());
   ASSERT_TRUE(quarters.Ok());
-  const auto mean = [&](double day) { return skin::MeanColourOfDecoded(quarters.Bitmap(), 50, day); };
+  const auto mean = [&](double day) {
+    return skin::MeanColourOfDecoded(quarters.Bitmap(), 50, day);
+  };
   EXPECT_EQ(mean(45000.0), mean(45000.99));
   EXPECT_NE(mean(45000.0), mean(45001.0)) << "the sampling does not follow the date";
 }
@@ -200,7 +205,8 @@ TEST(FadePictureEdgesTest, ReadsANamedFileAndGivesNothingForAnUndecodablePicture
 
 TEST(FadePictureEdgesTest, APictureTooNarrowForABandIsCopied) {
   // Three pixels wide: the band is 0 pixels, so nothing is faded.
-  const Decoded result(skin::FadePictureEdges(SolidPicture(3, 3, RGB(1, 2, 3)), {}, 0xFFFFFF, false));
+  const Decoded result(
+      skin::FadePictureEdges(SolidPicture(3, 3, RGB(1, 2, 3)), {}, 0xFFFFFF, false));
   ASSERT_TRUE(result.Ok());
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(result.At(x, y), 0x010203u) << x << ", " << y;
@@ -211,8 +217,7 @@ TEST(PictureForModeTest, TheFadedModesFadeAndTheOthersKeepThePicture) {
   using Mode = skin::PictureMode;
   const runtime::ByteSet bytes = SolidPicture(300, 200, RGB(0, 0, 255));
   // Values outside the list (a caller's 9 or -1) keep the picture too.
-  for (const Mode mode :
-       {Mode::Centred, Mode::Stretched, Mode::TopLeft, Mode{9}, Mode{-1}}) {
+  for (const Mode mode : {Mode::Centred, Mode::Stretched, Mode::TopLeft, Mode{9}, Mode{-1}}) {
     EXPECT_EQ(skin::PictureForMode(bytes, {}, mode, RGB(255, 0, 0)), bytes)
         << "mode " << static_cast<int>(mode);
   }
@@ -229,7 +234,8 @@ TEST(PictureForModeTest, TheFadedModesFadeAndTheOthersKeepThePicture) {
 TEST(PictureForModeTest, AFileIsKeptAsPngBytes) {
   // A BMP file comes back as a PNG of the same picture.
   const TemporaryFile file(PictureOf(40, 30, {{0, 0, 40, 30, RGB(9, 8, 7)}}, gdip::kBmpFormat));
-  const runtime::ByteSet kept = skin::PictureForMode({}, file.Name(), skin::PictureMode::TopLeft, 0);
+  const runtime::ByteSet kept =
+      skin::PictureForMode({}, file.Name(), skin::PictureMode::TopLeft, 0);
   ASSERT_GE(kept.Size(), 8u);
   EXPECT_EQ(std::memcmp(kept.Data(), "\x89PNG", 4), 0);
   const Decoded decoded(kept);
@@ -237,7 +243,7 @@ TEST(PictureForModeTest, AFileIsKeptAsPngBytes) {
   EXPECT_EQ(decoded.Width(), 40);
   EXPECT_EQ(decoded.At(20, 15), 0x090807u);
   EXPECT_TRUE(skin::PictureForMode({}, "C:\\no such folder\\no such picture.bmp",
-                                  skin::PictureMode::TopLeft, 0)
+                                   skin::PictureMode::TopLeft, 0)
                   .Empty());
 }
 

@@ -1,7 +1,7 @@
 // Owner lookups and window rectangles over real window trees; class and style questions; clipping
 // out and invalidating child windows.
-#include "skin/core/property_names.h"
 #include "skin/paint/window_geometry.h"
+#include "skin/core/property_names.h"
 
 #include <string>
 

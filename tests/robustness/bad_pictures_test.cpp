@@ -19,11 +19,11 @@
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
+#include "skin/frame/frame_paint.h"
 #include "skin/paint/memory_dc_table.h"
 #include "tests/frame/frame_fixture.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/robustness/bad_pictures.h"
-#include "skin/frame/frame_paint.h"
 
 namespace {
 

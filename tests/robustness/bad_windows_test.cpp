@@ -28,9 +28,9 @@
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
+#include "skin/frame/frame_paint.h"
 #include "skin/paint/memory_dc_table.h"
 #include "tests/frame/frame_fixture.h"
-#include "skin/frame/frame_paint.h"
 
 namespace {
 
@@ -107,7 +107,8 @@ HWND IndexRemoved(Scene& scene) {
 }
 
 HWND IndexPastCount(Scene& scene) {
-  SetPropA(scene.home, skin::property::Hw_lbID, skin::PropertyValue(skin::WindowRegistry.Count() + 1));
+  SetPropA(scene.home, skin::property::Hw_lbID,
+           skin::PropertyValue(skin::WindowRegistry.Count() + 1));
   return scene.home;
 }
 
@@ -164,7 +165,11 @@ int AddTitleButton(skin::SkinEngine& engine, HWND window, const Scene&) {
 }
 
 int SetCaptionStyle(skin::SkinEngine& engine, HWND window, const Scene&) {
-  return engine.SetCaptionStyle(window, {.fontName = "Arial", .fontSize = 14, .textColour = RGB(1, 2, 3), .shadowColour = RGB(4, 5, 6), .bold = false});
+  return engine.SetCaptionStyle(window, {.fontName = "Arial",
+                                         .fontSize = 14,
+                                         .textColour = RGB(1, 2, 3),
+                                         .shadowColour = RGB(4, 5, 6),
+                                         .bold = false});
 }
 
 int SetWindowPicture(skin::SkinEngine& engine, HWND window, const Scene&) {
@@ -186,7 +191,12 @@ int SetStatusPane(skin::SkinEngine& engine, HWND window, const Scene&) {
 }
 
 int SetStatusBarStyle(skin::SkinEngine& engine, HWND window, const Scene&) {
-  return engine.SetStatusBarStyle(window, {.invertText = false, .halo = true, .textColour = RGB(1, 2, 3), .haloColour = RGB(4, 5, 6), .fontName = "Arial", .fontSize = 14});
+  return engine.SetStatusBarStyle(window, {.invertText = false,
+                                           .halo = true,
+                                           .textColour = RGB(1, 2, 3),
+                                           .haloColour = RGB(4, 5, 6),
+                                           .fontName = "Arial",
+                                           .fontSize = 14});
 }
 
 int SetIconButton(skin::SkinEngine& engine, HWND window, const Scene&) {
@@ -282,9 +292,11 @@ int ControlEntries(const skin::SkinWindowRecord& record) {
 }
 
 // The properties the engine puts on the windows it takes.
-constexpr const char* kEngineProperties[] = {skin::property::Hw_lbID, skin::property::Hw_FuID, skin::property::Hw_hProc, skin::property::Kj_lbID,
-                                             skin::property::Kj_FuID, skin::property::Kj_hProc, skin::property::Kj_Ztys,  skin::property::Kj_dxjb,
-                                             skin::property::Kj_wtjb, skin::property::Mb_zpf,  skin::property::Ck_Ycjdx, skin::property::Ck_wtjbdx};
+constexpr const char* kEngineProperties[] = {
+    skin::property::Hw_lbID, skin::property::Hw_FuID,  skin::property::Hw_hProc,
+    skin::property::Kj_lbID, skin::property::Kj_FuID,  skin::property::Kj_hProc,
+    skin::property::Kj_Ztys, skin::property::Kj_dxjb,  skin::property::Kj_wtjb,
+    skin::property::Mb_zpf,  skin::property::Ck_Ycjdx, skin::property::Ck_wtjbdx};
 
 class BadWindowTest : public ::testing::TestWithParam<std::tuple<NamedOperation, BadWindow>> {
  protected:

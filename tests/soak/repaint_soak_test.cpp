@@ -10,12 +10,12 @@
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
-#include "skin/paint/owner_lookup.h"
-#include "tests/gallery/gallery_environment.h"
-#include "tests/soak/soak_fixture.h"
 #include "skin/frame/frame_paint.h"
 #include "skin/frame/status_bar.h"
 #include "skin/frame/title_buttons.h"
+#include "skin/paint/owner_lookup.h"
+#include "tests/gallery/gallery_environment.h"
+#include "tests/soak/soak_fixture.h"
 
 namespace {
 
@@ -78,12 +78,16 @@ TEST_F(RepaintSoak, TitleButtonsInEveryLook) {
   constexpr int kHoverAlphas[] = {0, 40, 128, 200, 255};
   Soak("PaintTitleButton (every look of every button)", 3, 100, [&] {
     for (int k = 1; k <= buttons; ++k) {
-      for (const int alpha : kHoverAlphas) skin::PaintTitleButton(Engine().Shared(), idx_, k, nullptr, false, alpha);
+      for (const int alpha : kHoverAlphas) {
+        skin::PaintTitleButton(Engine().Shared(), idx_, k, nullptr, false, alpha);
+      }
       skin::PaintTitleButton(Engine().Shared(), idx_, k, nullptr, true, 0);
     }
   });
   // The buttons back in their plain look.
-  for (int k = 1; k <= buttons; ++k) skin::PaintTitleButton(Engine().Shared(), idx_, k, nullptr, false, 0);
+  for (int k = 1; k <= buttons; ++k) {
+    skin::PaintTitleButton(Engine().Shared(), idx_, k, nullptr, false, 0);
+  }
 }
 
 TEST_F(RepaintSoak, StatusPanesInEachTextStyle) {

@@ -47,10 +47,12 @@ void OpenAndCloseTheYearEditor(HWND calendar) {
   SendMessageA(calendar, WM_LBUTTONUP, 0, at);
   const HWND editor = FindWindowExA(calendar, nullptr, "Edit", nullptr);
   ASSERT_NE(editor, nullptr) << "the year editor did not open";
-  ASSERT_TRUE(test_support::WaitFor([&] {
-    return FindWindowExA(calendar, nullptr, UPDOWN_CLASSA, nullptr) != nullptr &&
-           IsWindowVisible(editor);
-  }, 3000));
+  ASSERT_TRUE(test_support::WaitFor(
+      [&] {
+        return FindWindowExA(calendar, nullptr, UPDOWN_CLASSA, nullptr) != nullptr &&
+               IsWindowVisible(editor);
+      },
+      3000));
   RedrawWindow(calendar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
   ASSERT_TRUE(test_support::WaitFor(

@@ -601,7 +601,8 @@ class Driver {
     const HGDIOBJ hollow = GetStockObject(NULL_BRUSH);
     for (const HWND control : test_support::ChildWindows(target_.window)) {
       const HANDLE brush = GetPropA(control, skin::property::Kj_dxjb);
-      resources.keptBackgrounds += (brush && brush != hollow) + (GetPropA(control, skin::property::Kj_wtjb) != nullptr);
+      resources.keptBackgrounds +=
+          (brush && brush != hollow) + (GetPropA(control, skin::property::Kj_wtjb) != nullptr);
     }
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;

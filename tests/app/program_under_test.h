@@ -149,7 +149,7 @@ class ProgramTest : public ::testing::Test {
     // Started suspended and put in a job first, so that the job reports every process it starts.
     ASSERT_TRUE(CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED,
                                nullptr, nullptr, &startup, &info))
-        << program;
+        << program << ": error " << GetLastError();
     process_ = runtime::UniqueHandle(info.hProcess);
     const runtime::UniqueHandle thread(info.hThread);
     pid_ = info.dwProcessId;

@@ -7,9 +7,9 @@
 
 namespace quiz {
 
-// Makes the engine and its program-wide state, and registers the exit routine with `program`,
-// which tears the skin down when the message loop ends: the engine object, GDI+ started once, the
-// application icon (resource 129, else "DEFAULT_ICON") and the engine's defaults.
+// Starts the skin (GDI+, the engine's defaults, the application icon: resource 129, else
+// "DEFAULT_ICON") and registers the exit routine with `program`, which ends it when the message
+// loop ends. Without GDI+ the skin is not started and the quiz shows its plain window.
 void StartSkin(runtime::Program& program);
 
 // Dresses the quiz window: the stretched background picture, controls without a veil, the drawn

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The skin engine's layers depend one way: core and trim at the bottom, then paint, then controls
-# and frame side by side, then the engine facade. A file may include headers of its own layer and
-# of the layers below it, never of a layer above or beside it. Prints every include that breaks
+# and frame side by side, then the engine facade, then the public API. A file may include headers
+# of its own layer and of the layers below it, never of a layer above or beside it. Prints every include that breaks
 # this and exits non-zero when there is one.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # The rank of each layer: a lower rank is a lower layer.
-declare -A rank=([core]=1 [trim]=1 [paint]=2 [controls]=3 [frame]=3 [engine]=4)
+declare -A rank=([core]=1 [trim]=1 [paint]=2 [controls]=3 [frame]=3 [engine]=4 [api]=5)
 
 broken=0
 checked=0

@@ -18,6 +18,11 @@ bash "$top/scripts/check-layers.sh" || layers=1
 # The tests own their display: real pointer input must not reach anybody's desktop.
 quizmoor_begin own
 
+# The installed package, as a program outside the tree takes it: both builds install it, and every
+# example builds against each.
+package=0
+bash "$top/scripts/check-package.sh" "$QUIZMOOR_BUILD" "$QUIZMOOR_BUILD/i686" || package=1
+
 quizmoor_probe_pe32
 if [ "$QUIZMOOR_PE32" = yes ]; then
   echo "32-bit code: runs here; the PE32 suite runs after the 64-bit one"
@@ -62,4 +67,5 @@ else
 fi
 echo "test programs: $passes passed, $failures failed"
 [ "$layers" -eq 0 ] || { echo "layer check: failed (see its lines above)"; failed=1; }
+[ "$package" -eq 0 ] || { echo "package check: failed (see its lines above)"; failed=1; }
 exit "$failed"

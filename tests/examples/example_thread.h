@@ -1,0 +1,96 @@
+// An example program's WinMain (renamed by the build) run on a thread of its own, which becomes the
+// example's user-interface thread, while the test drives it with real input from its own thread.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "runtime/unique_handle.h"
+#include "skin/core/property_names.h"
+#include "tests/support/pixels.h"
+#include "tests/support/pointer.h"
+#include "tests/support/pump.h"
+#include "tests/support/window_lists.h"
+
+namespace examples_test {
+
+using WinMainRoutine = int(WINAPI*)(HINSTANCE, HINSTANCE, LPSTR, int);
+
+class ExampleThread {
+ public:
+  explicit ExampleThread(WinMainRoutine main)
+      : main_(main), thread_(CreateThread(nullptr, 0, &Run, this, 0, &id_)) {}
+  ExampleThread(const ExampleThread&) = delete;
+  ExampleThread& operator=(const ExampleThread&) = delete;
+  // A thread still running at the end is one whose example did not end: it is stopped.
+  ~ExampleThread() {
+    if (thread_ && WaitForSingleObject(thread_.Get(), 0) == WAIT_TIMEOUT) {
+      TerminateThread(thread_.Get(), 1);
+    }
+  }
+
+  // The visible top-level window of the example with this caption, within ten seconds; else null.
+  HWND WaitForWindow(const std::wstring& caption) const {
+    HWND found = nullptr;
+    test_support::WaitFor([&] {
+      for (const HWND window : test_support::ThreadWindows(id_)) {
+        wchar_t text[64] = {};
+        GetWindowTextW(window, text, 64);
+        if (IsWindowVisible(window) && caption == text) found = window;
+      }
+      return found != nullptr;
+    });
+    return found;
+  }
+
+  // Whether WinMain returned within ten seconds; its result in `result`.
+  bool WaitForEnd(int& result) const {
+    if (!test_support::WaitFor([&] { return WaitForSingleObject(thread_.Get(), 0) == WAIT_OBJECT_0; })) {
+      return false;
+    }
+    DWORD code = 0;
+    GetExitCodeThread(thread_.Get(), &code);
+    result = static_cast<int>(code);
+    return true;
+  }
+
+ private:
+  static DWORD WINAPI Run(void* self) {
+    char noArguments[] = "";
+    auto* example = static_cast<ExampleThread*>(self);
+    return static_cast<DWORD>(
+        example->main_(GetModuleHandleW(nullptr), nullptr, noArguments, SW_SHOWNORMAL));
+  }
+
+  WinMainRoutine main_;
+  DWORD id_ = 0;
+  runtime::UniqueHandle thread_;
+};
+
+// Whether `window` carries a skin record.
+inline bool IsSkinned(HWND window) { return GetPropA(window, skin::property::Hw_lbID) != nullptr; }
+
+// The middle of the drawn close button: the last title button, 38 pixels wide, ending a pixel
+// inside the client area's right edge, a pixel below its top.
+inline POINT DrawnCloseButton(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT point{client.right - 20, 10};
+  ClientToScreen(window, &point);
+  return point;
+}
+
+// How many pixels of the caption's text area (rows 4 to 21, from x 28 to 120) are far from the
+// title area's colour at its left edge: the drawn caption text and its halo.
+inline int CaptionTextPixels(HWND window) {
+  const test_support::ClientShot shot(window);
+  const test_support::Rgb title = shot.At(8, 12);
+  int drawn = 0;
+  for (int y = 4; y < 22; ++y) {
+    for (int x = 28; x < 120; ++x) drawn += !test_support::ChannelsWithin(shot.At(x, y), title, 60);
+  }
+  return drawn;
+}
+
+}  // namespace examples_test

@@ -183,6 +183,16 @@ struct ImageButtonPictures {
   Picture normal, hover, pressed, disabled;
 };
 
+// A control the skin does not know, laid over the skin (SkinColourKeyedControl).
+struct ColourKeyOptions {
+  // Every pixel of this colour shows the skinned background; default: the system's default window
+  // background colour.
+  std::optional<COLORREF> keyColour;
+  // A control with children becomes a panel that keeps its own painting, with this veil.
+  COLORREF veilColour = 0;  // 0: no veil
+  int veilAlpha = 0;
+};
+
 // Where SetIconButton puts the picture.
 enum class IconPlacement { Beside, Above };
 
@@ -207,10 +217,14 @@ Status AddTitleButton(HWND window, const Picture& picture, const Text& tip, Butt
 Status SetHelpRoutine(HWND window, ButtonRoutine routine);
 Status SetMenuRoutine(HWND window, ButtonRoutine routine);
 Status SetTitleButtonPictures(HWND window, const TitleButtonPictures& pictures);
+// Where the title buttons are, in client coordinates; empty for a window that is not skinned.
+RECT TitleButtonStrip(HWND window);
 
 // --- Program-wide look ---
 Status SetBackground(const Background& background);
 Status SetControlOptions(const ControlOptions& options);
+// The program-wide background colour (given, or the background picture's mean colour).
+COLORREF BackgroundColour();
 // Reads a skin file (JSON, see docs/api.md) and applies it: the program-wide look, and the window
 // looks to every skinned window and those skinned later. A file that cannot be read or is wrong
 // changes nothing; the status names the file, the line or key, and what was wrong.
@@ -219,6 +233,13 @@ Status LoadSkin(const Text& path);
 // --- Controls ---
 // A container (a child window holding controls) whose children are skinned over the background.
 Status SkinPanel(HWND window, const PanelOptions& options = {});
+// A new veil alpha for a panel that has a veil, repainted.
+Status SetPanelVeilAlpha(HWND panel, int alpha);
+// A control the skin does not know (a toolbar, a tab control, a calendar): it paints as usual and
+// the key colour's pixels show the skinned background.
+Status SkinColourKeyedControl(HWND control, const ColourKeyOptions& options = {});
+// The text colour the skin's painters give a control (of a combo box: its edit).
+Status SetControlTextColour(HWND control, COLORREF colour);
 // A flat button with `picture` beside or above its caption.
 Status SetIconButton(HWND button, const Picture& picture, IconPlacement placement,
                      const Text& tip = {});

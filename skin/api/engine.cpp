@@ -162,6 +162,12 @@ Status SetTitleButtonPictures(HWND window, const TitleButtonPictures& pictures) 
                 "SetTitleButtonPictures", "the window has no title buttons");
 }
 
+RECT TitleButtonStrip(HWND window) {
+  skin::SkinEngine* engine = Running();
+  if (!engine || !IsSkinned(window)) return {};
+  return engine->GetButtonStripRect(window);
+}
+
 Status SetBackground(const Background& background) {
   skin::SkinEngine* engine = Running();
   if (!engine) return NoEngine("SetBackground");
@@ -176,6 +182,8 @@ Status SetControlOptions(const ControlOptions& options) {
   return {};
 }
 
+COLORREF BackgroundColour() { return skin::BackgroundColour; }
+
 Status SkinPanel(HWND window, const PanelOptions& options) {
   skin::SkinEngine* engine = Running();
   if (!engine) return NoEngine("SkinPanel");
@@ -183,6 +191,33 @@ Status SkinPanel(HWND window, const PanelOptions& options) {
     return Status::Failed("SkinPanel: not a live child window of this process");
   }
   engine->SkinPanel(window, detail::ToEngine(options));
+  return {};
+}
+
+Status SetPanelVeilAlpha(HWND panel, int alpha) {
+  skin::SkinEngine* engine = Running();
+  if (!engine) return NoEngine("SetPanelVeilAlpha");
+  engine->SetPanelVeilAlpha(panel, alpha);
+  return {};
+}
+
+Status SkinColourKeyedControl(HWND control, const ColourKeyOptions& options) {
+  skin::SkinEngine* engine = Running();
+  if (!engine) return NoEngine("SkinColourKeyedControl");
+  if (!skin::IsOwnWindow(control)) {
+    return Status::Failed("SkinColourKeyedControl: not a live window of this process");
+  }
+  engine->SkinColourKeyedControl(control, options.keyColour, options.veilColour, options.veilAlpha);
+  return {};
+}
+
+Status SetControlTextColour(HWND control, COLORREF colour) {
+  skin::SkinEngine* engine = Running();
+  if (!engine) return NoEngine("SetControlTextColour");
+  if (!skin::IsOwnWindow(control)) {
+    return Status::Failed("SetControlTextColour: not a live window of this process");
+  }
+  engine->SetControlTextColour(control, colour);
   return {};
 }
 

@@ -1,0 +1,147 @@
+// The public API as a program uses it: the Engine's lifetime (one at a time, what its end takes
+// down), texts in UTF-8, UTF-16 and the ANSI code page reaching the engine alike, and the statuses
+// that misuses answer.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "quizmoor/skin.h"
+#include "skin/core/registry.h"
+#include "skin/core/settings.h"
+#include "tests/support/gdi_objects.h"
+#include "tests/support/pump.h"
+
+namespace {
+
+// A hidden top-level window with a button child, of a class of the test's own.
+LRESULT CALLBACK PlainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND MakeWindow() {
+  static const ATOM registered = [] {
+    WNDCLASSW windowClass{.lpfnWndProc = PlainProcedure,
+                          .hInstance = GetModuleHandleW(nullptr),
+                          .lpszClassName = L"QuizmoorApiTest"};
+    return RegisterClassW(&windowClass);
+  }();
+  EXPECT_NE(registered, 0);
+  const HWND window = CreateWindowW(L"QuizmoorApiTest", L"API", WS_OVERLAPPEDWINDOW, 0, 0, 320, 200,
+                                    nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  CreateWindowW(L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE, 10, 40, 80, 24, window, nullptr,
+                GetModuleHandleW(nullptr), nullptr);
+  return window;
+}
+
+TEST(Engine, StartsOnceAtATimeAndItsEndTakesDownWhatItStarted) {
+  {
+    const quizmoor::Engine engine;
+    ASSERT_TRUE(engine) << engine.status().message();
+    EXPECT_NE(skin::EngineObject, nullptr);
+    EXPECT_NE(skin::GdiplusToken, 0u);
+
+    const quizmoor::Engine second;
+    EXPECT_FALSE(second);
+    EXPECT_NE(second.status().message().find("already"), std::string::npos)
+        << second.status().message();
+    EXPECT_NE(skin::EngineObject, nullptr) << "the failed second engine ended the first";
+  }
+  EXPECT_EQ(skin::EngineObject, nullptr);
+  EXPECT_EQ(skin::GdiplusToken, 0u);
+}
+
+// A window still skinned when the engine ends would run code the engine frees: the end destroys
+// it. A second round leaves exactly the GDI objects the first left.
+TEST(Engine, EndDestroysTheWindowsStillSkinnedAndLeavesNoGdiObjects) {
+  int afterFirst = -1;
+  for (int round = 1; round <= 2; ++round) {
+    HWND window = nullptr;
+    {
+      const quizmoor::Engine engine;
+      ASSERT_TRUE(engine);
+      window = MakeWindow();
+      ASSERT_TRUE(quizmoor::SkinWindow(window, {.statusBarHeight = 20}));
+      ShowWindow(window, SW_SHOWNOACTIVATE);
+      UpdateWindow(window);
+      test_support::Pump(50);
+    }
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(skin::WindowRegistry.Count(), 0);
+    if (round == 1) afterFirst = test_support::LiveGdiObjects();
+  }
+  EXPECT_EQ(test_support::LiveGdiObjects(), afterFirst);
+}
+
+TEST(Text, Utf8Utf16AndTheAnsiCodePageReachTheEngineAsTheSameText) {
+  const quizmoor::Engine engine;
+  ASSERT_TRUE(engine);
+  const HWND window = MakeWindow();
+  ASSERT_TRUE(quizmoor::SkinWindow(window, {.statusBarHeight = 20, .statusPaneWidths = {80, 80, -1}}));
+  const char gbk[] = "\xD7\xB4\xCC\xAC";  // 状态 in code page 936
+  ASSERT_TRUE(quizmoor::SetStatusText(window, 1, u8"状态"));
+  ASSERT_TRUE(quizmoor::SetStatusText(window, 2, L"状态"));
+  ASSERT_TRUE(quizmoor::SetStatusText(window, 3, quizmoor::Text::FromAnsi(gbk)));
+  const auto& panes = skin::WindowRegistry[skin::FindRecordIndex(window)].statusPanes;
+  ASSERT_EQ(panes.Count(), 3);
+  for (int pane = 1; pane <= 3; ++pane) EXPECT_EQ(panes[pane].text, gbk) << "pane " << pane;
+  DestroyWindow(window);
+}
+
+struct Misuse {
+  const char* what;
+  std::function<quizmoor::Status(HWND skinned, HWND plain)> call;
+  const char* message;  // the status message holds this
+};
+
+TEST(Status, AMisuseFailsWithAMessageSayingWhatWasWrong) {
+  const Misuse misuses[] = {
+      {"skinning no window", [](HWND, HWND) { return quizmoor::SkinWindow(nullptr); },
+       "SkinWindow: not a live window"},
+      {"skinning a child",
+       [](HWND skinned, HWND) { return quizmoor::SkinWindow(GetWindow(skinned, GW_CHILD)); },
+       "SkinWindow: a child window"},
+      {"status text of a window not skinned",
+       [](HWND, HWND plain) { return quizmoor::SetStatusText(plain, 1, "x"); },
+       "SetStatusText: the window is not skinned"},
+      {"a pane the bar lacks",
+       [](HWND skinned, HWND) { return quizmoor::SetStatusText(skinned, 5, "x"); },
+       "SetStatusText: the window has no such status pane"},
+      {"a title button without a picture",
+       [](HWND skinned, HWND) { return quizmoor::AddTitleButton(skinned, {}, "tip", nullptr); },
+       "AddTitleButton: the picture is empty"},
+      {"a picture file that is not there",
+       [](HWND skinned, HWND) {
+         return quizmoor::SetWindowPicture(skinned, quizmoor::Picture::FromFile(u8"不在.png"));
+       },
+       "SetWindowPicture: the picture is empty"},
+      {"caption style of a window not skinned",
+       [](HWND, HWND plain) { return quizmoor::SetCaptionStyle(plain, {.bold = true}); },
+       "SetCaptionStyle: the window is not skinned"},
+  };
+  const quizmoor::Engine engine;
+  ASSERT_TRUE(engine);
+  const HWND skinned = MakeWindow(), plain = MakeWindow();
+  ASSERT_TRUE(quizmoor::SkinWindow(skinned, {.statusBarHeight = 20}));
+  for (const Misuse& misuse : misuses) {
+    const quizmoor::Status status = misuse.call(skinned, plain);
+    EXPECT_FALSE(status) << misuse.what;
+    EXPECT_NE(status.message().find(misuse.message), std::string::npos)
+        << misuse.what << ": " << status.message();
+  }
+  DestroyWindow(skinned);
+  DestroyWindow(plain);
+}
+
+TEST(Status, WithoutAnEngineEveryOperationSaysSo) {
+  const HWND window = MakeWindow();
+  const quizmoor::Status status = quizmoor::SkinWindow(window);
+  EXPECT_FALSE(status);
+  EXPECT_EQ(status.message(), "SkinWindow: no quizmoor::Engine is running");
+  EXPECT_FALSE(quizmoor::SetBackground({.colour = 0}));
+  DestroyWindow(window);
+}
+
+}  // namespace

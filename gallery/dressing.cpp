@@ -43,23 +43,27 @@ void SetTextColours(skin::SkinEngine& engine, HWND window) {
   });
 }
 
-// Sends kNextPanelVeil to the first gallery among the windows enumerated.
-BOOL CALLBACK StepGalleryVeil(HWND window, LPARAM) {
+// Sends the message `message` to the first gallery among the windows enumerated.
+BOOL CALLBACK SendToGallery(HWND window, LPARAM message) {
   char name[sizeof kGalleryClass] = "";
   if (!GetClassNameA(window, name, sizeof name) || lstrcmpA(name, kGalleryClass) != 0) return TRUE;
-  SendMessageA(window, kNextPanelVeil, 0, 0);
+  SendMessageA(window, static_cast<UINT>(message), 0, 0);
   return FALSE;
 }
 
-// The routine of the gallery's title-bar button, which the engine calls without arguments: it finds
-// the gallery among this thread's windows.
-void CALLBACK NextPanelVeil() { EnumThreadWindows(GetCurrentThreadId(), &StepGalleryVeil, 0); }
+// The routines of the gallery's title-bar buttons, which the engine calls without arguments: each
+// finds the gallery among this thread's windows.
+void CALLBACK NextPanelVeil() {
+  EnumThreadWindows(GetCurrentThreadId(), &SendToGallery, kNextPanelVeil);
+}
+void CALLBACK NextSkin() { EnumThreadWindows(GetCurrentThreadId(), &SendToGallery, kNextSkin); }
 
 }  // namespace
 
 // Containers become panels, the controls the per-class skins do not know are keyed over the skin,
-// the push buttons of the fifth column turn into picture buttons, the title bar gets a button of
-// the gallery's own and new minimize and close glyphs.
+// the push buttons of the fifth column turn into picture buttons, the title bar gets two buttons of
+// the gallery's own (the panel's veil, and the next shipped skin) and new minimize and close
+// glyphs.
 void DressGallery(HWND window) {
   skin::SkinEngine& engine = *skin::EngineObject;
   engine.SkinPanel(Control(window, kVeiledGroupBox),
@@ -83,6 +87,7 @@ void DressGallery(HWND window) {
   engine.SetImageButton(Control(window, kPlainImageButton), PlayPicture(0xFF3B8ED8), {}, {}, {},
                         "只有一张图片");
 
+  engine.AddTitleButton(window, SkinButtonPicture(), "换一套皮肤", &NextSkin);
   engine.AddTitleButton(window, VeilButtonPicture(), "换一种面纱浓淡", &NextPanelVeil);
   engine.SetTitleButtonPictures(window, MinimizePicture(), std::nullopt, std::nullopt,
                                 ClosePicture());

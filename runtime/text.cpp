@@ -1,9 +1,16 @@
-// Text helpers: decimal numbers and window texts.
+// Text helpers: decimal numbers, UTF-8 made wide, and window texts.
 #include "runtime/text.h"
 
 namespace runtime {
 
 Text DecimalText(long long value) { return std::to_string(value); }
+
+std::wstring WideFromUtf8(std::string_view utf8) {
+  const int size = static_cast<int>(utf8.size());
+  std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
 
 Text WindowText(HWND window) {
   const int length = GetWindowTextLengthA(window);

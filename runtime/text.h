@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace runtime {
 
@@ -19,6 +20,9 @@ using Text = std::string;
 
 // `value` in decimal, with a leading '-' when negative.
 Text DecimalText(long long value);
+
+// UTF-8 `utf8` (text from a file, such as a skin's) as UTF-16, for the wide (...W) Win32 calls.
+std::wstring WideFromUtf8(std::string_view utf8);
 
 // The text of window `window` (its caption); empty when it has none or the handle is not a window.
 Text WindowText(HWND window);

@@ -32,11 +32,14 @@ def ember():
 
 
 def glacier():
-    picture = gradient((480, 300), (0xF4, 0xFA, 0xFF), (0x9C, 0xC8, 0xEC))
+    picture = gradient((480, 300), (0x14, 0x2E, 0x4C), (0x4E, 0x8A, 0xC0))
     draw = ImageDraw.Draw(picture)
-    for k, colour in enumerate(((0xDD, 0xEE, 0xFA), (0xC4, 0xDE, 0xF4), (0xB0, 0xD2, 0xF0))):
+    for k, colour in enumerate(((0x3E, 0x6C, 0x9C), (0x32, 0x5E, 0x8E), (0x26, 0x4E, 0x7C))):
         x = 60 + k * 140
-        draw.polygon([(x, 300), (x + 90, 120 + k * 30), (x + 200, 300)], fill=colour)
+        peak = (x + 90, 120 + k * 30)
+        draw.polygon([(x, 300), peak, (x + 200, 300)], fill=colour)
+        draw.polygon([peak, (peak[0] - 24, peak[1] + 40), (peak[0] + 26, peak[1] + 36)],
+                     fill=(0xE6, 0xF4, 0xFF))
     return picture
 
 
@@ -68,7 +71,7 @@ def close(draw, colour):
 
 SKINS = {
     "ember": (ember, (0xFF, 0xD2, 0x7A, 255)),
-    "glacier": (glacier, (0x0C, 0x2A, 0x4A, 255)),
+    "glacier": (glacier, (0xE6, 0xF4, 0xFF, 255)),
     "meadow": (meadow, (0xF4, 0xFF, 0xE0, 255)),
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "runtime/text.h"
 #include "skin/engine/skin_file.h"
 
 namespace skin {
@@ -53,9 +54,7 @@ std::string ParserReason(const json::parse_error& error) {
 // UTF-8 `text` in the ANSI code page; none when a character has no place there.
 std::optional<runtime::Text> AnsiText(const std::string& text) {
   if (text.empty()) return runtime::Text();
-  const int size = static_cast<int>(text.size());
-  std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+  const std::wstring wide = runtime::WideFromUtf8(text);
   const int wideSize = static_cast<int>(wide.size());
   BOOL lost = FALSE;
   runtime::Text ansi(

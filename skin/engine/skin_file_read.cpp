@@ -139,24 +139,22 @@ class Section {
     return static_cast<int>(value);
   }
 
-  std::optional<COLORREF> Colour(std::string_view key) const {
+  // A colour; `alsoAllowed` names what else the key takes, for the message.
+  std::optional<COLORREF> Colour(std::string_view key, std::string_view alsoAllowed = "") const {
     const json* member = Find(key);
     if (!member) return std::nullopt;
     const std::optional<COLORREF> colour = ParseColour(*member);
-    if (!colour) throw Wrong(key, "expected a colour like \"#RRGGBB\"");
+    if (!colour) throw Wrong(key, "expected a colour like \"#RRGGBB\"" + std::string(alsoAllowed));
     return colour;
   }
 
   // A colour, or the name that makes the accent follow the background colour.
   std::optional<COLORREF> AccentColour(std::string_view key) const {
     const json* member = Find(key);
-    if (!member) return std::nullopt;
-    if (member->is_string() && member->get<std::string>() == kAccentFromBackgroundName) {
+    if (member && member->is_string() && member->get<std::string>() == kAccentFromBackgroundName) {
       return kAccentFromBackground;
     }
-    const std::optional<COLORREF> colour = ParseColour(*member);
-    if (!colour) throw Wrong(key, "expected a colour like \"#RRGGBB\" or \"background\"");
-    return colour;
+    return Colour(key, " or \"background\"");
   }
 
   std::optional<PictureMode> Mode(std::string_view key) const {

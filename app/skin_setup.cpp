@@ -4,9 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "quizmoor/skin.h"
 #include "resources/pictures.h"
-#include "runtime/byte_set.h"
 
 namespace quiz {
 
@@ -23,12 +21,11 @@ HICON LoadProgramIcon() {
   return icon;
 }
 
-quizmoor::Picture QuizBackground() {
-  const runtime::ByteSet bytes = runtime::ByteSet::FromLayout(resources::QuizBackgroundImage);
+}  // namespace
+
+quizmoor::Picture PictureOf(const runtime::ByteSet& bytes) {
   return quizmoor::Picture(std::as_bytes(std::span(bytes.Data(), bytes.Size())));
 }
-
-}  // namespace
 
 void StartSkin(runtime::Program& program) {
   auto engine = std::make_shared<quizmoor::Engine>(quizmoor::EngineOptions{.icon = LoadProgramIcon()});
@@ -38,7 +35,7 @@ void StartSkin(runtime::Program& program) {
 void DressQuizWindow(HWND window) { DressAsTheQuiz(window, 0, kStatusText); }
 
 void DressAsTheQuiz(HWND window, int veilAlpha, const char* statusText) {
-  quizmoor::SetBackground({.picture = QuizBackground(), .mode = quizmoor::PictureMode::Stretched});
+  quizmoor::SetBackground({.picture = PictureOf(runtime::ByteSet::FromLayout(resources::QuizBackgroundImage)), .mode = quizmoor::PictureMode::Stretched});
   quizmoor::SetControlOptions({.skinControls = true, .veilAlpha = veilAlpha});
   quizmoor::SkinWindow(window, {.titleBarHeight = 110,
                                 .titleButtons = true,

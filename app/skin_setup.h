@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "quizmoor/skin.h"
+#include "runtime/byte_set.h"
 #include "runtime/program.h"
 
 namespace quiz {
@@ -20,5 +22,8 @@ void DressQuizWindow(HWND window);
 // The quiz's dressing for another window, with the control veil at `veilAlpha` (given) and
 // `statusText` in the status bar.
 void DressAsTheQuiz(HWND window, int veilAlpha, const char* statusText);
+
+// The bytes of a picture the program holds, as the skin's API takes them.
+quizmoor::Picture PictureOf(const runtime::ByteSet& bytes);
 
 }  // namespace quiz

@@ -20,6 +20,8 @@ install(TARGETS quizmoor_skin_api quizmoor_gdiplus quizmoor_skin quizmoor_runtim
 install(FILES ${PROJECT_SOURCE_DIR}/include/quizmoor/skin.h
               ${PROJECT_BINARY_DIR}/include/quizmoor/version.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quizmoor)
+# The shipped skins, for LoadSkin: <prefix>/share/quizmoor/themes/<name>/<name>.json.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/themes/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quizmoor/themes)
 install(EXPORT QuizmoorSkinTargets NAMESPACE Quizmoor:: DESTINATION ${quizmoor_package_dir})
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/QuizmoorSkinConfig.cmake.in

@@ -104,6 +104,14 @@ runtime::ByteSet VeilButtonPicture() {
   });
 }
 
+runtime::ByteSet SkinButtonPicture() {
+  return DrawnPicture(26, 18, [](gdip::Graphics& graphics) {
+    FillDisc(graphics, 0xFFFF8A3D, 6, 3, 8);
+    FillDisc(graphics, 0xFF7CC0E8, 12, 3, 8);
+    FillDisc(graphics, 0xFF9BD35A, 9, 8, 8);
+  });
+}
+
 runtime::ByteSet MinimizePicture() {
   return DrawnPicture(26, 18, [](gdip::Graphics& graphics) {
     gdip::Pen pen;

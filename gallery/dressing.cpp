@@ -1,9 +1,8 @@
-// The gallery's dressing beyond the quiz's: the skin engine calls that make its panels, keyed
-// controls, picture buttons, title bar and text colours, and its title-bar button's routine.
-#include <optional>
-
+// The gallery's dressing beyond the quiz's: the skin's calls that make its panels, keyed controls,
+// picture buttons, title bar and text colours, and its title-bar buttons' routines.
+#include "app/skin_setup.h"
 #include "gallery/gallery_parts.h"
-#include "skin/engine/skin_engine.h"
+#include "quizmoor/skin.h"
 
 namespace gallery {
 namespace {
@@ -29,64 +28,80 @@ void ForEachDescendant(HWND window, Take take) {
 // Labels are drawn on the frosted veil, and so are the tab's controls; the other check boxes, radio
 // buttons, group-box captions and the flat icon buttons' captions straight on the picture or a
 // dark veil.
-void SetTextColours(skin::SkinEngine& engine, HWND window) {
+void SetTextColours(HWND window) {
   const HWND tabs = Control(window, kTabControl);
-  ForEachDescendant(window, [&engine, tabs](HWND control) {
+  ForEachDescendant(window, [tabs](HWND control) {
     char name[16] = "";
     GetClassNameA(control, name, sizeof name);
     if (lstrcmpiA(name, "Static") == 0) {
-      engine.SetControlTextColour(control, kLabelTextColour);
+      quizmoor::SetControlTextColour(control, kLabelTextColour);
     } else if (lstrcmpiA(name, "Button") == 0) {
-      engine.SetControlTextColour(
+      quizmoor::SetControlTextColour(
           control, IsChild(tabs, control) ? kLabelTextColour : kTextOnPictureColour);
     }
   });
 }
 
-// Sends kNextPanelVeil to the first gallery among the windows enumerated.
-BOOL CALLBACK StepGalleryVeil(HWND window, LPARAM) {
+// Sends the message `message` to the first gallery among the windows enumerated.
+BOOL CALLBACK SendToGallery(HWND window, LPARAM message) {
   char name[sizeof kGalleryClass] = "";
   if (!GetClassNameA(window, name, sizeof name) || lstrcmpA(name, kGalleryClass) != 0) return TRUE;
-  SendMessageA(window, kNextPanelVeil, 0, 0);
+  SendMessageA(window, static_cast<UINT>(message), 0, 0);
   return FALSE;
 }
 
-// The routine of the gallery's title-bar button, which the engine calls without arguments: it finds
-// the gallery among this thread's windows.
-void CALLBACK NextPanelVeil() { EnumThreadWindows(GetCurrentThreadId(), &StepGalleryVeil, 0); }
+// The routines of the gallery's title-bar buttons, which the engine calls without arguments: each
+// finds the gallery among this thread's windows.
+void CALLBACK NextPanelVeil() {
+  EnumThreadWindows(GetCurrentThreadId(), &SendToGallery, kNextPanelVeil);
+}
+void CALLBACK NextSkin() { EnumThreadWindows(GetCurrentThreadId(), &SendToGallery, kNextSkin); }
 
 }  // namespace
 
 // Containers become panels, the controls the per-class skins do not know are keyed over the skin,
-// the push buttons of the fifth column turn into picture buttons, the title bar gets a button of
-// the gallery's own and new minimize and close glyphs.
+// the push buttons of the fifth column turn into picture buttons, the title bar gets two buttons of
+// the gallery's own (the panel's veil, and the next shipped skin) and new minimize and close
+// glyphs.
 void DressGallery(HWND window) {
-  skin::SkinEngine& engine = *skin::EngineObject;
-  engine.SkinPanel(Control(window, kVeiledGroupBox),
-                   {.veilColour = kGroupVeilColour, .veilAlpha = kGroupVeilAlpha});
-  engine.SkinPanel(Control(window, kPlainGroupBox));
-  engine.SkinPanel(Control(window, kBorderPanel),
-                   {.veilColour = kPanelVeilColour, .veilAlpha = kPanelVeilAlphas[0], .border = true});
-  engine.SkinPanel(Control(window, kNestedGroupBox));
+  using quizmoor::Text;
+  using quiz::PictureOf;
+  quizmoor::SkinPanel(Control(window, kVeiledGroupBox),
+                      {.veilColour = kGroupVeilColour, .veilAlpha = kGroupVeilAlpha});
+  quizmoor::SkinPanel(Control(window, kPlainGroupBox));
+  quizmoor::SkinPanel(Control(window, kBorderPanel), {.veilColour = kPanelVeilColour,
+                                                      .veilAlpha = kPanelVeilAlphas[0],
+                                                      .border = true});
+  quizmoor::SkinPanel(Control(window, kNestedGroupBox));
 
-  engine.SkinColourKeyedControl(Control(window, kToolbar), std::nullopt, 0, 0);
+  quizmoor::SkinColourKeyedControl(Control(window, kToolbar));
   // The tab's controls on a white veil, near the frosted page they stand on.
-  engine.SkinColourKeyedControl(Control(window, kTabControl), std::nullopt, kFrostColour,
-                                kVeilAlpha);
-  engine.SkinColourKeyedControl(Control(window, kMonthCalendar), kCalendarKeyColour, 0, 0);
+  quizmoor::SkinColourKeyedControl(Control(window, kTabControl),
+                                   {.veilColour = kFrostColour, .veilAlpha = kVeilAlpha});
+  quizmoor::SkinColourKeyedControl(Control(window, kMonthCalendar),
+                                   {.keyColour = kCalendarKeyColour});
 
-  engine.SetIconButton(Control(window, kIconBesideButton), StarPicture(32), true, "收藏这道题");
-  engine.SetIconButton(Control(window, kIconAboveButton), GearPicture(48), false, "打开设置");
-  engine.SetImageButton(Control(window, kImageButton), PlayPicture(0xFF2E9E5B),
-                        PlayPicture(0xFF44C67A), PlayPicture(0xFF1D6B3D), PlayPicture(0xFF8A8A8A),
-                        "每种状态一张图片");
-  engine.SetImageButton(Control(window, kPlainImageButton), PlayPicture(0xFF3B8ED8), {}, {}, {},
-                        "只有一张图片");
+  quizmoor::SetIconButton(Control(window, kIconBesideButton), PictureOf(StarPicture(32)),
+                          quizmoor::IconPlacement::Beside, Text::FromAnsi("收藏这道题"));
+  quizmoor::SetIconButton(Control(window, kIconAboveButton), PictureOf(GearPicture(48)),
+                          quizmoor::IconPlacement::Above, Text::FromAnsi("打开设置"));
+  quizmoor::SetImageButton(Control(window, kImageButton),
+                           {.normal = PictureOf(PlayPicture(0xFF2E9E5B)),
+                            .hover = PictureOf(PlayPicture(0xFF44C67A)),
+                            .pressed = PictureOf(PlayPicture(0xFF1D6B3D)),
+                            .disabled = PictureOf(PlayPicture(0xFF8A8A8A))},
+                           Text::FromAnsi("每种状态一张图片"));
+  quizmoor::SetImageButton(Control(window, kPlainImageButton),
+                           {.normal = PictureOf(PlayPicture(0xFF3B8ED8))},
+                           Text::FromAnsi("只有一张图片"));
 
-  engine.AddTitleButton(window, VeilButtonPicture(), "换一种面纱浓淡", &NextPanelVeil);
-  engine.SetTitleButtonPictures(window, MinimizePicture(), std::nullopt, std::nullopt,
-                                ClosePicture());
-  SetTextColours(engine, window);
+  quizmoor::AddTitleButton(window, PictureOf(SkinButtonPicture()), Text::FromAnsi("换一套皮肤"),
+                           &NextSkin);
+  quizmoor::AddTitleButton(window, PictureOf(VeilButtonPicture()),
+                           Text::FromAnsi("换一种面纱浓淡"), &NextPanelVeil);
+  quizmoor::SetTitleButtonPictures(
+      window, {.minimize = PictureOf(MinimizePicture()), .close = PictureOf(ClosePicture())});
+  SetTextColours(window);
 }
 
 }  // namespace gallery

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <filesystem>
+
 #include "gallery/gallery_window.h"
 #include "gdiplus/native_wrapper.h"
 #include "runtime/byte_set.h"
@@ -50,6 +52,8 @@ runtime::ByteSet GearPicture(int side);
 runtime::ByteSet PlayPicture(gdip::ARGB disc);
 // The gallery's own title-bar button: a half-shaded disc, for the panel's veil.
 runtime::ByteSet VeilButtonPicture();
+// The skin switcher's title-bar button: three discs in the shipped skins' colours.
+runtime::ByteSet SkinButtonPicture();
 // Replacements for the built-in minimize and close glyphs: a rounded bar, and an X in a ring.
 runtime::ByteSet MinimizePicture();
 runtime::ByteSet ClosePicture();
@@ -60,10 +64,17 @@ runtime::ByteSet ClosePicture();
 // colour messages with the veiled picture, and the list controls paint over it.
 inline constexpr int kVeilAlpha = 160;
 
-// Sent to the gallery by its own title-bar button.
+// Sent to the gallery by its own title-bar buttons.
 inline constexpr UINT kNextPanelVeil = WM_APP + 1;
+inline constexpr UINT kNextSkin = WM_APP + 2;
 
 // Dresses the gallery `window`, dressed as the quiz already, in what only the gallery has.
 void DressGallery(HWND window);
+
+// ---- the shipped skins (skins.cpp) ----
+
+// Reads the skin file and applies it to the gallery `window`, restyling it; a file that cannot be
+// read is shown in a message box and changes nothing. Whether it was applied.
+bool ApplySkinFile(HWND window, const std::filesystem::path& file);
 
 }  // namespace gallery

@@ -4,24 +4,26 @@
 #include <commctrl.h>
 
 #include <iterator>
+#include <optional>
 
 #include "app/skin_setup.h"
 #include "gallery/gallery_parts.h"
 #include "runtime/scoped_gdi.h"
-#include "skin/engine/skin_engine.h"
+#include "quizmoor/skin.h"
 
 namespace gallery {
 namespace {
 
 constexpr char kStatusText[] = "皮肤引擎的每种控件各一个：移动指针看悬停效果。";
 
-// What the window owns beyond its children: their font; and where the panel's veil stands in
-// kPanelVeilAlphas.
+// What the window owns beyond its children: their font; where the panel's veil stands in
+// kPanelVeilAlphas; and which of kShippedSkins it wears, none before the skin button is first used.
 struct GalleryState {
   runtime::OwnedFont font{CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                       GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                       ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "宋体")};
   size_t panelVeil = 0;
+  std::optional<size_t> skin;
 };
 
 GalleryState* State(HWND window) {
@@ -49,8 +51,16 @@ bool OnDrawItem(const DRAWITEMSTRUCT& item) {
 void OnNextPanelVeil(HWND window) {
   GalleryState& state = *State(window);
   state.panelVeil = (state.panelVeil + 1) % std::size(kPanelVeilAlphas);
-  skin::EngineObject->SetPanelVeilAlpha(Control(window, kBorderPanel),
-                                        kPanelVeilAlphas[state.panelVeil]);
+  quizmoor::SetPanelVeilAlpha(Control(window, kBorderPanel), kPanelVeilAlphas[state.panelVeil]);
+}
+
+void OnNextSkin(HWND window) {
+  GalleryState& state = *State(window);
+  const size_t next = state.skin ? (*state.skin + 1) % std::size(kShippedSkins) : 0;
+  wchar_t program[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, program, MAX_PATH);
+  ApplySkinFile(window, std::filesystem::path(program).parent_path() / kShippedSkins[next]);
+  state.skin = next;
 }
 
 // The children are gone by now; their font goes with the state.
@@ -75,6 +85,9 @@ LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       break;
     case kNextPanelVeil:
       OnNextPanelVeil(window);
+      return 0;
+    case kNextSkin:
+      OnNextSkin(window);
       return 0;
     case WM_NCDESTROY:
       OnNcDestroy(window);
@@ -105,7 +118,7 @@ void RegisterClasses(HINSTANCE instance) {
 
 }  // namespace
 
-HWND CreateGalleryWindow() {
+HWND CreateGalleryWindow(const std::filesystem::path& skin) {
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES |
@@ -125,6 +138,7 @@ HWND CreateGalleryWindow() {
   if (!window) return nullptr;
   quiz::DressAsTheQuiz(window, kVeilAlpha, kStatusText);
   DressGallery(window);
+  if (!skin.empty()) ApplySkinFile(window, skin);
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
   return window;

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <filesystem>
+
 namespace gallery {
 
 inline constexpr char kGalleryClass[] = "QuizmoorGallery";
@@ -102,12 +104,17 @@ inline HWND FindControl(HWND window, ControlId id) {
 // next one (after the last, the first again).
 inline constexpr int kPanelVeilAlphas[] = {110, 190, 40};
 
+// The shipped skins the gallery's skin button goes through in turn, relative to the program's
+// folder; after the last comes the first again.
+inline constexpr const wchar_t* kShippedSkins[] = {
+    L"themes/ember/ember.json", L"themes/glacier/glacier.json", L"themes/meadow/meadow.json"};
+
 // The tree view's item that starts collapsed, with children: "第二部分".
 inline constexpr char kCollapsedTreeItem[] = "第二部分";
 
-// Creates the gallery window with all its controls, dresses it in the skin and shows it. The skin
-// must have been started (the quiz's StartSkin). The window posts the quit message when it is
-// destroyed: it is its program's only window.
-HWND CreateGalleryWindow();
+// Creates the gallery window with all its controls, dresses it in the skin, then in the skin file
+// `skin` when one is given, and shows it. The skin must have been started (the quiz's StartSkin).
+// The window posts the quit message when it is destroyed: it is its program's only window.
+HWND CreateGalleryWindow(const std::filesystem::path& skin = {});
 
 }  // namespace gallery

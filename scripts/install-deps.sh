@@ -13,7 +13,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
 fi
 
 for p in cmake make g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest wine wine64 wine32:i386 \
-         fonts-wine xvfb x11-utils imagemagick fonts-wqy-zenhei locales python3-pil faketime; do
+         fonts-wine xvfb x11-utils imagemagick fonts-wqy-zenhei locales python3-pil faketime nlohmann-json3-dev; do
   have "$p" || need+=("$p")
 done
 

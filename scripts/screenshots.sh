@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and photographs on a virtual display the skinned quiz in its three
 # states (opening, question, caught) and the gallery at rest, under the pointer (a picture button
-# among the controls) and with the focus in its controls: build/screenshots/quizmoor-*.png and
-# gallery-*.png.
+# among the controls), with the focus in its controls and in each shipped skin:
+# build/screenshots/quizmoor-*.png and gallery-*.png.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 . "$top/scripts/wine-env.sh"
@@ -10,7 +10,8 @@ quizmoor_begin own
 build="$QUIZMOOR_BUILD"
 shots="$build/screenshots"
 mkdir -p "$shots"
-gallery_shots=(rest hover-list hover-trackbar hover-header hover-combo hover-image focus-edit focus-list)
+gallery_shots=(rest hover-list hover-trackbar hover-header hover-combo hover-image focus-edit focus-list
+               skin-ember skin-glacier skin-meadow)
 rm -f "$shots"/quizmoor-*.png "$shots"/gallery-*.png
 
 # The screenshot program drives the quiz and the gallery with real pointer input and photographs

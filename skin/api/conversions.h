@@ -11,9 +11,8 @@
 
 namespace quizmoor::detail {
 
-// UTF-16 in the system's ANSI code page (characters it lacks become '?'), and in UTF-8.
+// The text in the system's ANSI code page (characters it lacks become '?').
 runtime::Text ToAnsi(const Text& text);
-std::string ToUtf8(std::wstring_view text);
 
 // The picture's bytes as the engine holds them; empty for none.
 runtime::ByteSet ToByteSet(const Picture& picture);

@@ -1,6 +1,8 @@
 // The public API's start-up guard and its operations, each a call of the engine's operation with
 // the arguments converted and its result turned into a Status.
+#include <optional>
 #include <utility>
+#include <variant>
 
 #include "gdiplus/native_wrapper.h"
 #include "quizmoor/skin.h"
@@ -8,6 +10,7 @@
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
+#include "skin/engine/skin_file.h"
 #include "skin/paint/memory_dc_table.h"
 
 namespace quizmoor {
@@ -16,6 +19,13 @@ namespace {
 
 // The program's icon resource that a caption shows when the program gives no icon.
 constexpr WORD kFirstIconResource = 1;
+
+// The engine an Engine starts: it also keeps the skin file loaded last, whose window looks go to
+// windows skinned afterwards.
+class ProgramEngine : public skin::SkinEngine {
+ public:
+  std::optional<skin::SkinDescription> loadedSkin;
+};
 
 Status NoEngine(const char* operation) {
   return Status::Failed(std::string(operation) + ": no quizmoor::Engine is running");
@@ -52,7 +62,7 @@ Engine::Engine(const EngineOptions& options) {
     status_ = Status::Failed("quizmoor::Engine: GDI+ could not be started");
     return;
   }
-  skin::EngineObject = new skin::SkinEngine();
+  skin::EngineObject = new ProgramEngine();
   skin::GdiplusToken = token;
   skin::AppIcon = options.icon ? options.icon
                                : LoadIconW(GetModuleHandleW(nullptr),
@@ -87,7 +97,13 @@ Status SkinWindow(HWND window, const WindowOptions& options) {
   }
   if (skin::FindRecordIndex(window)) return {};
   engine->SkinWindow(window, detail::ToEngine(options));
-  return Answer(skin::FindRecordIndex(window), "SkinWindow", "the window could not be skinned");
+  if (!skin::FindRecordIndex(window)) {
+    return Status::Failed("SkinWindow: the window could not be skinned");
+  }
+  if (auto* program = dynamic_cast<ProgramEngine*>(engine); program && program->loadedSkin) {
+    skin::ApplySkinToWindow(*engine, *program->loadedSkin, window);
+  }
+  return {};
 }
 
 Status SetStatusText(HWND window, int pane, const Text& text, std::optional<COLORREF> colour) {
@@ -183,6 +199,21 @@ Status SetControlOptions(const ControlOptions& options) {
 }
 
 COLORREF BackgroundColour() { return skin::BackgroundColour; }
+
+Status LoadSkin(const Text& path) {
+  skin::SkinEngine* engine = Running();
+  if (!engine) return NoEngine("LoadSkin");
+  auto read = skin::ReadSkinFile(std::filesystem::path(path.Wide()));
+  if (const auto* refused = std::get_if<skin::SkinFileError>(&read)) {
+    return Status::Failed("LoadSkin: " + refused->message);
+  }
+  auto& description = std::get<skin::SkinDescription>(read);
+  skin::ApplySkin(*engine, description, nullptr);
+  if (auto* program = dynamic_cast<ProgramEngine*>(engine)) {
+    program->loadedSkin = std::move(description);
+  }
+  return {};
+}
 
 Status SkinPanel(HWND window, const PanelOptions& options) {
   skin::SkinEngine* engine = Running();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "quizmoor/skin.h"
+#include "runtime/text.h"
 #include "runtime/unique_handle.h"
 #include "skin/api/conversions.h"
 
@@ -15,34 +16,14 @@ namespace {
 // A picture file larger than this is not read.
 constexpr LONGLONG kLargestPicture = 256LL << 20;
 
-std::wstring Widened(UINT codePage, std::string_view bytes) {
-  if (bytes.empty()) return {};
-  const int count = MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                        nullptr, 0);
-  std::wstring wide(static_cast<size_t>(count), L'\0');
-  MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(),
-                      count);
-  return wide;
-}
-
-std::string Narrowed(UINT codePage, std::wstring_view wide) {
-  if (wide.empty()) return {};
-  const int count = WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
-                                        nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<size_t>(count), '\0');
-  WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), count,
-                      nullptr, nullptr);
-  return bytes;
-}
-
 }  // namespace
 
-Text::Text(std::string_view utf8) : wide_(Widened(CP_UTF8, utf8)) {}
+Text::Text(std::string_view utf8) : wide_(runtime::Widened(CP_UTF8, utf8)) {}
 
 Text::Text(std::u8string_view utf8)
-    : wide_(Widened(CP_UTF8, {reinterpret_cast<const char*>(utf8.data()), utf8.size()})) {}
+    : wide_(runtime::Widened(CP_UTF8, {reinterpret_cast<const char*>(utf8.data()), utf8.size()})) {}
 
-Text Text::FromAnsi(std::string_view bytes) { return Text(Widened(CP_ACP, bytes)); }
+Text Text::FromAnsi(std::string_view bytes) { return Text(runtime::Widened(CP_ACP, bytes)); }
 
 Picture Picture::FromFile(const Text& path) {
   const runtime::UniqueHandle file(CreateFileW(path.Wide().c_str(), GENERIC_READ, FILE_SHARE_READ,
@@ -73,9 +54,7 @@ Picture Picture::FromResource(HMODULE module, const wchar_t* name, const wchar_t
 
 namespace detail {
 
-runtime::Text ToAnsi(const Text& text) { return Narrowed(CP_ACP, text.Wide()); }
-
-std::string ToUtf8(std::wstring_view text) { return Narrowed(CP_UTF8, text); }
+runtime::Text ToAnsi(const Text& text) { return runtime::Narrowed(CP_ACP, text.Wide()); }
 
 runtime::ByteSet ToByteSet(const Picture& picture) {
   const auto bytes = picture.Bytes();

@@ -90,6 +90,42 @@ TEST(Text, Utf8Utf16AndTheAnsiCodePageReachTheEngineAsTheSameText) {
   DestroyWindow(window);
 }
 
+// The folder of this test program, where the build copies the shipped skins.
+std::wstring ProgramFolder() {
+  wchar_t path[MAX_PATH] = {};
+  const std::wstring program(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
+  return program.substr(0, program.find_last_of(L'\\') + 1);
+}
+
+// A skin file applies to the windows skinned before it and to those skinned after it; a refused
+// file changes nothing and says which file and what was wrong.
+TEST(LoadSkin, StylesTheWindowsSkinnedBeforeAndAfterAndARefusedFileChangesNothing) {
+  const quizmoor::Engine engine;
+  ASSERT_TRUE(engine);
+  const HWND before = MakeWindow();
+  ASSERT_TRUE(quizmoor::SkinWindow(before));
+  const COLORREF emberCaption = RGB(0xFF, 0xD2, 0x7A);
+
+  const std::wstring missing = ProgramFolder() + L"themes\\none\\none.json";
+  const quizmoor::Status refused = quizmoor::LoadSkin(missing);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.message().rfind("LoadSkin: ", 0), 0u) << refused.message();
+  EXPECT_NE(refused.message().find("none.json"), std::string::npos) << refused.message();
+  EXPECT_NE(skin::WindowRegistry[skin::FindRecordIndex(before)].captionColour, emberCaption);
+
+  const quizmoor::Status loaded =
+      quizmoor::LoadSkin(ProgramFolder() + L"themes\\ember\\ember.json");
+  ASSERT_TRUE(loaded) << loaded.message();
+  const HWND after = MakeWindow();
+  ASSERT_TRUE(quizmoor::SkinWindow(after));
+  for (const HWND window : {before, after}) {
+    EXPECT_EQ(skin::WindowRegistry[skin::FindRecordIndex(window)].captionColour, emberCaption);
+  }
+  EXPECT_EQ(skin::ControlVeilAlpha, 120);
+  DestroyWindow(before);
+  DestroyWindow(after);
+}
+
 struct Misuse {
   const char* what;
   std::function<quizmoor::Status(HWND skinned, HWND plain)> call;

@@ -27,6 +27,7 @@ using paint_test::Pixels;
 using paint_test::Rgb;
 using picture_test::Decoded;
 using picture_test::PictureOf;
+using picture_test::PixelsNear;
 using picture_test::RgbOf;
 using picture_test::SolidPicture;
 
@@ -41,16 +42,6 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
 runtime::ByteSet TwoColourPicture() {
   return PictureOf(400, 200, {{0, 0, 200, 200, kBlue}, {200, 0, 200, 200, kYellow}});
-}
-
-// Pixels of `area` (x, y, width, height) in the window's back buffer near `colour`.
-int PixelsNear(const skin::SkinWindowRecord& record, const RECT& area, Rgb colour) {
-  const Pixels pixels = Pixels::Of(record.backBufferDc);
-  int count = 0;
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) count += Near(pixels.At(x, y), colour, 60);
-  }
-  return count;
 }
 
 using AppearanceTest = SkinTest;

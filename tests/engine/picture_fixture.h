@@ -13,6 +13,7 @@
 #include "gdiplus/image.h"
 #include "gdiplus/image_records.h"
 #include "runtime/byte_set.h"
+#include "skin/core/records.h"
 #include "skin/paint/outlines.h"
 #include "tests/paint/paint_fixture.h"
 
@@ -45,6 +46,17 @@ inline runtime::ByteSet PictureOf(int width, int height, std::initializer_list<A
     }
   }
   return bitmap.SaveToBytes(format);
+}
+
+// Pixels of `area` in the back buffer of a skinned window's record near `colour`.
+inline int PixelsNear(const skin::SkinWindowRecord& record, const RECT& area, Rgb colour) {
+  const paint_test::Pixels pixels = paint_test::Pixels::Of(record.backBufferDc);
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x)
+      count += paint_test::Near(pixels.At(x, y), colour, 60);
+  }
+  return count;
 }
 
 inline runtime::ByteSet SolidPicture(int width, int height, COLORREF colour) {

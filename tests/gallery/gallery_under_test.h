@@ -31,12 +31,19 @@ class Gallery : public ProgramTest {
 
   HWND Control(gallery::ControlId id) { return gallery::FindControl(window_, id); }
 
-  // The drawn close button, last of the title strip (the gallery's own button, main menu, minimize,
-  // close): 38 by 18 pixels, one pixel below the top and one in from the client area's right edge.
+  // The drawn close button, last of the title strip (the gallery's own buttons, main menu,
+  // minimize, close): 38 by 18 pixels, one pixel below the top and one in from the client area's
+  // right edge.
   RECT CloseButton() {
     RECT client{};
     GetClientRect(window_, &client);
     return {client.right - 39, 1, client.right - 1, 19};
+  }
+
+  // The gallery's skin button, third left of the close button: 26 pixels wide, 27 apart.
+  RECT SkinButton() {
+    const RECT close = CloseButton();
+    return {close.left - 3 * 27, close.top, close.left - 3 * 27 + 26, close.bottom};
   }
 };
 

@@ -478,19 +478,21 @@ TEST_F(GalleryWindow, PictureButtonsHaveTheirKindsAndPictures) {
   }
 }
 
-// The title strip: the gallery's own button left of the main-menu, minimize and close buttons,
-// whose glyphs the gallery replaced.
-TEST_F(GalleryWindow, TheTitleBarHasTheGallerysButtonAndGlyphs) {
+// The title strip: the gallery's own buttons (the panel's veil, the next skin) left of the
+// main-menu, minimize and close buttons, whose glyphs the gallery replaced.
+TEST_F(GalleryWindow, TheTitleBarHasTheGallerysButtonsAndGlyphs) {
   const auto& buttons = Record().titleButtons;
-  ASSERT_EQ(buttons.Count(), 4);
-  EXPECT_EQ(buttons[1].kind, skin::TitleButtonKind::User);
-  EXPECT_EQ(buttons[1].tip, "换一种面纱浓淡");
-  EXPECT_FALSE(buttons[1].image.Empty());
-  EXPECT_EQ(buttons[2].kind, skin::TitleButtonKind::MainMenu);
-  EXPECT_EQ(buttons[3].kind, skin::TitleButtonKind::Minimize);
-  EXPECT_EQ(buttons[4].kind, skin::TitleButtonKind::Close);
-  for (const auto& [k, builtIn] : {std::pair{3, resources::MinimizeButtonImage},
-                                   std::pair{4, resources::CloseButtonImage}}) {
+  ASSERT_EQ(buttons.Count(), 5);
+  for (const auto& [k, tip] : {std::pair{1, "换一种面纱浓淡"}, std::pair{2, "换一套皮肤"}}) {
+    EXPECT_EQ(buttons[k].kind, skin::TitleButtonKind::User) << k;
+    EXPECT_EQ(buttons[k].tip, tip) << k;
+    EXPECT_FALSE(buttons[k].image.Empty()) << k;
+  }
+  EXPECT_EQ(buttons[3].kind, skin::TitleButtonKind::MainMenu);
+  EXPECT_EQ(buttons[4].kind, skin::TitleButtonKind::Minimize);
+  EXPECT_EQ(buttons[5].kind, skin::TitleButtonKind::Close);
+  for (const auto& [k, builtIn] :
+       {std::pair{4, resources::MinimizeButtonImage}, std::pair{5, resources::CloseButtonImage}}) {
     EXPECT_FALSE(buttons[k].image.Empty()) << k;
     EXPECT_FALSE(buttons[k].image == runtime::ByteSet::FromLayout(builtIn)) << k;
   }

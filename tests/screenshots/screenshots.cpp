@@ -1,7 +1,8 @@
-// The README's pictures: the quiz in its three states and the gallery at rest, under the pointer and
-// with the focus in its controls, each window photographed frame and all once its look has settled.
-// Usage: quizmoor_screenshots.exe <folder> (a Windows path); it writes quizmoor-*.png and
-// gallery-*.png there. Not a test: scripts/screenshots.sh runs it on a wine desktop.
+// The README's pictures: the quiz in its three states and the gallery at rest, under the pointer,
+// with the focus in its controls and in each shipped skin, each window photographed frame and all
+// once its look has settled. Usage: quizmoor_screenshots.exe <folder> (a Windows path); it writes
+// quizmoor-*.png and gallery-*.png there. Not a test: scripts/screenshots.sh runs it on a wine
+// desktop.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,10 +14,12 @@
 #include "tests/app/quiz_under_test.h"
 #include "tests/gallery/gallery_under_test.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
 using namespace program_under_test;
+using test_support::ClientShot;
 
 std::string& Folder() {
   static std::string folder;
@@ -84,6 +87,29 @@ TEST_F(Gallery, Pictures) {
     })) << focus.name << ": the control did not take the focus";
     PointAtClient(420, 60);
     Shoot(window_, focus.name);
+  }
+}
+
+// The gallery's skin button clicked once per shipped skin, the gallery photographed in each: the
+// pointer first rests on the button until it lights, then clicks; the skin has come when most of
+// the title area has changed.
+TEST_F(Gallery, SkinPictures) {
+  const RECT button = SkinButton();
+  const POINT centre = OnScreen((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+  const RECT titleArea{0, 30, gallery::kClientWidth, 100};  // below the title buttons
+  for (const char* name : {"gallery-skin-ember", "gallery-skin-glacier", "gallery-skin-meadow"}) {
+    const ClientShot before(window_);
+    MovePointer(centre);
+    ASSERT_TRUE(WaitFor([&] { return ClientShot(window_).Differences(before, button) > 0; }))
+        << name << ": the skin button did not light under the pointer";
+    ClickAt(centre);
+    ASSERT_TRUE(WaitFor([&] {
+      return ClientShot(window_).Differences(before, titleArea) >
+             gallery::kClientWidth * (titleArea.bottom - titleArea.top) / 2;
+    })) << name
+        << ": the skin button did not restyle the gallery";
+    PointAtClient(420, 60);
+    Shoot(window_, name);
   }
 }
 

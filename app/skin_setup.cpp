@@ -44,7 +44,8 @@ void DressAsTheQuiz(HWND window, int veilAlpha, const char* statusText) {
                                 .menuButton = true,
                                 .captionText = true,
                                 .titleGloss = false,
-                                .statusBarHeight = 25});
+                                .statusBarHeight = 25,
+                                .keepClientLayout = false});  // laid out for the skin
   quizmoor::SetStatusBarStyle(window, {.invertText = false, .halo = true, .haloColour = 0x000000});
   quizmoor::SetCaptionStyle(window,
                             {.textColour = 0xC0C0C0, .shadowColour = 0x000000, .bold = false});

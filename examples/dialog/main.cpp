@@ -27,6 +27,7 @@ INT_PTR CALLBACK GreetingProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   quizmoor::Engine engine;
   if (!engine) return 1;
+  quizmoor::SetBackground({.colour = RGB(0x4A, 0x5A, 0x78)});
   return static_cast<int>(
       DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_GREETING), nullptr, GreetingProcedure, 0));
 }

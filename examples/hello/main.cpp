@@ -23,8 +23,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   RegisterClassW(&windowClass);
   HWND window = CreateWindowW(L"Hello", L"Hello, Quizmoor", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                               CW_USEDEFAULT, 420, 260, nullptr, nullptr, instance, nullptr);
-  // The skin draws the title area inside the client area: controls go below it.
-  CreateWindowW(L"BUTTON", L"Greet", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 24, 48, 100, 30, window,
+  CreateWindowW(L"BUTTON", L"Greet", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 24, 24, 100, 30, window,
                 reinterpret_cast<HMENU>(kGreetButton), instance, nullptr);
   quizmoor::SetBackground({.colour = RGB(0x2E, 0x4A, 0x6E)});
   quizmoor::SkinWindow(window, {.statusBarHeight = 22});

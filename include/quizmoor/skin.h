@@ -128,6 +128,10 @@ struct WindowOptions {
   std::optional<bool> titleGloss;         // false
   std::optional<int> statusBarHeight;     // 0: no status bar
   std::vector<int> statusPaneWidths;      // empty: one pane; -1 is the rest of the bar
+  // The skin draws its title area, border and status bar inside the client area. With this, the
+  // child windows move down and right by them, and the window grows by them, so the controls keep
+  // their place and the space they had; without it, they stay where they are (under the title).
+  bool keepClientLayout = true;
 };
 
 // The program-wide background; what is not given keeps its value, except as written.

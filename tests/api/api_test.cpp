@@ -126,6 +126,38 @@ TEST(LoadSkin, StylesTheWindowsSkinnedBeforeAndAfterAndARefusedFileChangesNothin
   DestroyWindow(after);
 }
 
+// A window laid out for the system's frame keeps its controls' place and room under the drawn title;
+// without keepClientLayout nothing moves.
+TEST(SkinWindow, KeepsTheClientLayoutBelowTheDrawnTitleWhenAsked) {
+  const quizmoor::Engine engine;
+  ASSERT_TRUE(engine);
+  for (const bool keep : {true, false}) {
+    SCOPED_TRACE(keep ? "keeping the layout" : "as it is");
+    const HWND window = MakeWindow();
+    const HWND button = GetWindow(window, GW_CHILD);
+    RECT client{};
+    GetClientRect(window, &client);
+    ASSERT_TRUE(quizmoor::SkinWindow(
+        window, {.titleBarHeight = 40, .statusBarHeight = 20, .keepClientLayout = keep}));
+    RECT place{}, after{};
+    GetWindowRect(button, &place);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+    GetClientRect(window, &after);
+    if (keep) {
+      EXPECT_EQ(place.left, 10 + 3);
+      EXPECT_EQ(place.top, 40 + 40);
+      EXPECT_EQ(after.right, client.right + 2 * 3);
+      EXPECT_EQ(after.bottom, client.bottom + 40 + 20 + 1 + 3);  // status bar, a pixel, border
+    } else {
+      EXPECT_EQ(place.left, 10);
+      EXPECT_EQ(place.top, 40);
+      EXPECT_EQ(after.right, client.right);
+      EXPECT_EQ(after.bottom, client.bottom);
+    }
+    DestroyWindow(window);
+  }
+}
+
 struct Misuse {
   const char* what;
   std::function<quizmoor::Status(HWND skinned, HWND plain)> call;

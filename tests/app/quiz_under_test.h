@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <sstream>
+#include <string>
+
 #include <vector>
 
 #include "runtime/text.h"
@@ -84,6 +87,25 @@ class Quiz : public ProgramTest {
   static void PointAt(HWND control) { MovePointer(MiddleOf(control)); }
 
   static void Click(HWND control) { ClickAt(MiddleOf(control)); }
+
+  // Where the pointer is against the answer buttons, and what could keep input from them: for the
+  // message of a failed dodge.
+  std::string WhereThePointerIs() {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    RECT no{};
+    GetWindowRect(no_, &no);
+    GUITHREADINFO quizThread{.cbSize = sizeof(GUITHREADINFO)};
+    GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &quizThread);
+    std::ostringstream out;
+    out << "pointer at " << pointer.x << "," << pointer.y << "; the button at " << no.left << ","
+        << no.top << "-" << no.right << "," << no.bottom << "; under the pointer "
+        << (WindowFromPoint(pointer) == no_ ? "the button" : "another window")
+        << (IsWindowEnabled(window_) ? "" : "; the quiz window is disabled")
+        << (MessageBoxShown() ? "; a message box is up" : "")
+        << (quizThread.hwndCapture ? "; a window of the quiz has the capture" : "");
+    return out.str();
+  }
 
   HWND MessageBoxShown() {
     const auto boxes = TopLevelWindows(pid_, "#32770", kMessageTitle);

@@ -28,6 +28,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   quizmoor::Engine engine;
   if (!engine) return 1;
   quizmoor::SetBackground({.colour = RGB(0x4A, 0x5A, 0x78)});
+  quizmoor::SetControlOptions({.veilAlpha = 96});  // labels on a light veil
   return static_cast<int>(
       DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_GREETING), nullptr, GreetingProcedure, 0));
 }

@@ -27,21 +27,44 @@ class ProgramEngine : public skin::SkinEngine {
   std::optional<skin::SkinDescription> loadedSkin;
 };
 
-Status NoEngine(const char* operation) {
-  return Status::Failed(std::string(operation) + ": no quizmoor::Engine is running");
+Status Failed(const char* operation, const char* why) {
+  return Status::Failed(std::string(operation) + ": " + why);
 }
-
-// The running engine, or null.
-skin::SkinEngine* Running() { return skin::EngineObject; }
 
 // Ok when the engine's operation answered 1, else failed with `why`.
 Status Answer(int result, const char* operation, const char* why) {
-  return result ? Status() : Status::Failed(std::string(operation) + ": " + why);
+  return result ? Status() : Failed(operation, why);
 }
 
 constexpr char kNotSkinned[] = "the window is not skinned";
+constexpr char kNoPicture[] = "the picture is empty";
 
 bool IsSkinned(HWND window) { return skin::IsOwnWindow(window) && skin::FindRecordIndex(window); }
+
+// `operation(engine)` on the running engine; failed without one.
+template <typename Operation>
+Status WithEngine(const char* name, Operation operation) {
+  skin::SkinEngine* engine = skin::EngineObject;
+  if (!engine) return Failed(name, "no quizmoor::Engine is running");
+  return operation(*engine);
+}
+
+// `operation(engine)` for a skinned `window`; failed without an engine or for a window not skinned.
+template <typename Operation>
+Status WithSkinnedWindow(const char* name, HWND window, Operation operation) {
+  return WithEngine(name, [&](skin::SkinEngine& engine) {
+    return IsSkinned(window) ? operation(engine) : Failed(name, kNotSkinned);
+  });
+}
+
+// `operation(engine)` for a live window of this process.
+template <typename Operation>
+Status WithOwnWindow(const char* name, HWND window, Operation operation) {
+  return WithEngine(name, [&](skin::SkinEngine& engine) {
+    return skin::IsOwnWindow(window) ? operation(engine)
+                                     : Failed(name, "not a live window of this process");
+  });
+}
 
 // Moves the children of `window`, a window just skinned, below the drawn title area and inside the
 // drawn border, and grows the window by what the skin draws over its client area (the title, the
@@ -108,191 +131,183 @@ Engine::~Engine() {
 }
 
 Status SkinWindow(HWND window, const WindowOptions& options) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SkinWindow");
-  if (!skin::IsOwnWindow(window)) {
-    return Status::Failed("SkinWindow: not a live window of this process");
-  }
-  if (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) {
-    return Status::Failed("SkinWindow: a child window (SkinPanel takes containers)");
-  }
-  if (skin::FindRecordIndex(window)) return {};
-  engine->SkinWindow(window, detail::ToEngine(options));
-  if (!skin::FindRecordIndex(window)) {
-    return Status::Failed("SkinWindow: the window could not be skinned");
-  }
-  if (options.keepClientLayout) KeepClientLayout(window, engine->gripWidth);
-  if (auto* program = dynamic_cast<ProgramEngine*>(engine); program && program->loadedSkin) {
-    skin::ApplySkinToWindow(*engine, *program->loadedSkin, window);
-  }
-  return {};
+  return WithOwnWindow("SkinWindow", window, [&](skin::SkinEngine& engine) {
+    if (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) {
+      return Failed("SkinWindow", "a child window (SkinPanel takes containers)");
+    }
+    if (skin::FindRecordIndex(window)) return Status();
+    engine.SkinWindow(window, detail::ToEngine(options));
+    if (!skin::FindRecordIndex(window)) return Failed("SkinWindow", "the window could not be skinned");
+    if (options.keepClientLayout) KeepClientLayout(window, engine.gripWidth);
+    if (auto* program = dynamic_cast<ProgramEngine*>(&engine); program && program->loadedSkin) {
+      skin::ApplySkinToWindow(engine, *program->loadedSkin, window);
+    }
+    return Status();
+  });
 }
 
 Status SetStatusText(HWND window, int pane, const Text& text, std::optional<COLORREF> colour) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetStatusText");
-  if (!IsSkinned(window)) return Answer(0, "SetStatusText", kNotSkinned);
-  return Answer(engine->SetStatusPane(window, pane, detail::ToAnsi(text), std::nullopt, colour),
-                "SetStatusText", "the window has no such status pane");
+  return WithSkinnedWindow("SetStatusText", window, [&](skin::SkinEngine& engine) {
+    return Answer(engine.SetStatusPane(window, pane, detail::ToAnsi(text), std::nullopt, colour),
+                  "SetStatusText", "the window has no such status pane");
+  });
 }
 
 Status SetCaptionStyle(HWND window, const CaptionStyle& style) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetCaptionStyle");
-  if (!IsSkinned(window)) return Answer(0, "SetCaptionStyle", kNotSkinned);
-  return Answer(engine->SetCaptionStyle(window, detail::ToEngine(style)), "SetCaptionStyle",
-                kNotSkinned);
+  return WithSkinnedWindow("SetCaptionStyle", window, [&](skin::SkinEngine& engine) {
+    return Answer(engine.SetCaptionStyle(window, detail::ToEngine(style)), "SetCaptionStyle",
+                  kNotSkinned);
+  });
 }
 
 Status SetStatusBarStyle(HWND window, const StatusBarStyle& style) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetStatusBarStyle");
-  if (!IsSkinned(window)) return Answer(0, "SetStatusBarStyle", kNotSkinned);
-  return Answer(engine->SetStatusBarStyle(window, detail::ToEngine(style)), "SetStatusBarStyle",
-                kNotSkinned);
+  return WithSkinnedWindow("SetStatusBarStyle", window, [&](skin::SkinEngine& engine) {
+    return Answer(engine.SetStatusBarStyle(window, detail::ToEngine(style)), "SetStatusBarStyle",
+                  kNotSkinned);
+  });
 }
 
 Status SetWindowPicture(HWND window, const Picture& picture, std::optional<PictureMode> mode) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetWindowPicture");
-  if (!IsSkinned(window)) return Answer(0, "SetWindowPicture", kNotSkinned);
-  if (picture.Empty()) return Answer(0, "SetWindowPicture", "the picture is empty");
-  std::optional<skin::PictureMode> engineMode;
-  if (mode) engineMode = detail::ToEngine(*mode);
-  return Answer(engine->SetWindowPicture(window, detail::ToByteSet(picture), engineMode),
-                "SetWindowPicture", kNotSkinned);
+  return WithSkinnedWindow("SetWindowPicture", window, [&](skin::SkinEngine& engine) {
+    if (picture.Empty()) return Failed("SetWindowPicture", kNoPicture);
+    std::optional<skin::PictureMode> engineMode;
+    if (mode) engineMode = detail::ToEngine(*mode);
+    return Answer(engine.SetWindowPicture(window, detail::ToByteSet(picture), engineMode),
+                  "SetWindowPicture", kNotSkinned);
+  });
 }
 
 Status AddTitleButton(HWND window, const Picture& picture, const Text& tip, ButtonRoutine routine) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("AddTitleButton");
-  if (!IsSkinned(window)) return Answer(0, "AddTitleButton", kNotSkinned);
-  if (picture.Empty()) return Answer(0, "AddTitleButton", "the picture is empty");
-  return Answer(engine->AddTitleButton(window, detail::ToByteSet(picture), detail::ToAnsi(tip),
-                                       routine),
-                "AddTitleButton", kNotSkinned);
+  return WithSkinnedWindow("AddTitleButton", window, [&](skin::SkinEngine& engine) {
+    if (picture.Empty()) return Failed("AddTitleButton", kNoPicture);
+    return Answer(
+        engine.AddTitleButton(window, detail::ToByteSet(picture), detail::ToAnsi(tip), routine),
+        "AddTitleButton", kNotSkinned);
+  });
 }
 
+namespace {
+
+// Sets a title button's routine with the engine's setter `set`.
+Status SetRoutine(const char* name, HWND window, ButtonRoutine routine,
+                  void (skin::SkinEngine::*set)(HWND, skin::TitleButtonHandler)) {
+  return WithSkinnedWindow(name, window, [&](skin::SkinEngine& engine) {
+    (engine.*set)(window, routine);
+    return Status();
+  });
+}
+
+}  // namespace
+
 Status SetHelpRoutine(HWND window, ButtonRoutine routine) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetHelpRoutine");
-  if (!IsSkinned(window)) return Answer(0, "SetHelpRoutine", kNotSkinned);
-  engine->SetHelpHandler(window, routine);
-  return {};
+  return SetRoutine("SetHelpRoutine", window, routine, &skin::SkinEngine::SetHelpHandler);
 }
 
 Status SetMenuRoutine(HWND window, ButtonRoutine routine) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetMenuRoutine");
-  if (!IsSkinned(window)) return Answer(0, "SetMenuRoutine", kNotSkinned);
-  engine->SetMenuHandler(window, routine);
-  return {};
+  return SetRoutine("SetMenuRoutine", window, routine, &skin::SkinEngine::SetMenuHandler);
 }
 
 Status SetTitleButtonPictures(HWND window, const TitleButtonPictures& pictures) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetTitleButtonPictures");
-  if (!IsSkinned(window)) return Answer(0, "SetTitleButtonPictures", kNotSkinned);
-  return Answer(engine->SetTitleButtonPictures(window, detail::GivenPicture(pictures.minimize),
-                                               detail::GivenPicture(pictures.maximize),
-                                               detail::GivenPicture(pictures.restore),
-                                               detail::GivenPicture(pictures.close)),
-                "SetTitleButtonPictures", "the window has no title buttons");
+  return WithSkinnedWindow("SetTitleButtonPictures", window, [&](skin::SkinEngine& engine) {
+    return Answer(engine.SetTitleButtonPictures(window, detail::GivenPicture(pictures.minimize),
+                                                detail::GivenPicture(pictures.maximize),
+                                                detail::GivenPicture(pictures.restore),
+                                                detail::GivenPicture(pictures.close)),
+                  "SetTitleButtonPictures", "the window has no title buttons");
+  });
 }
 
 RECT TitleButtonStrip(HWND window) {
-  skin::SkinEngine* engine = Running();
+  skin::SkinEngine* engine = skin::EngineObject;
   if (!engine || !IsSkinned(window)) return {};
   return engine->GetButtonStripRect(window);
 }
 
 Status SetBackground(const Background& background) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetBackground");
-  engine->SetSkinBackground(detail::ToEngine(background));
-  return {};
+  return WithEngine("SetBackground", [&](skin::SkinEngine& engine) {
+    engine.SetSkinBackground(detail::ToEngine(background));
+    return Status();
+  });
 }
 
 Status SetControlOptions(const ControlOptions& options) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetControlOptions");
-  engine->SetControlOptions(detail::ToEngine(options));
-  return {};
+  return WithEngine("SetControlOptions", [&](skin::SkinEngine& engine) {
+    engine.SetControlOptions(detail::ToEngine(options));
+    return Status();
+  });
 }
 
 COLORREF BackgroundColour() { return skin::BackgroundColour; }
 
 Status LoadSkin(const Text& path) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("LoadSkin");
-  auto read = skin::ReadSkinFile(std::filesystem::path(path.Wide()));
-  if (const auto* refused = std::get_if<skin::SkinFileError>(&read)) {
-    return Status::Failed("LoadSkin: " + refused->message);
-  }
-  auto& description = std::get<skin::SkinDescription>(read);
-  skin::ApplySkin(*engine, description, nullptr);
-  if (auto* program = dynamic_cast<ProgramEngine*>(engine)) {
-    program->loadedSkin = std::move(description);
-  }
-  return {};
+  return WithEngine("LoadSkin", [&](skin::SkinEngine& engine) {
+    auto read = skin::ReadSkinFile(std::filesystem::path(path.Wide()));
+    if (const auto* refused = std::get_if<skin::SkinFileError>(&read)) {
+      return Status::Failed("LoadSkin: " + refused->message);
+    }
+    auto& description = std::get<skin::SkinDescription>(read);
+    skin::ApplySkin(engine, description, nullptr);
+    if (auto* program = dynamic_cast<ProgramEngine*>(&engine)) {
+      program->loadedSkin = std::move(description);
+    }
+    return Status();
+  });
 }
 
 Status SkinPanel(HWND window, const PanelOptions& options) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SkinPanel");
-  if (!skin::IsOwnWindow(window) || !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) {
-    return Status::Failed("SkinPanel: not a live child window of this process");
-  }
-  engine->SkinPanel(window, detail::ToEngine(options));
-  return {};
+  return WithOwnWindow("SkinPanel", window, [&](skin::SkinEngine& engine) {
+    if (!(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) {
+      return Failed("SkinPanel", "not a child window (SkinWindow takes top-level windows)");
+    }
+    engine.SkinPanel(window, detail::ToEngine(options));
+    return Status();
+  });
 }
 
 Status SetPanelVeilAlpha(HWND panel, int alpha) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetPanelVeilAlpha");
-  engine->SetPanelVeilAlpha(panel, alpha);
-  return {};
+  return WithOwnWindow("SetPanelVeilAlpha", panel, [&](skin::SkinEngine& engine) {
+    engine.SetPanelVeilAlpha(panel, alpha);
+    return Status();
+  });
 }
 
 Status SkinColourKeyedControl(HWND control, const ColourKeyOptions& options) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SkinColourKeyedControl");
-  if (!skin::IsOwnWindow(control)) {
-    return Status::Failed("SkinColourKeyedControl: not a live window of this process");
-  }
-  engine->SkinColourKeyedControl(control, options.keyColour, options.veilColour, options.veilAlpha);
-  return {};
+  return WithOwnWindow("SkinColourKeyedControl", control, [&](skin::SkinEngine& engine) {
+    engine.SkinColourKeyedControl(control, options.keyColour, options.veilColour,
+                                  options.veilAlpha);
+    return Status();
+  });
 }
 
 Status SetControlTextColour(HWND control, COLORREF colour) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetControlTextColour");
-  if (!skin::IsOwnWindow(control)) {
-    return Status::Failed("SetControlTextColour: not a live window of this process");
-  }
-  engine->SetControlTextColour(control, colour);
-  return {};
+  return WithOwnWindow("SetControlTextColour", control, [&](skin::SkinEngine& engine) {
+    engine.SetControlTextColour(control, colour);
+    return Status();
+  });
 }
+
+// The picture buttons' operations answer 0 for a button without a skinned top-level window.
+constexpr char kButtonNotSkinned[] = "the button is not in a skinned window";
 
 Status SetIconButton(HWND button, const Picture& picture, IconPlacement placement,
                      const Text& tip) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetIconButton");
-  if (picture.Empty()) return Answer(0, "SetIconButton", "the picture is empty");
-  return Answer(engine->SetIconButton(button, detail::ToByteSet(picture),
-                                      placement == IconPlacement::Beside, detail::ToAnsi(tip)),
-                "SetIconButton", "the button is not in a skinned window");
+  return WithEngine("SetIconButton", [&](skin::SkinEngine& engine) {
+    if (picture.Empty()) return Failed("SetIconButton", kNoPicture);
+    return Answer(engine.SetIconButton(button, detail::ToByteSet(picture),
+                                       placement == IconPlacement::Beside, detail::ToAnsi(tip)),
+                  "SetIconButton", kButtonNotSkinned);
+  });
 }
 
 Status SetImageButton(HWND button, const ImageButtonPictures& pictures, const Text& tip) {
-  skin::SkinEngine* engine = Running();
-  if (!engine) return NoEngine("SetImageButton");
-  if (pictures.normal.Empty()) return Answer(0, "SetImageButton", "the normal picture is empty");
-  return Answer(engine->SetImageButton(button, detail::ToByteSet(pictures.normal),
-                                       detail::ToByteSet(pictures.hover),
-                                       detail::ToByteSet(pictures.pressed),
-                                       detail::ToByteSet(pictures.disabled), detail::ToAnsi(tip)),
-                "SetImageButton", "the button is not in a skinned window");
+  return WithEngine("SetImageButton", [&](skin::SkinEngine& engine) {
+    if (pictures.normal.Empty()) return Failed("SetImageButton", "the normal picture is empty");
+    return Answer(engine.SetImageButton(button, detail::ToByteSet(pictures.normal),
+                                        detail::ToByteSet(pictures.hover),
+                                        detail::ToByteSet(pictures.pressed),
+                                        detail::ToByteSet(pictures.disabled), detail::ToAnsi(tip)),
+                  "SetImageButton", kButtonNotSkinned);
+  });
 }
 
 }  // namespace quizmoor

@@ -28,14 +28,17 @@ quizmoor::Picture PictureOf(const runtime::ByteSet& bytes) {
 }
 
 void StartSkin(runtime::Program& program) {
-  auto engine = std::make_shared<quizmoor::Engine>(quizmoor::EngineOptions{.icon = LoadProgramIcon()});
+  auto engine =
+      std::make_shared<quizmoor::Engine>(quizmoor::EngineOptions{.icon = LoadProgramIcon()});
   program.SetExitRoutine([engine]() mutable { engine.reset(); });
 }
 
 void DressQuizWindow(HWND window) { DressAsTheQuiz(window, 0, kStatusText); }
 
 void DressAsTheQuiz(HWND window, int veilAlpha, const char* statusText) {
-  quizmoor::SetBackground({.picture = PictureOf(runtime::ByteSet::FromLayout(resources::QuizBackgroundImage)), .mode = quizmoor::PictureMode::Stretched});
+  quizmoor::SetBackground(
+      {.picture = PictureOf(runtime::ByteSet::FromLayout(resources::QuizBackgroundImage)),
+       .mode = quizmoor::PictureMode::Stretched});
   quizmoor::SetControlOptions({.skinControls = true, .veilAlpha = veilAlpha});
   quizmoor::SkinWindow(window, {.titleBarHeight = 110,
                                 .titleButtons = true,

@@ -24,8 +24,8 @@ Text DecimalText(long long value);
 // `bytes` in code page `codePage` (CP_UTF8 for UTF-8, CP_ACP for the ANSI code page) as UTF-16.
 std::wstring Widened(UINT codePage, std::string_view bytes);
 
-// UTF-16 `wide` in code page `codePage`. With `lost` (not for CP_UTF8), it tells whether a character
-// has no place in that code page (it became the default character).
+// UTF-16 `wide` in code page `codePage`. With `lost` (not for CP_UTF8), it tells whether a
+// character has no place in that code page (it became the default character).
 std::string Narrowed(UINT codePage, std::wstring_view wide, bool* lost = nullptr);
 
 // The text of window `window` (its caption); empty when it has none or the handle is not a window.

@@ -18,8 +18,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   quizmoor::Engine engine;  // GDI+ and the skin, until WinMain returns
   if (!engine) return 1;
 
-  WNDCLASSW windowClass{.lpfnWndProc = HelloProcedure, .hInstance = instance,
-                        .hCursor = LoadCursor(nullptr, IDC_ARROW), .lpszClassName = L"Hello"};
+  WNDCLASSW windowClass{.lpfnWndProc = HelloProcedure,
+                        .hInstance = instance,
+                        .hCursor = LoadCursor(nullptr, IDC_ARROW),
+                        .lpszClassName = L"Hello"};
   RegisterClassW(&windowClass);
   HWND window = CreateWindowW(L"Hello", L"Hello, Quizmoor", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                               CW_USEDEFAULT, 420, 260, nullptr, nullptr, instance, nullptr);

@@ -119,15 +119,15 @@ class Engine {
 
 // How SkinWindow draws a window; what is not given takes the default written beside it.
 struct WindowOptions {
-  std::optional<int> titleBarHeight;      // 25 (at least 25)
-  std::optional<bool> titleButtons;       // true: minimize, maximize and close as the window has
-  std::optional<bool> sizable;            // true: the drawn border resizes the window
-  std::optional<bool> helpButton;         // false
-  std::optional<bool> menuButton;         // false
-  std::optional<bool> captionText;        // true
-  std::optional<bool> titleGloss;         // false
-  std::optional<int> statusBarHeight;     // 0: no status bar
-  std::vector<int> statusPaneWidths;      // empty: one pane; -1 is the rest of the bar
+  std::optional<int> titleBarHeight;   // 25 (at least 25)
+  std::optional<bool> titleButtons;    // true: minimize, maximize and close as the window has
+  std::optional<bool> sizable;         // true: the drawn border resizes the window
+  std::optional<bool> helpButton;      // false
+  std::optional<bool> menuButton;      // false
+  std::optional<bool> captionText;     // true
+  std::optional<bool> titleGloss;      // false
+  std::optional<int> statusBarHeight;  // 0: no status bar
+  std::vector<int> statusPaneWidths;   // empty: one pane; -1 is the rest of the bar
   // The skin draws its title area, border and status bar inside the client area. With this, the
   // child windows move down and right by them, and the window grows by them, so the controls keep
   // their place and the space they had; without it, they stay where they are (under the title).
@@ -136,17 +136,17 @@ struct WindowOptions {
 
 // The program-wide background; what is not given keeps its value, except as written.
 struct Background {
-  Picture picture;                         // none: the picture stays
-  std::optional<PictureMode> mode;         // TopLeft when a picture is given
-  std::optional<COLORREF> colour;          // the picture's mean colour when a picture is given
-  std::optional<COLORREF> accentColour;    // RGB(0x22, 0xCA, 0xDD) when a picture is given
+  Picture picture;                       // none: the picture stays
+  std::optional<PictureMode> mode;       // TopLeft when a picture is given
+  std::optional<COLORREF> colour;        // the picture's mean colour when a picture is given
+  std::optional<COLORREF> accentColour;  // RGB(0x22, 0xCA, 0xDD) when a picture is given
 };
 
 // How child controls are drawn.
 struct ControlOptions {
-  bool skinControls = true;              // the standard controls are skinned
-  std::optional<int> veilAlpha;          // 160: the veil over the background behind controls
-  std::optional<int> trackbarStyle;      // 1
+  bool skinControls = true;          // the standard controls are skinned
+  std::optional<int> veilAlpha;      // 160: the veil over the background behind controls
+  std::optional<int> trackbarStyle;  // 1
 };
 
 // The caption's look; what is not given stays as it is.
@@ -161,10 +161,10 @@ struct CaptionStyle {
 // The status bar's text look; the font keeps its name and size when not given, every other value
 // takes the default beside it.
 struct StatusBarStyle {
-  std::optional<bool> invertText;        // true
-  std::optional<bool> halo;              // false
-  std::optional<COLORREF> textColour;    // black
-  std::optional<COLORREF> haloColour;    // white
+  std::optional<bool> invertText;      // true
+  std::optional<bool> halo;            // false
+  std::optional<COLORREF> textColour;  // black
+  std::optional<COLORREF> haloColour;  // white
   std::optional<Text> fontName;
   std::optional<int> fontSize;
 };
@@ -179,7 +179,7 @@ struct PanelOptions {
   bool paintsBackground = true;  // the panel paints the skinned background under it
   COLORREF veilColour = 0;       // 0: no veil
   int veilAlpha = 255;
-  bool border = false;           // a soft double rounded border inside the panel
+  bool border = false;  // a soft double rounded border inside the panel
 };
 
 // The pictures of SetImageButton: a state without one is drawn from `normal` with an effect.

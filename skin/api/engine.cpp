@@ -108,9 +108,9 @@ Engine::Engine(const EngineOptions& options) {
   }
   skin::EngineObject = new ProgramEngine();
   skin::GdiplusToken = token;
-  skin::AppIcon = options.icon ? options.icon
-                               : LoadIconW(GetModuleHandleW(nullptr),
-                                           MAKEINTRESOURCEW(kFirstIconResource));
+  skin::AppIcon = options.icon
+                      ? options.icon
+                      : LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kFirstIconResource));
   skin::WriteEngineDefaults();
   running_ = true;
 }
@@ -137,7 +137,8 @@ Status SkinWindow(HWND window, const WindowOptions& options) {
     }
     if (skin::FindRecordIndex(window)) return Status();
     engine.SkinWindow(window, detail::ToEngine(options));
-    if (!skin::FindRecordIndex(window)) return Failed("SkinWindow", "the window could not be skinned");
+    if (!skin::FindRecordIndex(window))
+      return Failed("SkinWindow", "the window could not be skinned");
     if (options.keepClientLayout) KeepClientLayout(window, engine.gripWidth);
     if (auto* program = dynamic_cast<ProgramEngine*>(&engine); program && program->loadedSkin) {
       skin::ApplySkinToWindow(engine, *program->loadedSkin, window);

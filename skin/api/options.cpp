@@ -8,7 +8,8 @@ namespace quizmoor::detail {
 namespace {
 
 template <typename Value, typename Converted>
-std::optional<Converted> Given(const std::optional<Value>& value, Converted (*convert)(const Value&)) {
+std::optional<Converted> Given(const std::optional<Value>& value,
+                               Converted (*convert)(const Value&)) {
   if (!value) return std::nullopt;
   return convert(*value);
 }
@@ -24,10 +25,12 @@ static_assert(static_cast<int>(PictureMode::FadedRight) ==
               static_cast<int>(skin::PictureMode::FadedRight));
 static_assert(static_cast<int>(PictureMode::FadedLeft) ==
               static_cast<int>(skin::PictureMode::FadedLeft));
-static_assert(static_cast<int>(PictureMode::Centred) == static_cast<int>(skin::PictureMode::Centred));
+static_assert(static_cast<int>(PictureMode::Centred) ==
+              static_cast<int>(skin::PictureMode::Centred));
 static_assert(static_cast<int>(PictureMode::Stretched) ==
               static_cast<int>(skin::PictureMode::Stretched));
-static_assert(static_cast<int>(PictureMode::TopLeft) == static_cast<int>(skin::PictureMode::TopLeft));
+static_assert(static_cast<int>(PictureMode::TopLeft) ==
+              static_cast<int>(skin::PictureMode::TopLeft));
 
 skin::SkinWindowOptions ToEngine(const WindowOptions& options) {
   skin::SkinWindowOptions engine{.titleBarHeight = options.titleBarHeight,

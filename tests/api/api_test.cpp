@@ -79,7 +79,8 @@ TEST(Text, Utf8Utf16AndTheAnsiCodePageReachTheEngineAsTheSameText) {
   const quizmoor::Engine engine;
   ASSERT_TRUE(engine);
   const HWND window = MakeWindow();
-  ASSERT_TRUE(quizmoor::SkinWindow(window, {.statusBarHeight = 20, .statusPaneWidths = {80, 80, -1}}));
+  ASSERT_TRUE(
+      quizmoor::SkinWindow(window, {.statusBarHeight = 20, .statusPaneWidths = {80, 80, -1}}));
   const char gbk[] = "\xD7\xB4\xCC\xAC";  // 状态 in code page 936
   ASSERT_TRUE(quizmoor::SetStatusText(window, 1, u8"状态"));
   ASSERT_TRUE(quizmoor::SetStatusText(window, 2, L"状态"));
@@ -126,8 +127,8 @@ TEST(LoadSkin, StylesTheWindowsSkinnedBeforeAndAfterAndARefusedFileChangesNothin
   DestroyWindow(after);
 }
 
-// A window laid out for the system's frame keeps its controls' place and room under the drawn title;
-// without keepClientLayout nothing moves.
+// A window laid out for the system's frame keeps its controls' place and room under the drawn
+// title; without keepClientLayout nothing moves.
 TEST(SkinWindow, KeepsTheClientLayoutBelowTheDrawnTitleWhenAsked) {
   const quizmoor::Engine engine;
   ASSERT_TRUE(engine);

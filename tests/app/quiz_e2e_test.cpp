@@ -39,8 +39,8 @@ TEST_F(Quiz, NoButtonDodgesFourTimesThenTradesCaptionsAndEveryAnswerMocks) {
   for (const int expectedTop : {133, 168, 133, 168}) {
     SCOPED_TRACE(expectedTop);
     PointAt(no_);
-    ASSERT_TRUE(WaitFor([&] { return Top(no_) == expectedTop; })) << "top is " << Top(no_) << "; "
-                                                                   << WhereThePointerIs();
+    ASSERT_TRUE(WaitFor([&] { return Top(no_) == expectedTop; }))
+        << "top is " << Top(no_) << "; " << WhereThePointerIs();
   }
 
   PointAt(no_);  // the fifth move: caught

@@ -46,7 +46,8 @@ class ExampleThread {
 
   // Whether WinMain returned within ten seconds; its result in `result`.
   bool WaitForEnd(int& result) const {
-    if (!test_support::WaitFor([&] { return WaitForSingleObject(thread_.Get(), 0) == WAIT_OBJECT_0; })) {
+    if (!test_support::WaitFor(
+            [&] { return WaitForSingleObject(thread_.Get(), 0) == WAIT_OBJECT_0; })) {
       return false;
     }
     DWORD code = 0;

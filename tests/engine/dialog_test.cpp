@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,6 +46,7 @@ constexpr UINT kAskFocus = WM_APP + 1;
 struct DialogRun {
   skin::SkinEngine& engine;
   bool skinned = true;                // else the dialog is left as the system makes it
+  skin::SkinWindowOptions options;    // SkinWindow's choices
   std::atomic<HWND> dialog{nullptr};  // set once skinned
   std::string name;                   // the edit's text, read when OK was pressed
   bool remembered = false;            // the check box's state then
@@ -71,7 +73,7 @@ INT_PTR CALLBACK TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_INITDIALOG:
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      if (RunOf(dialog)->skinned) RunOf(dialog)->engine.SkinWindow(dialog);
+      if (RunOf(dialog)->skinned) RunOf(dialog)->engine.SkinWindow(dialog, RunOf(dialog)->options);
       RunOf(dialog)->dialog = dialog;
       return TRUE;  // the focus goes to the first tab stop, the edit
     case WM_COMMAND:
@@ -334,6 +336,43 @@ TEST_F(DialogTest, TheDrawnCloseButtonEndsTheDialogWithCancel) {
   EXPECT_EQ(modal.Result(), IDCANCEL);
   EXPECT_EQ(modal.WindowsLeft(), 0);
 }
+
+// The drawn frame's bottom-right corner offers sizing only when the dialog is sizable: a dialog
+// with a modal frame is not, unless the caller says so. The pointer rests there; the key typed
+// after it shows that the move has been dealt with.
+struct SizingCase {
+  const char* name;
+  std::optional<bool> sizable;
+  const char* cursor;  // the system cursor shown on the corner
+};
+
+void PrintTo(const SizingCase& sizing, std::ostream* out) { *out << sizing.name; }
+
+class DialogSizing : public DialogTest, public ::testing::WithParamInterface<SizingCase> {};
+
+TEST_P(DialogSizing, TheCornerOffersSizingOnlyWhenSizable) {
+  DialogRun run{engine_, true, {.sizable = GetParam().sizable}};
+  const ModalDialog modal(run);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilShown(run));
+  RECT client{};
+  GetClientRect(dialog_, &client);
+  POINT corner{client.right - 6, client.bottom - 6};  // in the corner zone, inside the rounding
+  ClientToScreen(dialog_, &corner);
+  test_support::MovePointer(corner);
+  PressKeys({'Z'});
+  ASSERT_TRUE(WaitFor([&] { return GetWindowTextLengthA(Item(IDC_NAME_EDIT)) == 1; }));
+  CURSORINFO shown{};
+  shown.cbSize = sizeof shown;
+  ASSERT_TRUE(GetCursorInfo(&shown));
+  EXPECT_EQ(shown.hCursor, LoadCursorA(nullptr, GetParam().cursor));
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(modal.Ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, DialogSizing,
+                         ::testing::Values(SizingCase{"ModalFrame", std::nullopt, IDC_ARROW},
+                                           SizingCase{"SizableByChoice", true, IDC_SIZENWSE}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // After a first round has made what the system keeps for good, a dialog skinned, driven and
 // closed leaves exactly as many GDI objects alive as there were before it.

@@ -285,13 +285,12 @@ TEST_F(DialogTest, TypedTextAndTheTickedBoxReachTheDialogOnEnter) {
 // Which push button is the default, OK's and Cancel's answer to WM_GETDLGCODE, at each stop of
 // the tab order.
 struct DefaultAt {
-  HWND focused;
+  int focusedId;  // by identifier: the two dialogs' windows differ
   bool ok, cancel;
-  bool operator==(const DefaultAt&) const = default;
 };
 
 // The default push button follows the focus round the tab order as it does in the same dialog
-// unskinned: a focused push button is the default one, and the default look moves with it.
+// unskinned: a focused push button is the default one, and OK is again once the focus leaves them.
 TEST_F(DialogTest, TheDefaultButtonFollowsTheFocusAsInTheUnskinnedDialog) {
   const auto tour = [&](bool skinned, std::vector<DefaultAt>& stops) {
     DialogRun run{engine_, skinned};
@@ -303,9 +302,7 @@ TEST_F(DialogTest, TheDefaultButtonFollowsTheFocusAsInTheUnskinnedDialog) {
         PressKeys({VK_TAB});
         ASSERT_TRUE(WaitFor([&] { return Focused() != before; }));
       }
-      stops.push_back({Focused(), IsDefault(IDOK), IsDefault(IDCANCEL)});
-      // Recorded by position: the two dialogs' windows differ.
-      stops.back().focused = reinterpret_cast<HWND>(static_cast<INT_PTR>(GetDlgCtrlID(Focused())));
+      stops.push_back({GetDlgCtrlID(Focused()), IsDefault(IDOK), IsDefault(IDCANCEL)});
     }
     PressKeys({VK_ESCAPE});
     ASSERT_TRUE(modal.Ended());
@@ -316,7 +313,7 @@ TEST_F(DialogTest, TheDefaultButtonFollowsTheFocusAsInTheUnskinnedDialog) {
   ASSERT_EQ(skinned.size(), unskinned.size());
   for (size_t stop = 0; stop < skinned.size(); ++stop) {
     SCOPED_TRACE(testing::Message() << "stop " << stop);
-    EXPECT_EQ(skinned[stop].focused, unskinned[stop].focused);
+    EXPECT_EQ(skinned[stop].focusedId, unskinned[stop].focusedId);
     EXPECT_EQ(skinned[stop].ok, unskinned[stop].ok);
     EXPECT_EQ(skinned[stop].cancel, unskinned[stop].cancel);
   }

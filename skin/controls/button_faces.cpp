@@ -145,8 +145,8 @@ void DrawDisabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
   Stroke(graphics, body, {0x000000, 80});
 }
 
-// Kind 0 when enabled: shaded body with a gloss over its upper half, the outline of its state and
-// the pressed inset.
+// Kind 0 when enabled: shaded body with a gloss over its upper half, the outline of its state
+// (hover, focus, the default button's, plain) and the pressed inset.
 void DrawEnabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
                            const RoundedPath& body) {
   const REAL x = face.x, y = face.y, h = static_cast<REAL>(face.height);
@@ -163,6 +163,9 @@ void DrawEnabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
   } else if (face.Has(ODS_FOCUS)) {
     StrokeGlow(graphics, body, 3, kFocusGlowColour, 120);
     Stroke(graphics, body, {0x000000, 70});
+  } else if (face.entry.defaultButton) {  // the default push button, Enter's, without the focus
+    StrokeGlow(graphics, body, 2, kFocusGlowColour, 60);
+    Stroke(graphics, body, {0x000000, 200});
   } else {
     Stroke(graphics, body, {0x000000, 120});
   }

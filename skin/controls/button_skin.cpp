@@ -118,6 +118,23 @@ LRESULT Paint(HWND button, UINT message, WPARAM wParam, LPARAM lParam, ButtonEnt
   return DefWindowProcA(button, message, wParam, lParam);
 }
 
+// A push button is owner-drawn once skinned, which takes the type bits of its style: it answers the
+// dialog manager as the push button it was, the default one or not.
+LRESULT PushButtonDialogCode(const ButtonEntry& entry) {
+  return DLGC_BUTTON | (entry.defaultButton ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+}
+
+// The dialog manager moves the default from push button to push button with BM_SETSTYLE: the entry
+// keeps which one is the default, and the button stays owner-drawn. Any other new type is the
+// caller's own change, passed on as it is.
+LRESULT SetPushButtonStyle(HWND button, ButtonEntry& entry, WPARAM style, LPARAM redraw) {
+  if (!IsPushButtonStyle(static_cast<LONG_PTR>(style))) {
+    return PassOn(button, BM_SETSTYLE, style, redraw);
+  }
+  entry.defaultButton = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+  return PassOn(button, BM_SETSTYLE, (style & ~WPARAM{BS_TYPEMASK}) | BS_OWNERDRAW, redraw);
+}
+
 // Nothing is erased: the painters cover the whole control. The DC gets the button's text colour.
 LRESULT EraseBackground(HWND button, WPARAM wParam) {
   const auto dc = reinterpret_cast<HDC>(wParam);
@@ -227,6 +244,7 @@ void SkinPushButtons(int recordIndex, HWND window) {
     SetWindowLongPtrA(button, GWL_STYLE, style | BS_OWNERDRAW);
     ControlFont font = ReadControlFont(button);
     ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
+    entry.defaultButton = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     entry.fontFamily = font.family.empty() ? kDefaultFontFamily : std::move(font.family);
     entry.fontSize = font.size != 0 ? font.size : kDefaultFontSize;
     entry.fontStyle = font.style;
@@ -280,6 +298,14 @@ LRESULT CALLBACK ButtonSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return EraseBackground(window, wParam);
     case WM_NCPAINT:
       return 1;
+    case WM_GETDLGCODE:
+      if (entry.kind == ButtonEntryKind::PushButton) return PushButtonDialogCode(entry);
+      break;
+    case BM_SETSTYLE:
+      if (entry.kind == ButtonEntryKind::PushButton) {
+        return SetPushButtonStyle(window, entry, wParam, lParam);
+      }
+      break;
     case WM_SETFOCUS:
       entry.focused = 1;
       break;

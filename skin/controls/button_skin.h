@@ -9,8 +9,9 @@
 namespace skin {
 
 // Registers in record `recordIndex` and subclasses every push button among the direct children of
-// `window` that is not registered yet, switching it to owner-draw. Does nothing while SkinControls
-// is 0.
+// `window` that is not registered yet, switching it to owner-draw. To a dialog it stays the push
+// button it was: it answers WM_GETDLGCODE as one, default or not, and BM_SETSTYLE moves the default
+// look. Does nothing while SkinControls is 0.
 void SkinPushButtons(int recordIndex, HWND window);
 
 // The same for the check boxes and automatic radio buttons among the direct children of `window`;

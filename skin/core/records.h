@@ -27,6 +27,7 @@ struct ButtonEntry {
   int pictureBeside = 0;  // FlatPictureButton: picture left of the caption (non-zero) or above it
   runtime::Text caption;  // kept in step with WM_SETTEXT
   int focused = 0;
+  int defaultButton = 0;  // PushButton: the dialog's default push button (BS_DEFPUSHBUTTON)
   gdip::ToolTip toolTip;  // constructed empty; a copy drives the same tooltip window
   runtime::Text fontFamily;
   int fontSize = 0;   // used as pixels when drawing

@@ -20,6 +20,7 @@
 #include "skin/engine/skin_window.h"
 #include "skin/frame/status_bar.h"
 #include "skin/paint/pictures.h"
+#include "skin/paint/window_geometry.h"
 
 namespace skin {
 
@@ -99,6 +100,15 @@ int StripWidth(const runtime::CountedArray<TitleButton>& buttons) {
   return width + (buttons.Count() - 1) + 3;
 }
 
+// The class of the dialog boxes the system makes from templates (DialogBox, CreateDialog).
+constexpr char kDialogClass[] = "#32770";
+
+// Whether the drawn frame sizes the window when the caller does not say: a dialog box only when its
+// style has a sizing border (a modal frame is fixed), any other window always.
+bool SizableByDefault(HWND window, LONG style) {
+  return WindowClassName(window) != kDialogClass || (style & WS_THICKFRAME) != 0;
+}
+
 }  // namespace
 
 void SkinWindow(const WindowSkinning& engine, HWND window, const SkinWindowOptions& options) {
@@ -118,7 +128,7 @@ void SkinWindow(const WindowSkinning& engine, HWND window, const SkinWindowOptio
   record.maximizeButton = (style & WS_MAXIMIZEBOX) != 0;
   record.titleButtonsShown = options.titleButtonsShown.value_or(true);
   record.closeButton = 1;
-  record.sizable = options.sizable.value_or(true);
+  record.sizable = options.sizable.value_or(SizableByDefault(window, style));
   record.captionText = options.captionText.value_or(true);
   record.titleGloss = options.titleGloss.value_or(false);
   record.pictureMode = options.pictureMode.value_or(BackgroundPictureMode);

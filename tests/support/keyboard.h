@@ -1,5 +1,5 @@
-// Real keyboard input: each key pressed and released, in one batch that the system delivers in
-// order.
+// Real keyboard input: each PressKeys call sends one batch of strokes, which the system delivers in
+// order to the thread of the window that has the focus.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +9,7 @@
 
 namespace test_support {
 
+// Presses and releases each virtual key in turn.
 inline void PressKeys(std::initializer_list<WORD> keys) {
   std::vector<INPUT> batch;
   for (const WORD key : keys) {

@@ -121,7 +121,7 @@ class Engine {
 struct WindowOptions {
   std::optional<int> titleBarHeight;   // 25 (at least 25)
   std::optional<bool> titleButtons;    // true: minimize, maximize and close as the window has
-  std::optional<bool> sizable;         // true: the drawn border resizes the window
+  std::optional<bool> sizable;         // true (a dialog without a sizing border: false)
   std::optional<bool> helpButton;      // false
   std::optional<bool> menuButton;      // false
   std::optional<bool> captionText;     // true

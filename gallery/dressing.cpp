@@ -95,7 +95,7 @@ void DressGallery(HWND window) {
                            {.normal = PictureOf(PlayPicture(0xFF3B8ED8))},
                            Text::FromAnsi("只有一张图片"));
 
-  quizmoor::AddTitleButton(window, PictureOf(SkinButtonPicture()), Text::FromAnsi("换一套皮肤"),
+  quizmoor::AddTitleButton(window, PictureOf(SkinButtonPicture()), Text::FromAnsi(kSkinButtonTip),
                            &NextSkin);
   quizmoor::AddTitleButton(window, PictureOf(VeilButtonPicture()),
                            Text::FromAnsi("换一种面纱浓淡"), &NextPanelVeil);

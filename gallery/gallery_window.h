@@ -13,6 +13,8 @@ namespace gallery {
 
 inline constexpr char kGalleryClass[] = "QuizmoorGallery";
 inline constexpr char kGalleryCaption[] = "Quizmoor 控件展示";
+// The tip of the title-bar button that puts on the next shipped skin.
+inline constexpr char kSkinButtonTip[] = "换一套皮肤";
 
 // Size of the gallery's client area, which is all the skinned window shows.
 inline constexpr int kClientWidth = 1240;

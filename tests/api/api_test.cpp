@@ -159,6 +159,28 @@ TEST(SkinWindow, KeepsTheClientLayoutBelowTheDrawnTitleWhenAsked) {
   }
 }
 
+// Going round the shipped skins on a shown window leaves, round after round, exactly the GDI
+// objects the first round left.
+TEST(LoadSkin, ARoundOfTheShippedSkinsLeavesNoGdiObjects) {
+  const quizmoor::Engine engine;
+  ASSERT_TRUE(engine);
+  const HWND window = MakeWindow();
+  ASSERT_TRUE(quizmoor::SkinWindow(window, {.statusBarHeight = 20}));
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  int afterFirst = -1;
+  for (int round = 1; round <= 3; ++round) {
+    for (const wchar_t* name : {L"ember", L"glacier", L"meadow"}) {
+      const std::wstring file = ProgramFolder() + L"themes\\" + name + L"\\" + name + L".json";
+      ASSERT_TRUE(quizmoor::LoadSkin(file));
+      UpdateWindow(window);
+      test_support::Pump(20);
+    }
+    if (round == 1) afterFirst = test_support::LiveGdiObjects();
+    EXPECT_EQ(test_support::LiveGdiObjects(), afterFirst) << "round " << round;
+  }
+  DestroyWindow(window);
+}
+
 struct Misuse {
   const char* what;
   std::function<quizmoor::Status(HWND skinned, HWND plain)> call;

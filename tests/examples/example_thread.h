@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "quizmoor/skin.h"
 #include "runtime/unique_handle.h"
 #include "skin/core/property_names.h"
 #include "tests/support/pixels.h"
@@ -30,7 +31,8 @@ class ExampleThread {
     }
   }
 
-  // The visible top-level window of the example with this caption, within ten seconds; else null.
+  // The visible top-level window of the example with this caption, within ten seconds, once it is
+  // the active window that takes the user's input; else null.
   HWND WaitForWindow(const std::wstring& caption) const {
     HWND found = nullptr;
     test_support::WaitFor([&] {
@@ -39,9 +41,9 @@ class ExampleThread {
         GetWindowTextW(window, text, 64);
         if (IsWindowVisible(window) && caption == text) found = window;
       }
-      return found != nullptr;
+      return found != nullptr && GetForegroundWindow() == found;
     });
-    return found;
+    return GetForegroundWindow() == found ? found : nullptr;
   }
 
   // Whether WinMain returned within ten seconds; its result in `result`.
@@ -72,12 +74,11 @@ class ExampleThread {
 // Whether `window` carries a skin record.
 inline bool IsSkinned(HWND window) { return GetPropA(window, skin::property::Hw_lbID) != nullptr; }
 
-// The middle of the drawn close button: the last title button, 38 pixels wide, ending a pixel
-// inside the client area's right edge, a pixel below its top.
+// The middle of the drawn close button, the last of the title-button strip (38 pixels wide), on
+// the screen.
 inline POINT DrawnCloseButton(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  POINT point{client.right - 20, 10};
+  const RECT strip = quizmoor::TitleButtonStrip(window);
+  POINT point{strip.right - 20, (strip.top + strip.bottom) / 2};
   ClientToScreen(window, &point);
   return point;
 }

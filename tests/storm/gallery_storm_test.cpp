@@ -79,6 +79,10 @@ TEST(GalleryStorm, StaysWholeUnderRandomRealInput) {
   target.window = window;
   target.events = kEvents;
   target.warmUp = kWarmUp;
+  // Each shipped skin holds GDI objects of its own (its caption font, its glyphs), so the readings
+  // compare only in one skin: the storm leaves the skin button alone. A round of the skins leaves
+  // no object behind (api_test's LoadSkin tests).
+  target.titleButtonsKeptOff = {gallery::kSkinButtonTip};
   target.check = [&controls]() -> std::string {
     for (size_t k = 0; k < controls.size(); ++k) {
       if (!IsWindow(controls[k])) {

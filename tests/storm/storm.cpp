@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <memory>
@@ -268,9 +269,12 @@ class Driver {
               record.buttonStripX + record.buttonStripWidth,
               record.buttonStripY + record.buttonStripHeight};
     for (const skin::TitleButton& button : record.titleButtons) {
-      // A press must stay off the buttons that close or minimize the window.
+      // A press must stay off the buttons that close or minimize the window, and those the target
+      // names.
+      const auto& keptOff = target.titleButtonsKeptOff;
       if (button.kind != skin::TitleButtonKind::Close &&
-          button.kind != skin::TitleButtonKind::Minimize) {
+          button.kind != skin::TitleButtonKind::Minimize &&
+          std::find(keptOff.begin(), keptOff.end(), button.tip) == keptOff.end()) {
         continue;
       }
       const gdip::RectF& r = button.rect;

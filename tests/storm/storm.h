@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "runtime/text.h"
 #include "runtime/unique_handle.h"
 
 namespace storm {
@@ -73,6 +75,9 @@ struct Target {
   const char* messageBoxTitle = nullptr;
   // Run on the storm's thread after every event, the window's thread settled: what is wrong, or "".
   std::function<std::string()> check;
+  // The tips of title buttons a press must stay off besides close and minimize: those that change
+  // for good what the window holds, so that the readings before and after would not compare.
+  std::vector<runtime::Text> titleButtonsKeptOff;
 };
 
 struct Outcome {

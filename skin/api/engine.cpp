@@ -66,27 +66,6 @@ Status WithOwnWindow(const char* name, HWND window, Operation operation) {
   });
 }
 
-// Moves the children of `window`, a window just skinned, below the drawn title area and inside the
-// drawn border, and grows the window by what the skin draws over its client area (the title, the
-// border, the status bar), so that the children keep their place and room.
-void KeepClientLayout(HWND window, int border) {
-  const skin::SkinWindowRecord& record = skin::WindowRegistry[skin::FindRecordIndex(window)];
-  const int top = record.titleBarHeight;
-  // The status bar stands a pixel above the bottom border.
-  const int bottom = record.statusBarHeight > 0 ? record.statusBarHeight + 1 + border : border;
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    RECT place{};
-    GetWindowRect(child, &place);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-    SetWindowPos(child, nullptr, place.left + border, place.top + top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  RECT frame{};
-  GetWindowRect(window, &frame);
-  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + 2 * border,
-               frame.bottom - frame.top + top + bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 }  // namespace
 
 Status Status::Failed(std::string message) {
@@ -139,7 +118,6 @@ Status SkinWindow(HWND window, const WindowOptions& options) {
     engine.SkinWindow(window, detail::ToEngine(options));
     if (!skin::FindRecordIndex(window))
       return Failed("SkinWindow", "the window could not be skinned");
-    if (options.keepClientLayout) KeepClientLayout(window, engine.gripWidth);
     if (auto* program = dynamic_cast<ProgramEngine*>(&engine); program && program->loadedSkin) {
       skin::ApplySkinToWindow(engine, *program->loadedSkin, window);
     }

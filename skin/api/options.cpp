@@ -40,7 +40,8 @@ skin::SkinWindowOptions ToEngine(const WindowOptions& options) {
                                  .menuButton = options.menuButton,
                                  .captionText = options.captionText,
                                  .titleGloss = options.titleGloss,
-                                 .statusBarHeight = options.statusBarHeight};
+                                 .statusBarHeight = options.statusBarHeight,
+                                 .keepClientLayout = options.keepClientLayout};
   if (!options.statusPaneWidths.empty()) {
     runtime::CountedArray<skin::StatusPane> panes;
     for (const int width : options.statusPaneWidths) {

@@ -29,6 +29,10 @@ struct SkinWindowOptions {
   std::optional<runtime::ByteSet>
       picture;                             // the window's own background picture (image-file bytes)
   std::optional<PictureMode> pictureMode;  // default BackgroundPictureMode
+  // The skin draws its title area, border and status bar inside the client area. With this, the
+  // children first move below the title and inside the border and the window grows by what the
+  // skin takes, so that a window laid out for the system's frame keeps its look; default false.
+  bool keepClientLayout = false;
 };
 
 // The caption values SetCaptionStyle writes; what is not given stays as it is.

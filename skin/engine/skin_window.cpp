@@ -109,10 +109,34 @@ bool SizableByDefault(HWND window, LONG style) {
   return WindowClassName(window) != kDialogClass || (style & WS_THICKFRAME) != 0;
 }
 
+// Makes room for what the skin draws over the client area before it takes the window: the
+// children move below the title area and inside the border, and the window grows by the title,
+// the border and the status bar (which stands a pixel above the bottom border).
+void MakeRoomForTheSkin(HWND window, int titleBarHeight, int statusBarHeight) {
+  const int bottom = statusBarHeight > 0 ? statusBarHeight + 1 + kGripWidth : kGripWidth;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT place{};
+    GetWindowRect(child, &place);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+    SetWindowPos(child, nullptr, place.left + kGripWidth, place.top + titleBarHeight, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + 2 * kGripWidth,
+               frame.bottom - frame.top + titleBarHeight + bottom,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 void SkinWindow(const WindowSkinning& engine, HWND window, const SkinWindowOptions& options) {
   if (!IsOwnWindow(window) || FindRecordIndex(window)) return;  // skinned once only
+  if (options.keepClientLayout) {
+    MakeRoomForTheSkin(window,
+                       std::max(options.titleBarHeight.value_or(0), kMinTitleBarHeight),
+                       std::max(options.statusBarHeight.value_or(0), 0));
+  }
   const LONG style = GetWindowLongA(window, GWL_STYLE);
   RECT client{};
   GetClientRect(window, &client);

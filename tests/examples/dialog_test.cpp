@@ -35,6 +35,18 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
+// What the dialog's thread is doing, for the message of a dialog that did not end.
+std::string ThreadState(HWND dialog) {
+  GUITHREADINFO info{.cbSize = sizeof(GUITHREADINFO)};
+  GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
+  std::string state;
+  if (info.flags & GUI_INMOVESIZE) state += "; in a move or size loop";
+  if (info.flags & GUI_INMENUMODE) state += "; in menu mode";
+  if (info.hwndCapture) state += "; a window has the capture";
+  if (IsWindow(dialog)) state += "; the dialog is still there";
+  return state;
+}
+
 struct Ending {
   const char* how;
   std::function<void(HWND dialog)> end;
@@ -63,7 +75,7 @@ void RunDialog(const Ending& ending) {
       << "no drawn caption: " << CaptionTextPixels(dialog) << " caption pixels";
   ASSERT_NO_FATAL_FAILURE(ending.end(dialog));
   int result = 0;
-  ASSERT_TRUE(example.WaitForEnd(result)) << "the dialog did not end";
+  ASSERT_TRUE(example.WaitForEnd(result)) << "the dialog did not end" << ThreadState(dialog);
   EXPECT_EQ(result, ending.result);
   EXPECT_FALSE(IsWindow(dialog));
 }
@@ -72,7 +84,10 @@ TEST(DialogExample, EndsWithItsResultAndLeavesNoGdiObjects) {
   const Ending endings[] = {
       {"Enter after filling in", &FillInAndPressEnter, IDOK},
       {"Esc", [](HWND) { PressKeys({VK_ESCAPE}); }, IDCANCEL},
-      {"drawn close button", [](HWND dialog) { test_support::ClickAt(DrawnCloseButton(dialog)); },
+      {"drawn close button",
+       [](HWND dialog) {
+         ASSERT_TRUE(ClickWhenLit(dialog, DrawnCloseButton(dialog))) << "it did not light up";
+       },
        IDCANCEL},
   };
   int afterFirst = -1;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "quizmoor/skin.h"
 #include "runtime/unique_handle.h"
@@ -74,13 +75,40 @@ class ExampleThread {
 // Whether `window` carries a skin record.
 inline bool IsSkinned(HWND window) { return GetPropA(window, skin::property::Hw_lbID) != nullptr; }
 
-// The middle of the drawn close button, the last of the title-button strip (38 pixels wide), on
-// the screen.
-inline POINT DrawnCloseButton(HWND window) {
+// Clicks the middle of `area` (client coordinates of `window`) as a user does: the pointer goes
+// there, what is under it lights up, then the press and the release. Whether it lit up within ten
+// seconds.
+inline bool ClickWhenLit(HWND window, const RECT& area) {
+  const auto shown = [&] {
+    const test_support::ClientShot shot(window);
+    std::vector<test_support::Rgb> pixels;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) pixels.push_back(shot.At(x, y));
+    }
+    return pixels;
+  };
+  const auto plain = shown();
+  POINT middle{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+  ClientToScreen(window, &middle);
+  test_support::MovePointer(middle);
+  if (!test_support::WaitFor([&] { return shown() != plain; })) return false;
+  test_support::SendPointer({test_support::PointerEvent(MOUSEEVENTF_LEFTDOWN),
+                             test_support::PointerEvent(MOUSEEVENTF_LEFTUP)});
+  return true;
+}
+
+// The drawn close button: the last of the title-button strip, 38 pixels wide.
+inline RECT DrawnCloseButton(HWND window) {
   const RECT strip = quizmoor::TitleButtonStrip(window);
-  POINT point{strip.right - 20, (strip.top + strip.bottom) / 2};
-  ClientToScreen(window, &point);
-  return point;
+  return {strip.right - 38, strip.top, strip.right, strip.bottom};
+}
+
+// Where `control` is in the client area of `window`.
+inline RECT PlaceOf(HWND window, HWND control) {
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+  return place;
 }
 
 // How many pixels of the caption's text area (rows 4 to 21, from x 28 to 120) are far from the

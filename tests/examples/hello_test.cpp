@@ -13,7 +13,6 @@ int WINAPI HelloMain(HINSTANCE, HINSTANCE, LPSTR, int);
 namespace examples_test {
 namespace {
 
-using test_support::ClickAt;
 using test_support::ClientShot;
 using test_support::WaitFor;
 
@@ -39,13 +38,11 @@ void RunHello() {
   const ClientShot before(window);
   const HWND greet = FindWindowExW(window, nullptr, L"BUTTON", L"Greet");
   ASSERT_NE(greet, nullptr);
-  RECT button{};
-  GetWindowRect(greet, &button);
-  ClickAt({(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+  ASSERT_TRUE(ClickWhenLit(window, PlaceOf(window, greet))) << "the button did not light up";
   EXPECT_TRUE(WaitFor([&] { return StatusBarDifferences(window, before) > 40; }))
       << "the greeting did not show in the status bar";
 
-  ClickAt(DrawnCloseButton(window));
+  ASSERT_TRUE(ClickWhenLit(window, DrawnCloseButton(window))) << "the close button did not light up";
   int result = -1;
   ASSERT_TRUE(hello.WaitForEnd(result)) << "the drawn close button did not end the program";
   EXPECT_EQ(result, 0);

@@ -133,8 +133,7 @@ void MakeRoomForTheSkin(HWND window, int titleBarHeight, int statusBarHeight) {
 void SkinWindow(const WindowSkinning& engine, HWND window, const SkinWindowOptions& options) {
   if (!IsOwnWindow(window) || FindRecordIndex(window)) return;  // skinned once only
   if (options.keepClientLayout) {
-    MakeRoomForTheSkin(window,
-                       std::max(options.titleBarHeight.value_or(0), kMinTitleBarHeight),
+    MakeRoomForTheSkin(window, std::max(options.titleBarHeight.value_or(0), kMinTitleBarHeight),
                        std::max(options.statusBarHeight.value_or(0), 0));
   }
   const LONG style = GetWindowLongA(window, GWL_STYLE);

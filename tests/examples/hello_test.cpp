@@ -42,7 +42,8 @@ void RunHello() {
   EXPECT_TRUE(WaitFor([&] { return StatusBarDifferences(window, before) > 40; }))
       << "the greeting did not show in the status bar";
 
-  ASSERT_TRUE(ClickWhenLit(window, DrawnCloseButton(window))) << "the close button did not light up";
+  ASSERT_TRUE(ClickWhenLit(window, DrawnCloseButton(window)))
+      << "the close button did not light up";
   int result = -1;
   ASSERT_TRUE(hello.WaitForEnd(result)) << "the drawn close button did not end the program";
   EXPECT_EQ(result, 0);

@@ -7,6 +7,7 @@
 
 #include "runtime/byte_set.h"
 #include "runtime/counted_array.h"
+#include "runtime/dpi.h"
 #include "runtime/fatal_error.h"
 #include "runtime/text.h"
 
@@ -74,6 +75,20 @@ TEST(Text, DecimalText) {
     const char* text;
   } cases[] = {{0, "0"}, {-35, "-35"}, {2147483647, "2147483647"}, {-2147483648LL, "-2147483648"}};
   for (const auto& c : cases) EXPECT_EQ(DecimalText(c.value), c.text);
+}
+
+TEST(Dpi, FiguresScaleToTheNearestPixelAndBack) {
+  const struct {
+    int value;
+    UINT dpi;
+    int scaled;
+  } cases[] = {{32, 96, 32},  {32, 120, 40}, {32, 144, 48}, {32, 192, 64}, {27, 144, 41},
+               {17, 120, 21}, {-35, 144, -53}, {1, 120, 1},  {2, 120, 3},   {0, 192, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Scaled(c.value, c.dpi), c.scaled) << c.value << " at " << c.dpi;
+    EXPECT_EQ(Scaled(c.value, c.dpi), MulDiv(c.value, c.dpi, kDesignDpi)) << "as the system rounds";
+    EXPECT_EQ(Unscaled(c.scaled, c.dpi), c.value) << c.scaled << " at " << c.dpi;
+  }
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ TEST(Dpi, FiguresScaleToTheNearestPixelAndBack) {
     int value;
     UINT dpi;
     int scaled;
-  } cases[] = {{32, 96, 32},  {32, 120, 40}, {32, 144, 48}, {32, 192, 64}, {27, 144, 41},
-               {17, 120, 21}, {-35, 144, -53}, {1, 120, 1},  {2, 120, 3},   {0, 192, 0}};
+  } cases[] = {{32, 96, 32},  {32, 120, 40},   {32, 144, 48}, {32, 192, 64}, {27, 144, 41},
+               {17, 120, 21}, {-35, 144, -53}, {1, 120, 1},   {2, 120, 3},   {0, 192, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(Scaled(c.value, c.dpi), c.scaled) << c.value << " at " << c.dpi;
     EXPECT_EQ(Scaled(c.value, c.dpi), MulDiv(c.value, c.dpi, kDesignDpi)) << "as the system rounds";

@@ -14,6 +14,7 @@
 #include "skin/frame/frame_paint.h"
 #include "skin/frame/status_bar.h"
 #include "skin/frame/title_buttons.h"
+#include "skin/paint/window_geometry.h"
 #include "skin/trim/memory_trim.h"
 
 namespace skin {
@@ -183,5 +184,7 @@ std::optional<LRESULT> SkinEngine::AnswerControlMessage(int recordIndex, UINT me
 }
 
 void SkinEngine::ReleaseControlBrushes(HWND window) { ReleaseDescendantBrushes(window); }
+
+MONITORINFO SkinEngine::MonitorOf(HWND window) { return NearestMonitor(window); }
 
 }  // namespace skin

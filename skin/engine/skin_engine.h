@@ -153,6 +153,8 @@ class SkinEngine : protected FrameOperations {
                                               LPARAM lParam) override;
   // Releases the background brushes handed to the controls inside `window`.
   void ReleaseControlBrushes(HWND window) override;
+  // The system's answer: the monitor nearest to the window.
+  MONITORINFO MonitorOf(HWND window) override;
 
  private:
   // The method-table entries the thunks call, with the address of the cell holding the engine.

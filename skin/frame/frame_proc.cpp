@@ -118,16 +118,6 @@ void ShowCursorOf(const SizingZone& zone) {
 // Lets the system move the window as if its caption were pressed.
 void StartDrag(HWND window) { SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0); }
 
-// --- The monitor holding the window ---
-
-// The full rectangle (rcMonitor) and the work area (rcWork) of the monitor the window is on.
-MONITORINFO MonitorOf(HWND window) {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
-  return info;
-}
-
 // --- Title-button hover fades ---
 
 // Paints the fade's button at `alpha`; a fade that names no button (position 0, as before the first
@@ -335,7 +325,7 @@ Answer OnGetMinMaxInfo(const FrameMessage& m) {
   const SkinWindowRecord& record = m.Record();
   info.ptMinTrackSize = {record.minTrackWidth, record.minTrackHeight};
   if (record.maximized) {
-    const RECT work = MonitorOf(m.window).rcWork;
+    const RECT work = m.frame.operations.MonitorOf(m.window).rcWork;
     info.ptMaxTrackSize = {work.right - work.left, work.bottom - work.top};
   } else {
     info.ptMaxTrackSize = {record.maxTrackWidth, record.maxTrackHeight};
@@ -350,7 +340,7 @@ Answer OnGetMinMaxInfo(const FrameMessage& m) {
 Answer OnWindowPosChanged(const FrameMessage& m) {
   if (m.Record().maximizeButton == 1) {
     const RECT client = ClientRect(m.window);
-    const MONITORINFO monitor = MonitorOf(m.window);
+    const MONITORINFO monitor = m.frame.operations.MonitorOf(m.window);
     const RECT& screen = monitor.rcMonitor;
     if (client.right == screen.right - screen.left && client.bottom == screen.bottom - screen.top) {
       m.Record().maximized = 1;

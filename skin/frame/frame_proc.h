@@ -30,6 +30,8 @@ class FrameOperations {
                                                       LPARAM lParam) = 0;
   // Releases the background brushes handed to the controls inside `window`.
   virtual void ReleaseControlBrushes(HWND window) = 0;
+  // The monitor `window` is on: its full rectangle (rcMonitor) and work area (rcWork).
+  virtual MONITORINFO MonitorOf(HWND window) = 0;
 
  protected:
   ~FrameOperations() = default;

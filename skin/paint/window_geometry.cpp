@@ -127,6 +127,13 @@ SIZE WindowSize(HWND window) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+MONITORINFO NearestMonitor(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+  return info;
+}
+
 COLORREF ControlTextColour(HWND control) {
   return static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropA(control, property::Kj_Ztys)));
 }

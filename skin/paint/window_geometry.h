@@ -59,6 +59,9 @@ void InvalidateVisibleChildren(HWND window);
 // The window rectangle's width and height.
 SIZE WindowSize(HWND window);
 
+// The monitor nearest to `window`: its full rectangle (rcMonitor) and work area (rcWork).
+MONITORINFO NearestMonitor(HWND window);
+
 // A control's text colour: its Kj_Ztys property, black when absent.
 COLORREF ControlTextColour(HWND control);
 

@@ -92,6 +92,9 @@ class RecordingEngine : public skin::SkinEngine {
     framePaints.push_back(present);
     SkinEngine::PaintFrame(recordIndex, present);
   }
+  MONITORINFO MonitorOf(HWND window) override {
+    return monitor ? *monitor : SkinEngine::MonitorOf(window);
+  }
   void PresentFrame(int recordIndex, HDC dc) override {
     ++presents;
     SkinEngine::PresentFrame(recordIndex, dc);
@@ -115,6 +118,7 @@ class RecordingEngine : public skin::SkinEngine {
   std::vector<bool> framePaints;  // the present flag of each composition
   int presents = 0;
   std::vector<std::optional<runtime::Text>> captions;
+  std::optional<MONITORINFO> monitor;  // given: the monitor every window is on
 };
 
 using Paint = RecordingEngine::ButtonPaint;
@@ -691,6 +695,44 @@ TEST_F(WorkAreaTest, AMaximizableWindowAsLargeAsItsMonitorIsFittedToTheWorkArea)
     EXPECT_EQ(skin::WindowRegistry[recordIndex].buttonStripX,
               now.right - now.left - skin::WindowRegistry[recordIndex].buttonStripWidth + 1);
   }
+  DestroyWindow(window);
+}
+
+// The same fitting on a monitor beside, left of or above the primary one, with the taskbar on each
+// side: the window lands on that monitor's work area, not the primary's.
+TEST_F(WorkAreaTest, AWindowOnAnyMonitorIsFittedToThatMonitorsWorkArea) {
+  const HWND window = HiddenSkinnedWindow(true);
+  const int recordIndex = skin::FindRecordIndex(window);
+  const struct {
+    const char* name;
+    RECT monitor, work;
+  } cases[] = {
+      {"right of the primary, taskbar below", {1280, 0, 2304, 768}, {1280, 0, 2304, 728}},
+      {"right of the primary, taskbar right", {1280, 0, 2304, 768}, {1280, 0, 2244, 768}},
+      {"left of the primary, taskbar left", {-1024, 0, 0, 768}, {-964, 0, 0, 768}},
+      {"above the primary, taskbar above", {0, -900, 1440, 0}, {0, -860, 1440, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    proc_.monitor =
+        MONITORINFO{.cbSize = sizeof(MONITORINFO), .rcMonitor = c.monitor, .rcWork = c.work};
+    skin::WindowRegistry[recordIndex].maximized = 0;
+    // As the system maximizes a window without a caption: the whole monitor.
+    SetWindowPos(window, nullptr, c.monitor.left, c.monitor.top, c.monitor.right - c.monitor.left,
+                 c.monitor.bottom - c.monitor.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT now{};
+    GetWindowRect(window, &now);
+    EXPECT_TRUE(EqualRect(&now, &c.work))
+        << now.left << "," << now.top << "," << now.right << "," << now.bottom;
+    EXPECT_EQ(skin::WindowRegistry[recordIndex].maximized, 1);
+
+    MINMAXINFO info{};
+    SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMaxTrackSize.x, c.work.right - c.work.left);
+    EXPECT_EQ(info.ptMaxTrackSize.y, c.work.bottom - c.work.top);
+    SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  proc_.monitor.reset();
   DestroyWindow(window);
 }
 

@@ -17,6 +17,13 @@ VARIANT ChildId(LONG child) {
   return id;
 }
 
+ComPtr<IAccessible> ClientObject(HWND window) {
+  ComPtr<IAccessible> client;
+  AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                             reinterpret_cast<void**>(client.GetAddressOf()));
+  return client;
+}
+
 // A string property, taken over from its BSTR; empty when there is none.
 template <typename Get>
 std::wstring TextOf(Get get) {
@@ -33,6 +40,18 @@ LONG NumberOf(HRESULT result, VARIANT& value) {
   return number;
 }
 
+// The client object of the window behind `object`; null when it has none.
+ComPtr<IAccessible> ClientObjectOf(IDispatch* object) {
+  ComPtr<IAccessible> accessible;
+  HWND window = nullptr;
+  if (FAILED(object->QueryInterface(__uuidof(IAccessible),
+                                    reinterpret_cast<void**>(accessible.GetAddressOf()))) ||
+      FAILED(WindowFromAccessibleObject(accessible.Get(), &window)) || !window) {
+    return nullptr;
+  }
+  return ClientObject(window);
+}
+
 void WalkBelow(const ComPtr<IAccessible>& object, int depth, std::vector<Element>& elements) {
   LONG count = 0;
   if (FAILED(object->get_accChildCount(&count)) || count <= 0) return;
@@ -44,9 +63,8 @@ void WalkBelow(const ComPtr<IAccessible>& object, int depth, std::vector<Element
     if (child.vt == VT_I4) {
       elements.push_back(Describe(object, child.lVal, depth));
     } else if (child.vt == VT_DISPATCH && child.pdispVal) {
-      ComPtr<IAccessible> inner;
-      if (SUCCEEDED(child.pdispVal->QueryInterface(
-              __uuidof(IAccessible), reinterpret_cast<void**>(inner.GetAddressOf())))) {
+      // A child window comes as its window object; what it shows is its client object's.
+      if (const ComPtr<IAccessible> inner = ClientObjectOf(child.pdispVal)) {
         elements.push_back(Describe(inner, CHILDID_SELF, depth));
         WalkBelow(inner, depth + 1, elements);
       }
@@ -80,13 +98,8 @@ Element Describe(ComPtr<IAccessible> object, LONG child, int depth) {
 }
 
 std::vector<Element> Walk(HWND window) {
-  ComPtr<IAccessible> client;
-  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                        __uuidof(IAccessible),
-                                        reinterpret_cast<void**>(client.GetAddressOf()))) ||
-      !client) {
-    return {};
-  }
+  const ComPtr<IAccessible> client = ClientObject(window);
+  if (!client) return {};
   std::vector<Element> elements{Describe(client, CHILDID_SELF, 0)};
   WalkBelow(client, 1, elements);
   return elements;

@@ -182,6 +182,50 @@ TEST_F(FrameAccessibleTest, WalkingTheTreeFindsTheDrawnPartsThenTheChildWindows)
   EXPECT_EQ(count, 5 + 2);
 }
 
+// The drawn parts are a row ahead of the child windows: the first child is the first drawn part,
+// and the next after the last drawn part is the first child window.
+TEST_F(FrameAccessibleTest, NavigationWalksTheDrawnPartsOnToTheChildWindows) {
+  const ComPtr<IAccessible> object = ClientObject();
+  struct Case {
+    LONG direction, start;
+    HRESULT result;
+    LONG child;   // the child id reached, when a drawn part is
+    HWND window;  // the child window reached, when one is
+  };
+  const Case cases[] = {
+      {NAVDIR_FIRSTCHILD, CHILDID_SELF, S_OK, 1, nullptr},
+      {NAVDIR_NEXT, 1, S_OK, 2, nullptr},
+      {NAVDIR_NEXT, 4, S_OK, 5, nullptr},
+      {NAVDIR_NEXT, 5, S_OK, 0, button_},
+      {NAVDIR_PREVIOUS, 3, S_OK, 2, nullptr},
+      {NAVDIR_PREVIOUS, 1, S_FALSE, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "direction " << c.direction << " from " << c.start);
+    VARIANT end;
+    VariantInit(&end);
+    ASSERT_EQ(object->accNavigate(c.direction, ChildId(c.start), &end), c.result);
+    if (c.window) {
+      ASSERT_EQ(end.vt, VT_DISPATCH);
+      ComPtr<IAccessible> reached;
+      ASSERT_EQ(end.pdispVal->QueryInterface(__uuidof(IAccessible),
+                                             reinterpret_cast<void**>(reached.GetAddressOf())),
+                S_OK);
+      EXPECT_EQ(WindowOf(reached.Get()), c.window);
+    } else if (c.result == S_OK) {
+      ASSERT_EQ(end.vt, VT_I4);
+      EXPECT_EQ(end.lVal, c.child);
+    } else {
+      EXPECT_EQ(end.vt, VT_EMPTY);
+    }
+    VariantClear(&end);
+  }
+  // A drawn part has no object of its own.
+  IDispatch* child = reinterpret_cast<IDispatch*>(1);
+  EXPECT_EQ(object->get_accChild(ChildId(2), &child), S_FALSE);
+  EXPECT_EQ(child, nullptr);
+}
+
 // The skin leaves a child control's own object as the system makes it: a skinned push button and a
 // plain one, in a window the engine never saw, say the same.
 TEST_F(FrameAccessibleTest, AChildControlKeepsTheSystemsObject) {

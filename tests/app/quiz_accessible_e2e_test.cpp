@@ -18,14 +18,9 @@
 namespace {
 
 using namespace program_under_test;
+using accessible_tree::WindowOf;
 
 const auto* const kCom = ::testing::AddGlobalTestEnvironment(new test_support::ComApartment);
-
-HWND WindowOf(IAccessible* object) {
-  HWND window = nullptr;
-  WindowFromAccessibleObject(object, &window);
-  return window;
-}
 
 TEST_F(Quiz, AScreenReaderFindsTheDrawnTitleButtonsThePaneAndTheControls) {
   std::vector<std::wstring> buttons, texts;
@@ -69,9 +64,14 @@ TEST_F(Quiz, AScreenReaderPressesMinimizeAndTheQuizMinimizes) {
 
 // The walking tool prints the tree, one element a line, and presses the button it is told.
 TEST_F(Quiz, TheWalkingToolPrintsTheDrawnPartsAndPressesMinimize) {
-  const test_support::Outcome outcome = test_support::RunCaptured(
-      "\"" + ProgramBesideThisTest("quizmoor_accessible_walk.exe") + "\" \"" + kWindowTitle +
-      "\" press " + runtime::Narrowed(CP_ACP, L"最小化"));
+  // Appended piece by piece: a literal + a string sets off a false -Wrestrict of GCC 12 (32-bit).
+  runtime::Text command = "\"";
+  command.append(ProgramBesideThisTest("quizmoor_accessible_walk.exe"))
+      .append("\" \"")
+      .append(kWindowTitle)
+      .append("\" press ");
+  command.append(runtime::Narrowed(CP_ACP, L"最小化"));
+  const test_support::Outcome outcome = test_support::RunCaptured(command);
   EXPECT_EQ(outcome.exitCode, 0u) << outcome.output;
   const std::wstring printed = runtime::Widened(CP_UTF8, outcome.output);
   for (const wchar_t* name :

@@ -3,19 +3,14 @@
 
 #include <utility>
 
+#include "runtime/child_id.h"
+
 namespace accessible_tree {
 
 namespace {
 
 using Microsoft::WRL::ComPtr;
-
-VARIANT ChildId(LONG child) {
-  VARIANT id;
-  VariantInit(&id);
-  id.vt = VT_I4;
-  id.lVal = child;
-  return id;
-}
+using runtime::ChildId;
 
 ComPtr<IAccessible> ClientObject(HWND window) {
   ComPtr<IAccessible> client;
@@ -43,13 +38,12 @@ LONG NumberOf(HRESULT result, VARIANT& value) {
 // The client object of the window behind `object`; null when it has none.
 ComPtr<IAccessible> ClientObjectOf(IDispatch* object) {
   ComPtr<IAccessible> accessible;
-  HWND window = nullptr;
   if (FAILED(object->QueryInterface(__uuidof(IAccessible),
-                                    reinterpret_cast<void**>(accessible.GetAddressOf()))) ||
-      FAILED(WindowFromAccessibleObject(accessible.Get(), &window)) || !window) {
+                                    reinterpret_cast<void**>(accessible.GetAddressOf())))) {
     return nullptr;
   }
-  return ClientObject(window);
+  const HWND window = WindowOf(accessible.Get());
+  return window ? ClientObject(window) : nullptr;
 }
 
 void WalkBelow(const ComPtr<IAccessible>& object, int depth, std::vector<Element>& elements) {
@@ -74,6 +68,11 @@ void WalkBelow(const ComPtr<IAccessible>& object, int depth, std::vector<Element
 }
 
 }  // namespace
+
+HWND WindowOf(IAccessible* object) {
+  HWND window = nullptr;
+  return SUCCEEDED(WindowFromAccessibleObject(object, &window)) ? window : nullptr;
+}
 
 HRESULT Element::Press() const { return object->accDoDefaultAction(ChildId(child)); }
 

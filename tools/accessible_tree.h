@@ -29,6 +29,9 @@ struct Element {
   [[nodiscard]] HRESULT Press() const;
 };
 
+// The window an object belongs to; null when it names none.
+HWND WindowOf(IAccessible* object);
+
 // What an object says of one of its elements.
 Element Describe(Microsoft::WRL::ComPtr<IAccessible> object, LONG child, int depth);
 

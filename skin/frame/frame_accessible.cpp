@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "runtime/child_id.h"
 #include "runtime/text.h"
 #include "skin/core/registry.h"
 #include "skin/frame/title_buttons.h"
@@ -18,6 +19,7 @@ namespace skin {
 namespace {
 
 using Microsoft::WRL::ComPtr;
+using runtime::ChildId;
 // IAccessible's IID is named with __uuidof throughout: MinGW's oleacc import library also exports
 // IID_IAccessible, as a code stub that the linker may pick over the GUID.
 
@@ -59,14 +61,6 @@ Part PartOf(const VARIANT& child, const SkinWindowRecord& record) {
   if (id <= buttons) return {PartKind::TitleButton, id};
   if (id <= DrawnCount(record)) return {PartKind::StatusPane, id - buttons};
   return {PartKind::SystemChild, id - DrawnCount(record)};
-}
-
-VARIANT ChildId(LONG id) {
-  VARIANT child;
-  VariantInit(&child);
-  child.vt = VT_I4;
-  child.lVal = id;
-  return child;
 }
 
 // The id the standard object knows a part by.
@@ -171,8 +165,9 @@ class FrameAccessible final : public IAccessible, public IEnumVARIANT {
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
     const SkinWindowRecord* record = Record();
     if (!record) return RPC_E_DISCONNECTED;
+    const int drawn = DrawnCount(*record);
     const HRESULT result = standard_->get_accChildCount(count);
-    if (SUCCEEDED(result)) *count += DrawnCount(*record);
+    if (SUCCEEDED(result)) *count += drawn;
     return result;
   }
   // The drawn parts are simple elements: no object of their own.
@@ -253,12 +248,14 @@ class FrameAccessible final : public IAccessible, public IEnumVARIANT {
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
     const SkinWindowRecord* record = Record();
     if (!record) return RPC_E_DISCONNECTED;
-    return AfterDrawnParts(standard_->get_accFocus(focus), focus, DrawnCount(*record));
+    const int drawn = DrawnCount(*record);
+    return AfterDrawnParts(standard_->get_accFocus(focus), focus, drawn);
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
     const SkinWindowRecord* record = Record();
     if (!record) return RPC_E_DISCONNECTED;
-    return AfterDrawnParts(standard_->get_accSelection(selection), selection, DrawnCount(*record));
+    const int drawn = DrawnCount(*record);
+    return AfterDrawnParts(standard_->get_accSelection(selection), selection, drawn);
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
     return ForPart(child, [&](const SkinWindowRecord&, Part part) {
@@ -333,6 +330,7 @@ class FrameAccessible final : public IAccessible, public IEnumVARIANT {
     VariantInit(hit);
     const int recordIndex = FindRecordIndex(window_);
     if (!recordIndex) return RPC_E_DISCONNECTED;
+    const int drawn = DrawnCount(WindowRegistry[recordIndex]);
     POINT point{x, y};
     ScreenToClient(window_, &point);
     if (ChildWindowFromPointEx(window_, point, CWP_SKIPINVISIBLE) == window_) {
@@ -341,8 +339,7 @@ class FrameAccessible final : public IAccessible, public IEnumVARIANT {
         return S_OK;
       }
     }
-    return AfterDrawnParts(standard_->accHitTest(x, y, hit), hit,
-                           DrawnCount(WindowRegistry[recordIndex]));
+    return AfterDrawnParts(standard_->accHitTest(x, y, hit), hit, drawn);
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     return ForPart(child, [&](const SkinWindowRecord&, Part part) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/child_id.h"
 #include "skin/frame/frame_accessible.h"
 #include "tests/engine/skin_window_fixture.h"
 #include "tests/support/com_apartment.h"
@@ -22,7 +23,9 @@
 namespace {
 
 using Microsoft::WRL::ComPtr;
+using runtime::ChildId;
 using namespace skin_window_test;
+using accessible_tree::WindowOf;
 using test_support::MovePointer;
 using test_support::PointerEvent;
 using test_support::SendPointer;
@@ -30,20 +33,6 @@ using test_support::WaitFor;
 
 const auto* const kGdiplus = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
 const auto* const kCom = ::testing::AddGlobalTestEnvironment(new test_support::ComApartment);
-
-VARIANT ChildId(LONG child) {
-  VARIANT id;
-  VariantInit(&id);
-  id.vt = VT_I4;
-  id.lVal = child;
-  return id;
-}
-
-HWND WindowOf(IAccessible* object) {
-  HWND window = nullptr;
-  WindowFromAccessibleObject(object, &window);
-  return window;
-}
 
 // The middle of a client rectangle, on the screen.
 POINT MiddleOnScreen(HWND window, const RECT& rect) {
@@ -246,7 +235,9 @@ TEST_F(FrameAccessibleTest, AChildControlKeepsTheSystemsObject) {
               S_OK);
     const accessible_tree::Element a = accessible_tree::Describe(skinned, CHILDID_SELF, 0);
     const accessible_tree::Element b = accessible_tree::Describe(reference, CHILDID_SELF, 0);
-    if (id == OBJID_CLIENT) EXPECT_EQ(a.name, L"child");
+    if (id == OBJID_CLIENT) {
+      EXPECT_EQ(a.name, L"child");
+    }
     EXPECT_EQ(a.name, b.name);
     EXPECT_EQ(a.role, b.role);
   }

@@ -435,8 +435,8 @@ class FrameAccessible final : public IAccessible, public IEnumVARIANT {
   int enumerated_ = 0;                     // drawn parts the enumeration has handed out
 };
 
-}  // namespace
-
+// A new accessible object of `window`'s client area through interface `riid`; the caller releases
+// it.
 HRESULT CreateFrameAccessible(HWND window, REFIID riid, void** object) {
   *object = nullptr;
   ComPtr<IAccessible> standard;
@@ -452,6 +452,8 @@ HRESULT CreateFrameAccessible(HWND window, REFIID riid, void** object) {
   created->Release();
   return result;
 }
+
+}  // namespace
 
 std::optional<LRESULT> AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam) {
   if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return std::nullopt;

@@ -8,10 +8,6 @@
 
 namespace skin {
 
-// A new accessible object of `window`'s client area, as AnswerGetObject hands it out, through
-// interface `riid`; the caller releases it.
-HRESULT CreateFrameAccessible(HWND window, REFIID riid, void** object);
-
 // The answer to WM_GETOBJECT for `window`: for OBJID_CLIENT, an accessible object whose children
 // are the drawn title buttons, then the drawn status panes, then what the system's standard
 // object has (the child windows); it reads the window's record on every call and fails with

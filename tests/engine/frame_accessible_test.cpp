@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "runtime/child_id.h"
-#include "skin/frame/frame_accessible.h"
 #include "tests/engine/skin_window_fixture.h"
 #include "tests/support/com_apartment.h"
 #include "tests/support/pointer.h"
@@ -282,14 +281,11 @@ TEST_F(FrameAccessibleTest, TheDefaultActionOfMinimizeMinimizesTheWindow) {
   EXPECT_EQ(object->accDoDefaultAction(ChildId(DrawnParts()[3].child)), DISP_E_MEMBERNOTFOUND);
 }
 
-// Made as WM_GETOBJECT makes it, without the system's hand-over (which keeps a reference of its
-// own in this apartment): every call takes and gives back references in step, and the last
-// release ends the object.
+// Every call takes and gives back references in step, the system's hand-over included, and the
+// last release ends the object.
 TEST_F(FrameAccessibleTest, AnObjectHeldPastItsWindowAnswersWithAnErrorAndGoesWithTheLastRelease) {
-  IAccessible* object = nullptr;
-  ASSERT_EQ(skin::CreateFrameAccessible(window_, __uuidof(IAccessible),
-                                        reinterpret_cast<void**>(&object)),
-            S_OK);
+  IAccessible* object = ClientObject().Detach();
+  ASSERT_NE(object, nullptr);
   std::vector<VARIANT> children(7);
   LONG got = 0;
   ASSERT_EQ(AccessibleChildren(object, 0, 7, children.data(), &got), S_OK);

@@ -115,6 +115,7 @@ class Engine {
  private:
   Status status_;
   bool running_ = false;
+  bool inApartment_ = false;  // the constructor entered this thread into a COM apartment
 };
 
 // How SkinWindow draws a window; what is not given takes the default written beside it.

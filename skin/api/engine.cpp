@@ -91,6 +91,9 @@ Engine::Engine(const EngineOptions& options) {
                       ? options.icon
                       : LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kFirstIconResource));
   skin::WriteEngineDefaults();
+  // Screen readers in other processes reach the skinned windows' accessible objects through COM:
+  // this thread serves them from an apartment of its own (one it is in already is kept).
+  inApartment_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   running_ = true;
 }
 
@@ -107,6 +110,7 @@ Engine::~Engine() {
   delete std::exchange(skin::EngineObject, nullptr);  // destroys the icon, shuts GDI+ down
   skin::MemoryDcTable.Clear();
   skin::BackgroundPicture = {};
+  if (inApartment_) CoUninitialize();
 }
 
 Status SkinWindow(HWND window, const WindowOptions& options) {

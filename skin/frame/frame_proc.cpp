@@ -14,6 +14,7 @@
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
+#include "skin/frame/frame_accessible.h"
 #include "skin/frame/status_bar.h"
 #include "skin/frame/title_buttons.h"
 #include "skin/paint/compose_background.h"
@@ -460,6 +461,9 @@ Answer OnActivateApp(const FrameMessage& m) {
   return kPassOn;
 }
 
+// Screen readers ask for the client area's object: the drawn title buttons and panes are in it.
+Answer OnGetObject(const FrameMessage& m) { return AnswerGetObject(m.window, m.wParam, m.lParam); }
+
 struct Route {
   UINT message;
   Answer (*handler)(const FrameMessage&);
@@ -494,6 +498,7 @@ constexpr Route kRoutes[] = {
     {WM_ACTIVATEAPP, OnActivateApp},
     {WM_COMMAND, OnControlMessage},
     {WM_NOTIFY, OnControlMessage},
+    {WM_GETOBJECT, OnGetObject},
 };
 
 }  // namespace

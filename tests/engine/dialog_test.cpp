@@ -371,6 +371,56 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, DialogSizing,
                                            SizingCase{"SizableByChoice", true, IDC_SIZENWSE}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The keyboard focus shows on a skinned check box and push button once Tab brings it there (on the
+// screen, where the control is), and goes with the focus: the control then looks exactly as it did
+// before, with nothing of a focus rectangle left over the skin.
+TEST_F(DialogTest, TabShowsTheFocusOnTheSkinnedControlsAndTakesItAway) {
+  DialogRun run{engine_};
+  const ModalDialog modal(run);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilShown(run));
+  ASSERT_TRUE(program_under_test::WaitUntilSettled(dialog_)) << "the dialog kept changing";
+  // The control's pixels as the screen shows them.
+  const auto look = [&](int id) {
+    RECT area{};
+    GetWindowRect(Item(id), &area);
+    MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&area), 2);
+    const ClientShot shot(dialog_);
+    std::vector<Rgb> pixels;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) pixels.push_back(shot.At(x, y));
+    }
+    return pixels;
+  };
+  const auto differing = [](const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.size(); ++i) count += !ChannelsWithin(a[i], b[i], 16);
+    return count;
+  };
+  // Each control's look before the focus first comes: the tab order runs edit, box, OK, Cancel.
+  const int order[] = {IDC_REMEMBER_BOX, IDOK, IDCANCEL};
+  std::vector<std::vector<Rgb>> plain;
+  for (const int id : order) plain.push_back(look(id));
+  for (size_t stop = 0; stop < std::size(order); ++stop) {
+    const int id = order[stop];
+    SCOPED_TRACE(testing::Message() << "control " << id);
+    const HWND before = Focused();
+    PressKeys({VK_TAB});
+    ASSERT_TRUE(WaitFor([&] { return Focused() != before; }));
+    ASSERT_EQ(Focused(), Item(id));
+    EXPECT_TRUE(WaitFor([&] { return differing(look(id), plain[stop]) > 20; }))
+        << "no focus shown: " << differing(look(id), plain[stop]) << " pixels changed";
+  }
+  PressKeys({VK_TAB});  // back to the edit: no control keeps a trace of the focus
+  ASSERT_TRUE(WaitFor([&] { return Focused() == Item(IDC_NAME_EDIT); }));
+  for (size_t stop = 0; stop < std::size(order); ++stop) {
+    SCOPED_TRACE(testing::Message() << "control " << order[stop]);
+    EXPECT_TRUE(WaitFor([&] { return differing(look(order[stop]), plain[stop]) == 0; }))
+        << differing(look(order[stop]), plain[stop]) << " pixels differ once the focus has gone";
+  }
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(modal.Ended());
+}
+
 // After a first round has made what the system keeps for good, a dialog skinned, driven and
 // closed leaves exactly as many GDI objects alive as there were before it.
 TEST_F(DialogTest, NoGdiObjectOutlivesTheDialog) {

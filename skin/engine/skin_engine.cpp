@@ -151,6 +151,10 @@ int SkinEngine::SetImageButton(HWND button, const runtime::ByteSet& normal,
 
 RECT SkinEngine::GetButtonStripRect(HWND window) { return skin::GetButtonStripRect(window); }
 
+RECT SkinEngine::GetCaptionIconRect(HWND window) {
+  return FindRecordIndex(window) ? CaptionIconRect(gripWidth) : RECT{};
+}
+
 COLORREF SkinEngine::GetBackgroundColour() { return BackgroundColour; }
 
 int SkinEngine::SetTitleButtonPictures(HWND window, const std::optional<runtime::ByteSet>& minimize,

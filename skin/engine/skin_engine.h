@@ -87,6 +87,9 @@ class SkinEngine : protected FrameOperations {
                      const runtime::Text& tip);
   // The title-button strip of `window` in client coordinates; empty for a window without a record.
   RECT GetButtonStripRect(HWND window);
+  // Where the application icon is drawn on `window`'s caption, in client coordinates (the system
+  // menu opens below it); empty for a window without a record.
+  RECT GetCaptionIconRect(HWND window);
   // The program-wide BackgroundColour.
   COLORREF GetBackgroundColour();
   // The glyphs of the built-in title buttons: the pictures given replace those of the minimize,

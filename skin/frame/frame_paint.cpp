@@ -332,12 +332,18 @@ void RestoreTitleArea(int recordIndex, const RECT& area) {
          record.titleSnapshotDc, area.left, area.top, SRCCOPY);
 }
 
+RECT CaptionIconRect(int gripWidth) {
+  const int left = gripWidth + 6, top = gripWidth + 5 - kIconRise;
+  return {left, top, left + kIconSize, top + kIconSize};
+}
+
 void PaintCaption(const FrameShared& shared, int recordIndex, gdip::Graphics* graphics,
                   const std::optional<runtime::Text>& text) {
   const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const RECT client = ClientRect(record.window);
-  const int x0 = shared.gripWidth + 6;
-  const int y0 = shared.gripWidth + 5;
+  const RECT icon = CaptionIconRect(shared.gripWidth);
+  const int x0 = icon.left;
+  const int y0 = icon.top + kIconRise;
   const int width = client.right - record.buttonStripWidth - 10 - 2 * shared.gripWidth;
   // The repainted area: from the icon's top to the caption area's bottom, up to the caption
   // area's right end, so that neither the icon nor the text is ever drawn over itself.
@@ -350,7 +356,7 @@ void PaintCaption(const FrameShared& shared, int recordIndex, gdip::Graphics* gr
     RestoreTitleArea(recordIndex, area);
   }
 
-  DrawIconEx(record.backBufferDc, x0, y0 - kIconRise, AppIcon, kIconSize, kIconSize, 0, nullptr,
+  DrawIconEx(record.backBufferDc, icon.left, icon.top, AppIcon, kIconSize, kIconSize, 0, nullptr,
              DI_NORMAL);
   const runtime::Text caption = text ? *text : runtime::WindowText(record.window);
   DrawHaloedText(*graphics, record, caption,

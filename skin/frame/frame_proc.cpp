@@ -14,6 +14,7 @@
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
+#include "skin/frame/frame_paint.h"
 #include "skin/frame/status_bar.h"
 #include "skin/frame/title_buttons.h"
 #include "skin/paint/compose_background.h"
@@ -418,6 +419,43 @@ Answer OnButtonUp(const FrameMessage& m) {
   return kPassOn;
 }
 
+// --- The system menu at the drawn caption ---
+
+// An item of the system menu and whether the window's state offers it, as the system decides when
+// it opens the menu itself.
+struct SystemMenuItem {
+  UINT command;
+  bool (*offered)(const SkinWindowRecord& record);
+};
+
+const SystemMenuItem kSystemMenuItems[] = {
+    {SC_RESTORE, [](const SkinWindowRecord& r) { return r.maximized || r.minimized; }},
+    {SC_MOVE, [](const SkinWindowRecord& r) { return r.maximized == 0; }},
+    {SC_SIZE, [](const SkinWindowRecord& r) { return r.sizable && !r.maximized; }},
+    {SC_MINIMIZE, [](const SkinWindowRecord& r) { return r.minimizeButton && !r.minimized; }},
+    {SC_MAXIMIZE, [](const SkinWindowRecord& r) { return r.maximizeButton && !r.maximized; }},
+};
+
+// Alt+Space: the window has no caption for the system to place its menu by, so the menu opens
+// below the drawn icon, as the system's opens below its own. The command picked is then carried
+// out as one picked from the system's menu.
+LRESULT OpenSystemMenu(const FrameMessage& m) {
+  const HMENU menu = GetSystemMenu(m.window, FALSE);
+  if (!menu) return 0;
+  for (const SystemMenuItem& item : kSystemMenuItems) {
+    EnableMenuItem(menu, item.command,
+                   MF_BYCOMMAND | (item.offered(m.Record()) ? MF_ENABLED : MF_GRAYED));
+  }
+  const RECT icon = CaptionIconRect(m.frame.shared.gripWidth);
+  POINT place{icon.left, icon.bottom};
+  ClientToScreen(m.window, &place);
+  const int command =
+      TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_NONOTIFY, place.x,
+                     place.y, 0, m.window, nullptr);
+  if (command) PostMessageA(m.window, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
+  return 0;
+}
+
 Answer OnSystemCommand(const FrameMessage& m) {
   SkinWindowRecord& record = m.Record();
   // The low four bits are the system's own (a caption double-click sends SC_MAXIMIZE + 2).
@@ -433,6 +471,9 @@ Answer OnSystemCommand(const FrameMessage& m) {
     case SC_MINIMIZE:
       record.needsFullRepaint = 1;
       record.minimized = 1;
+      break;
+    case SC_KEYMENU:
+      if (m.lParam == VK_SPACE) return OpenSystemMenu(m);
       break;
     default:
       break;

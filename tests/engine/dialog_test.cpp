@@ -421,6 +421,35 @@ TEST_F(DialogTest, TabShowsTheFocusOnTheSkinnedControlsAndTakesItAway) {
   EXPECT_TRUE(modal.Ended());
 }
 
+// Alt+Space opens the system menu (the popup menu window, class #32768) at the drawn caption: its
+// top-left corner just below the drawn icon's bottom-left, where the system opens it under its own
+// caption. Escape closes it, and the dialog goes on.
+TEST_F(DialogTest, AltSpaceOpensTheSystemMenuBelowTheDrawnIcon) {
+  DialogRun run{engine_};
+  const ModalDialog modal(run);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilShown(run));
+  const auto menuShown = [] {
+    for (const HWND window : test_support::TopLevelWindows()) {
+      if (IsWindowVisible(window) && test_support::ClassOf(window) == "#32768") return window;
+    }
+    return HWND{nullptr};
+  };
+  test_support::PressChord({VK_MENU, VK_SPACE});
+  HWND menu = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (menu = menuShown()) != nullptr; })) << "no menu";
+  RECT placed{};
+  GetWindowRect(menu, &placed);
+  const RECT icon = engine_.GetCaptionIconRect(dialog_);
+  POINT below{icon.left, icon.bottom};
+  ClientToScreen(dialog_, &below);
+  EXPECT_EQ(placed.left, below.x);
+  EXPECT_EQ(placed.top, below.y);
+  PressKeys({VK_ESCAPE});
+  ASSERT_TRUE(WaitFor([&] { return menuShown() == nullptr; })) << "the menu stayed";
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(modal.Ended());
+}
+
 // After a first round has made what the system keeps for good, a dialog skinned, driven and
 // closed leaves exactly as many GDI objects alive as there were before it.
 TEST_F(DialogTest, NoGdiObjectOutlivesTheDialog) {

@@ -288,7 +288,7 @@ void SkinCheckBoxesAndRadios(int recordIndex, HWND window) {
 }
 
 LRESULT CALLBACK ButtonSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int recordIndex = LiveRecordIndex(window);
+  const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const int position = PropertyInt(window, property::Hw_lbID);
   ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
@@ -386,6 +386,21 @@ ControlFont ReadControlFont(HWND window) {
   gdip::FontFamily family;
   if (font.GdipGetFamily(family)) result.family = family.GetFamilyName();
   return result;
+}
+
+void SetPushButtonsPlain(int recordIndex, bool plain) {
+  auto& buttons = WindowRegistry[recordIndex].buttonList;
+  for (int position = 1; position <= buttons.Count(); ++position) {
+    ButtonEntry& entry = buttons[position];
+    if (!entry.window || entry.kind != ButtonEntryKind::PushButton) continue;
+    const LONG_PTR style = GetWindowLongPtrA(entry.window, GWL_STYLE);
+    // The default may have moved while the system drew the button.
+    if (!plain) entry.defaultButton = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    const LONG_PTR type = !plain                ? BS_OWNERDRAW
+                          : entry.defaultButton ? BS_DEFPUSHBUTTON
+                                                : BS_PUSHBUTTON;
+    SetWindowLongPtrA(entry.window, GWL_STYLE, (style & ~LONG_PTR{BS_TYPEMASK}) | type);
+  }
 }
 
 bool IsPushButtonStyle(LONG_PTR style) {

@@ -156,6 +156,9 @@ class SkinEngine : protected FrameOperations {
                                               LPARAM lParam) override;
   // Releases the background brushes handed to the controls inside `window`.
   void ReleaseControlBrushes(HWND window) override;
+  void FollowHighContrast(int recordIndex) override;
+  // Whether the system's high-contrast mode is on (SPI_GETHIGHCONTRAST); a test answers instead.
+  virtual bool HighContrastOn();
 
  private:
   // The method-table entries the thunks call, with the address of the cell holding the engine.

@@ -199,6 +199,12 @@ void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, st
   format.GdipCreateStringFormat();
   format.GdipSetStringFormatAlign(gdip::StringAlignment::Near);
   format.GdipSetStringFormatLineAlign(gdip::StringAlignment::Near);
+  gdip::SolidBrush ink;
+  if (record.highContrast) {  // the system's window text colour, without a halo
+    ink.GdipCreateSolidFill(ToArgb(GetSysColor(COLOR_WINDOWTEXT), 255, false));
+    graphics.GdipDrawString(text, font, ink, layout, format);
+    return;
+  }
   gdip::SolidBrush shadow;
   shadow.GdipCreateSolidFill(ToArgb(record.captionShadowColour, 150, true));
   const gdip::PointF offsets[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -206,7 +212,6 @@ void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, st
     const gdip::RectF moved{layout.X + offset.X, layout.Y + offset.Y, layout.Width, layout.Height};
     graphics.GdipDrawString(text, font, shadow, moved, format);
   }
-  gdip::SolidBrush ink;
   ink.GdipCreateSolidFill(ToArgb(record.captionColour, 255, false));
   graphics.GdipDrawString(text, font, ink, layout, format);
 }
@@ -286,6 +291,11 @@ void PaintWindowBackground(const FrameShared& shared, int recordIndex, gdip::Gra
 
   const bool ownPicture = !record.picture.Empty();
   gdip::SolidBrush fill;
+  if (record.highContrast) {  // the system's window colour, and no picture or gloss over it
+    fill.GdipCreateSolidFill(ToArgb(GetSysColor(COLOR_WINDOW), 255, false));
+    graphics.GdipFillPath(fill, outline);
+    return;
+  }
   fill.GdipCreateSolidFill(
       ToArgb(ownPicture ? record.backgroundColour : BackgroundColour, 255, false));
   graphics.GdipFillPath(fill, outline);

@@ -511,6 +511,17 @@ Answer OnActivateApp(const FrameMessage& m) {
   return kPassOn;
 }
 
+// The system's high-contrast mode went on or off: the skin steps aside or comes back, and the
+// window is repainted whole, its controls included.
+Answer OnSettingChange(const FrameMessage& m) {
+  if (m.wParam != SPI_SETHIGHCONTRAST) return kPassOn;
+  m.frame.operations.FollowHighContrast(m.recordIndex);
+  m.Record().needsFullRepaint = 1;
+  RedrawWindow(m.window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  return kPassOn;
+}
+
 struct Route {
   UINT message;
   Answer (*handler)(const FrameMessage&);
@@ -545,6 +556,7 @@ constexpr Route kRoutes[] = {
     {WM_ACTIVATEAPP, OnActivateApp},
     {WM_COMMAND, OnControlMessage},
     {WM_NOTIFY, OnControlMessage},
+    {WM_SETTINGCHANGE, OnSettingChange},
 };
 
 }  // namespace

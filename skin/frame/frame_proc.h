@@ -30,6 +30,9 @@ class FrameOperations {
                                                       LPARAM lParam) = 0;
   // Releases the background brushes handed to the controls inside `window`.
   virtual void ReleaseControlBrushes(HWND window) = 0;
+  // Asks whether the system's high-contrast mode is on (a test may answer instead of the system),
+  // notes it in the record and hands the controls to the system or takes them back.
+  virtual void FollowHighContrast(int recordIndex) = 0;
 
  protected:
   ~FrameOperations() = default;

@@ -450,6 +450,75 @@ TEST_F(DialogTest, AltSpaceOpensTheSystemMenuBelowTheDrawnIcon) {
   EXPECT_TRUE(modal.Ended());
 }
 
+// The system's high-contrast mode: the skin steps aside. The body shows the system's window colour
+// with no pixel of the skin's background left, and the push buttons are the system's again, the
+// default one still answering as such. Once the mode goes off the dialog looks exactly as before.
+// After a first round has made what the system keeps for drawing its own buttons, a second leaves
+// exactly as many GDI objects as there were before it.
+TEST_F(DialogTest, HighContrastLeavesTheDialogToTheSystemUntilItGoesOff) {
+  DialogRun run{engine_};
+  const ModalDialog modal(run);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilShown(run));
+  ASSERT_TRUE(program_under_test::WaitUntilSettled(dialog_)) << "the dialog kept changing";
+  const ClientShot skinned(dialog_);
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  const Rgb windowRgb = GetRValue(window) << 16 | GetGValue(window) << 8 | GetBValue(window);
+  const auto switchMode = [&](bool on) {
+    engine_.highContrast = on;
+    SendMessageA(dialog_, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  };
+  const auto round = [&] {
+    switchMode(true);
+    ASSERT_TRUE(WaitFor([&] { return BodyPixel() == windowRgb; })) << std::hex << BodyPixel();
+    ASSERT_TRUE(program_under_test::WaitUntilSettled(dialog_)) << "the dialog kept changing";
+    const ClientShot plain(dialog_);
+    int skinColoured = 0;
+    for (int y = 0; y < plain.Height(); ++y) {
+      for (int x = 0; x < plain.Width(); ++x) {
+        skinColoured += ChannelsWithin(plain.At(x, y), kBackgroundRgb, 8);
+      }
+    }
+    EXPECT_EQ(skinColoured, 0) << "the skin's background still shows";
+    EXPECT_EQ(GetWindowLongPtrA(Item(IDOK), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(GetWindowLongPtrA(Item(IDCANCEL), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+    EXPECT_TRUE(IsDefault(IDOK));
+
+    switchMode(false);
+    EXPECT_TRUE(WaitFor([&] { return ClientShot(dialog_).Differences(skinned) == 0; }))
+        << ClientShot(dialog_).Differences(skinned) << " pixels differ from the skinned dialog";
+    EXPECT_EQ(GetWindowLongPtrA(Item(IDOK), GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
+    EXPECT_TRUE(IsDefault(IDOK));
+  };
+  ASSERT_NO_FATAL_FAILURE(round());
+  const int objects = test_support::LiveGdiObjects();
+  ASSERT_NO_FATAL_FAILURE(round());
+  EXPECT_EQ(test_support::LiveGdiObjects(), objects);
+  PressKeys({VK_RETURN});
+  ASSERT_TRUE(modal.Ended());
+  EXPECT_EQ(modal.Result(), IDOK);
+}
+
+// A dialog skinned while the mode is on opens plain, OK its default push button drawn by the
+// system; the skin takes it once the mode goes off.
+TEST_F(DialogTest, ADialogSkinnedWhileHighContrastIsOnOpensPlain) {
+  engine_.highContrast = true;
+  DialogRun run{engine_};
+  const ModalDialog modal(run);
+  ASSERT_TRUE(WaitFor([&] { return run.dialog && IsWindowVisible(run.dialog); })) << "not open";
+  dialog_ = run.dialog;
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  const Rgb windowRgb = GetRValue(window) << 16 | GetGValue(window) << 8 | GetBValue(window);
+  EXPECT_TRUE(WaitFor([&] { return BodyPixel() == windowRgb; })) << std::hex << BodyPixel();
+  EXPECT_EQ(GetWindowLongPtrA(Item(IDOK), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  engine_.highContrast = false;
+  SendMessageA(dialog_, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  EXPECT_TRUE(WaitFor([&] { return ChannelsWithin(BodyPixel(), kBackgroundRgb, 8); }))
+      << std::hex << BodyPixel();
+  EXPECT_TRUE(IsDefault(IDOK));
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(modal.Ended());
+}
+
 // After a first round has made what the system keeps for good, a dialog skinned, driven and
 // closed leaves exactly as many GDI objects alive as there were before it.
 TEST_F(DialogTest, NoGdiObjectOutlivesTheDialog) {

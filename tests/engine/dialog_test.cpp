@@ -421,6 +421,35 @@ TEST_F(DialogTest, TabShowsTheFocusOnTheSkinnedControlsAndTakesItAway) {
   EXPECT_TRUE(modal.Ended());
 }
 
+// Space on the focused check box ticks it, and the skin shows the tick at once where its box is
+// drawn; a second Space clears it, and the box looks as it did before.
+TEST_F(DialogTest, SpaceTicksTheSkinnedCheckBoxWhereTheSkinDrawsIt) {
+  DialogRun run{engine_};
+  const ModalDialog modal(run);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilShown(run));
+  PressKeys({VK_TAB});
+  ASSERT_TRUE(WaitFor([&] { return Focused() == Item(IDC_REMEMBER_BOX); }));
+  ASSERT_TRUE(program_under_test::WaitUntilSettled(dialog_)) << "the dialog kept changing";
+  RECT box{};  // the drawn box: the control's first 13 x 13 pixels, standing in its middle
+  GetWindowRect(Item(IDC_REMEMBER_BOX), &box);
+  MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&box), 2);
+  box = {box.left + 2, (box.top + box.bottom) / 2 - 4, box.left + 11,
+         (box.top + box.bottom) / 2 + 4};
+  const ClientShot clear(dialog_);
+  const auto changed = [&] { return ClientShot(dialog_).Differences(clear, box); };
+
+  PressKeys({VK_SPACE});
+  ASSERT_TRUE(WaitFor(
+      [&] { return SendMessageA(Item(IDC_REMEMBER_BOX), BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+  EXPECT_TRUE(WaitFor([&] { return changed() > 10; })) << "no tick drawn: " << changed();
+  PressKeys({VK_SPACE});
+  ASSERT_TRUE(WaitFor(
+      [&] { return SendMessageA(Item(IDC_REMEMBER_BOX), BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
+  EXPECT_TRUE(WaitFor([&] { return changed() == 0; })) << "the tick stayed: " << changed();
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(modal.Ended());
+}
+
 // Alt+Space opens the system menu (the popup menu window, class #32768) at the drawn caption: its
 // top-left corner just below the drawn icon's bottom-left, where the system opens it under its own
 // caption. Escape closes it, and the dialog goes on.

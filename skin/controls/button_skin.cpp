@@ -394,8 +394,11 @@ void SetPushButtonsPlain(int recordIndex, bool plain) {
     ButtonEntry& entry = buttons[position];
     if (!entry.window || entry.kind != ButtonEntryKind::PushButton) continue;
     const LONG_PTR style = GetWindowLongPtrA(entry.window, GWL_STYLE);
-    // The default may have moved while the system drew the button.
-    if (!plain) entry.defaultButton = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    // The default and the focus may have moved while the system drew the button.
+    if (!plain) {
+      entry.defaultButton = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+      entry.focused = GetFocus() == entry.window ? 1 : 0;
+    }
     const LONG_PTR type = !plain                ? BS_OWNERDRAW
                           : entry.defaultButton ? BS_DEFPUSHBUTTON
                                                 : BS_PUSHBUTTON;

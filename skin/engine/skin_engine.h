@@ -156,6 +156,8 @@ class SkinEngine : protected FrameOperations {
                                               LPARAM lParam) override;
   // Releases the background brushes handed to the controls inside `window`.
   void ReleaseControlBrushes(HWND window) override;
+  // Notes in the record whether the high-contrast mode is on; on a change, hands the push buttons
+  // to the system or takes them back.
   void FollowHighContrast(int recordIndex) override;
   // Whether the system's high-contrast mode is on (SPI_GETHIGHCONTRAST); a test answers instead.
   virtual bool HighContrastOn();

@@ -19,6 +19,7 @@
 #include "tests/engine/skin_window_fixture.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/pictures.h"
 #include "tests/support/pixels.h"
 #include "tests/support/pointer.h"
 #include "tests/support/pump.h"
@@ -38,6 +39,12 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Gdiplus
 // The skinned background, far from every system colour.
 constexpr COLORREF kBackground = RGB(0x40, 0x60, 0x80);
 constexpr Rgb kBackgroundRgb = 0x406080;
+
+// A system colour as 0x00RRGGBB.
+Rgb SystemColour(int index) {
+  const COLORREF colour = GetSysColor(index);
+  return GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+}
 
 // Asked of the dialog on its own thread: the window that has the focus there.
 constexpr UINT kAskFocus = WM_APP + 1;
@@ -153,6 +160,9 @@ class DialogTest : public SkinTest {
   }
 
   HWND Item(int id) const { return GetDlgItem(dialog_, id); }
+  bool BoxTicked() const {
+    return SendMessageA(Item(IDC_REMEMBER_BOX), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
   HWND Focused() const { return reinterpret_cast<HWND>(SendMessageA(dialog_, kAskFocus, 0, 0)); }
   // Whether the control answers to the dialog manager as the default push button.
   bool IsDefault(int id) const {
@@ -197,8 +207,7 @@ TEST_F(DialogTest, TheSkinDrawsTheFrameTheCloseButtonAndTheControls) {
   EXPECT_GT(lightPixels(strip), 10) << "no close glyph";
   // The push buttons are the skin's: no system button face at their corners, which show the
   // background through the rounded outline; OK, the default button, has an outline of its own.
-  const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  const Rgb systemFace = GetRValue(face) << 16 | GetGValue(face) << 8 | GetBValue(face);
+  const Rgb systemFace = SystemColour(COLOR_BTNFACE);
   const auto onButton = [&](int id, int x, int y) {
     RECT button{};
     GetWindowRect(Item(id), &button);
@@ -273,8 +282,7 @@ TEST_F(DialogTest, TypedTextAndTheTickedBoxReachTheDialogOnEnter) {
   PressKeys({'A', 'B', 'C'});
   ASSERT_TRUE(WaitFor([&] { return GetWindowTextLengthA(Item(IDC_NAME_EDIT)) == 3; }));
   PressKeys({VK_TAB, VK_SPACE});
-  ASSERT_TRUE(WaitFor(
-      [&] { return SendMessageA(Item(IDC_REMEMBER_BOX), BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+  ASSERT_TRUE(WaitFor([&] { return BoxTicked(); }));
   PressKeys({VK_RETURN});
   ASSERT_TRUE(modal.Ended());
   EXPECT_EQ(modal.Result(), IDOK);
@@ -439,12 +447,10 @@ TEST_F(DialogTest, SpaceTicksTheSkinnedCheckBoxWhereTheSkinDrawsIt) {
   const auto changed = [&] { return ClientShot(dialog_).Differences(clear, box); };
 
   PressKeys({VK_SPACE});
-  ASSERT_TRUE(WaitFor(
-      [&] { return SendMessageA(Item(IDC_REMEMBER_BOX), BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+  ASSERT_TRUE(WaitFor([&] { return BoxTicked(); }));
   EXPECT_TRUE(WaitFor([&] { return changed() > 10; })) << "no tick drawn: " << changed();
   PressKeys({VK_SPACE});
-  ASSERT_TRUE(WaitFor(
-      [&] { return SendMessageA(Item(IDC_REMEMBER_BOX), BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
+  ASSERT_TRUE(WaitFor([&] { return !BoxTicked(); }));
   EXPECT_TRUE(WaitFor([&] { return changed() == 0; })) << "the tick stayed: " << changed();
   PressKeys({VK_ESCAPE});
   EXPECT_TRUE(modal.Ended());
@@ -480,18 +486,34 @@ TEST_F(DialogTest, AltSpaceOpensTheSystemMenuBelowTheDrawnIcon) {
 }
 
 // The system's high-contrast mode: the skin steps aside. The body shows the system's window colour
-// with no pixel of the skin's background left, and the push buttons are the system's again, the
-// default one still answering as such. Once the mode goes off the dialog looks exactly as before.
-// After a first round has made what the system keeps for drawing its own buttons, a second leaves
-// exactly as many GDI objects as there were before it.
+// with no pixel of the skin's background or picture left, and the push buttons are the system's
+// again, the default one still answering as such. Once the mode goes off the dialog looks exactly
+// as before. After a first round has made what the system keeps for drawing its own buttons, a
+// second leaves exactly as many GDI objects as there were before it.
 TEST_F(DialogTest, HighContrastLeavesTheDialogToTheSystemUntilItGoesOff) {
+  // A checkered picture in the top-left corner, of colours the system's never are.
+  static constexpr Rgb kSquares[] = {0xFF8000, 0x00FF80};
+  skin::BackgroundPictureMode = skin::PictureMode::TopLeft;
+  skin::BackgroundPicture =
+      test_support::PatternPng(60, 60, [](int x, int y) { return kSquares[(x / 6 + y / 6) % 2]; });
+  const auto skinColoured = [](const ClientShot& shot) {
+    int count = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) {
+        for (const Rgb colour : {kBackgroundRgb, kSquares[0], kSquares[1]}) {
+          count += ChannelsWithin(shot.At(x, y), colour, 8);
+        }
+      }
+    }
+    return count;
+  };
   DialogRun run{engine_};
   const ModalDialog modal(run);
   ASSERT_NO_FATAL_FAILURE(WaitUntilShown(run));
   ASSERT_TRUE(program_under_test::WaitUntilSettled(dialog_)) << "the dialog kept changing";
   const ClientShot skinned(dialog_);
-  const COLORREF window = GetSysColor(COLOR_WINDOW);
-  const Rgb windowRgb = GetRValue(window) << 16 | GetGValue(window) << 8 | GetBValue(window);
+  ASSERT_GT(skinColoured(skinned), 1000) << "the skin does not show";
+  const Rgb windowRgb = SystemColour(COLOR_WINDOW);
   const auto switchMode = [&](bool on) {
     engine_.highContrast = on;
     SendMessageA(dialog_, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
@@ -500,14 +522,7 @@ TEST_F(DialogTest, HighContrastLeavesTheDialogToTheSystemUntilItGoesOff) {
     switchMode(true);
     ASSERT_TRUE(WaitFor([&] { return BodyPixel() == windowRgb; })) << std::hex << BodyPixel();
     ASSERT_TRUE(program_under_test::WaitUntilSettled(dialog_)) << "the dialog kept changing";
-    const ClientShot plain(dialog_);
-    int skinColoured = 0;
-    for (int y = 0; y < plain.Height(); ++y) {
-      for (int x = 0; x < plain.Width(); ++x) {
-        skinColoured += ChannelsWithin(plain.At(x, y), kBackgroundRgb, 8);
-      }
-    }
-    EXPECT_EQ(skinColoured, 0) << "the skin's background still shows";
+    EXPECT_EQ(skinColoured(ClientShot(dialog_)), 0) << "the skin's background or picture shows";
     EXPECT_EQ(GetWindowLongPtrA(Item(IDOK), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
     EXPECT_EQ(GetWindowLongPtrA(Item(IDCANCEL), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
     EXPECT_TRUE(IsDefault(IDOK));
@@ -535,8 +550,7 @@ TEST_F(DialogTest, ADialogSkinnedWhileHighContrastIsOnOpensPlain) {
   const ModalDialog modal(run);
   ASSERT_TRUE(WaitFor([&] { return run.dialog && IsWindowVisible(run.dialog); })) << "not open";
   dialog_ = run.dialog;
-  const COLORREF window = GetSysColor(COLOR_WINDOW);
-  const Rgb windowRgb = GetRValue(window) << 16 | GetGValue(window) << 8 | GetBValue(window);
+  const Rgb windowRgb = SystemColour(COLOR_WINDOW);
   EXPECT_TRUE(WaitFor([&] { return BodyPixel() == windowRgb; })) << std::hex << BodyPixel();
   EXPECT_EQ(GetWindowLongPtrA(Item(IDOK), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
   engine_.highContrast = false;

@@ -160,7 +160,7 @@ void DrawEnabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
   if (face.Has(ODS_HOTLIGHT)) {  // hover wins over focus
     Fill(graphics, body, Gradient{{x, y}, {x, y + h - 1}, {AccentColour, 60}, {AccentColour, 10}});
     Stroke(graphics, body, {AccentColour, 255});
-  } else if (face.Has(ODS_FOCUS)) {
+  } else if (ShowsFocusCue(face.button, face.state)) {
     StrokeGlow(graphics, body, 3, kFocusGlowColour, 120);
     Stroke(graphics, body, {0x000000, 70});
   } else if (face.entry.defaultButton) {  // the default push button, Enter's, without the focus
@@ -192,6 +192,10 @@ void DrawPushButton(gdip::Graphics& graphics, const FaceInput& face) {
   format.GdipSetStringFormatLineAlign(gdip::StringAlignment::Centre);
   DrawCaption(graphics, face.entry, gdip::Unit::World, face.textColour, format,
               {0, 2, static_cast<REAL>(face.width), static_cast<REAL>(face.height)});
+  if (!face.Has(ODS_DISABLED) && ShowsFocusCue(face.button, face.state)) {
+    DrawFocusCue(graphics, {face.x + 3, face.y + 3, static_cast<REAL>(face.width - 7),
+                            static_cast<REAL>(face.height - 7)});
+  }
 }
 
 // Kind 1 behind its picture and caption: a shade when disabled; when hovered a lighter plate with a
@@ -214,7 +218,7 @@ void DrawFlatButtonPlate(gdip::Graphics& graphics, const FaceInput& face) {
     pen.GdipCreatePen2(highlight, 2.0f);
     graphics.GdipDrawLine(pen, x + 1, h - 4, w - 1, h - 4);
   }
-  if (face.Has(ODS_FOCUS | ODS_HOTLIGHT)) {
+  if (face.Has(ODS_HOTLIGHT) || ShowsFocusCue(face.button, face.state)) {
     const RoundedPath plate(x + 2, y + 2, w - 5, h - 5, 2);
     Fill(graphics, plate, Gradient{{2, 3}, {2, h}, {0xFFFFFF, 60}, {0xFFFFFF, 50}});
     Stroke(graphics, RoundedPath(x, y, w - 2, h - 2, 5), {0x000000, 60});
@@ -290,6 +294,18 @@ void DrawPictureButton(gdip::Graphics& graphics, const FaceInput& face) {
 }
 
 }  // namespace
+
+bool ShowsFocusCue(HWND button, UINT state) {
+  if ((state & ODS_FOCUS) == 0 || (state & ODS_NOFOCUSRECT) != 0) return false;
+  return (SendMessageA(button, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
+}
+
+void DrawFocusCue(gdip::Graphics& graphics, const gdip::RectF& box) {
+  graphics.GdipDrawRectangle(Pen({0xFFFFFF, 255}), box.X, box.Y, box.Width, box.Height);
+  Pen dots({0x000000, 255});
+  dots.GdipSetPenDashStyle(gdip::DashStyle::Dot);
+  graphics.GdipDrawRectangle(dots, box.X, box.Y, box.Width, box.Height);
+}
 
 void PaintPushButtonFace(HWND button, HDC target, UINT state, const RECT& rect) {
   PaintFace(button, target, state, rect, DrawPushButton);

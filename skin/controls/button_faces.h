@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "gdiplus/graphics.h"
+
 namespace skin {
 
 // Each painter composes the face over the skinned background that lies under `rect` (in the
@@ -16,5 +18,12 @@ namespace skin {
 void PaintPushButtonFace(HWND button, HDC target, UINT state, const RECT& rect);
 void PaintFlatPictureButtonFace(HWND button, HDC target, UINT state, const RECT& rect);
 void PaintPictureButtonFace(HWND button, HDC target, UINT state, const RECT& rect);
+
+// Whether a button drawn in owner-draw `state` shows the keyboard focus: it has it (ODS_FOCUS) and
+// its window does not hide focus cues (UISF_HIDEFOCUS: set after a click, cleared by a key).
+bool ShowsFocusCue(HWND button, UINT state);
+// The focus cue: a dotted outline of `box`, black dots on a white line, which shows on any colour
+// a skin paints under it.
+void DrawFocusCue(gdip::Graphics& graphics, const gdip::RectF& box);
 
 }  // namespace skin

@@ -108,6 +108,20 @@ LRESULT ChangeChoice(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
   return DefWindowProcA(button, message, wParam, lParam);
 }
 
+// The focus came or went, or the window's UI state now shows or hides focus cues: the system would
+// draw its own focus rectangle over a radio button or check box, which is painted afresh after it.
+// A push button's owner drawing follows the change by itself.
+LRESULT ShowFocusChange(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
+                        ButtonEntryKind kind) {
+  const LRESULT result = PassOn(button, message, wParam, lParam);
+  if (const ChoicePainter paint = ChoicePainterOf(kind)) {
+    paint(button, 0);
+  } else if (message == WM_UPDATEUISTATE) {
+    InvalidateRect(button, nullptr, FALSE);
+  }
+  return result;
+}
+
 LRESULT Paint(HWND button, UINT message, WPARAM wParam, LPARAM lParam, ButtonEntryKind kind) {
   const ChoicePainter paint = ChoicePainterOf(kind);
   if (!paint) return PassOn(button, message, wParam, lParam);  // owner-drawn: WM_DRAWITEM
@@ -221,6 +235,11 @@ void PaintChoice(HWND button, UINT state, DrawLook drawLook, REAL captionLeft, i
                             {captionLeft, 2, static_cast<REAL>(width - captionTrim),
                              static_cast<REAL>(height)},
                             format);
+    // The focus is the control's own to know: the callers' state bits speak of the hover only.
+    if (GetFocus() == button && ShowsFocusCue(button, state | ODS_FOCUS)) {
+      DrawFocusCue(graphics,
+                   {captionLeft - 2, 0, width - captionLeft + 1, static_cast<REAL>(height - 1)});
+    }
   }
   const ScopedWindowDc target(button);
   BitBlt(target.Get(), 0, 0, width, height, background.Get(), 0, 0, SRCCOPY);
@@ -269,7 +288,7 @@ void SkinCheckBoxesAndRadios(int recordIndex, HWND window) {
 }
 
 LRESULT CALLBACK ButtonSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int recordIndex = LiveRecordIndex(window);
+  const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const int position = PropertyInt(window, property::Hw_lbID);
   ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
@@ -308,10 +327,12 @@ LRESULT CALLBACK ButtonSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM
       break;
     case WM_SETFOCUS:
       entry.focused = 1;
-      break;
+      return ShowFocusChange(window, message, wParam, lParam, entry.kind);
     case WM_KILLFOCUS:
       entry.focused = 0;
-      break;
+      return ShowFocusChange(window, message, wParam, lParam, entry.kind);
+    case WM_UPDATEUISTATE:
+      return ShowFocusChange(window, message, wParam, lParam, entry.kind);
     case WM_SETTEXT:
       // A null text clears the caption.
       entry.caption = lParam ? reinterpret_cast<const char*>(lParam) : "";
@@ -365,6 +386,24 @@ ControlFont ReadControlFont(HWND window) {
   gdip::FontFamily family;
   if (font.GdipGetFamily(family)) result.family = family.GetFamilyName();
   return result;
+}
+
+void SetPushButtonsPlain(int recordIndex, bool plain) {
+  auto& buttons = WindowRegistry[recordIndex].buttonList;
+  for (int position = 1; position <= buttons.Count(); ++position) {
+    ButtonEntry& entry = buttons[position];
+    if (!entry.window || entry.kind != ButtonEntryKind::PushButton) continue;
+    const LONG_PTR style = GetWindowLongPtrA(entry.window, GWL_STYLE);
+    // The default and the focus may have moved while the system drew the button.
+    if (!plain) {
+      entry.defaultButton = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+      entry.focused = GetFocus() == entry.window ? 1 : 0;
+    }
+    const LONG_PTR type = !plain                ? BS_OWNERDRAW
+                          : entry.defaultButton ? BS_DEFPUSHBUTTON
+                                                : BS_PUSHBUTTON;
+    SetWindowLongPtrA(entry.window, GWL_STYLE, (style & ~LONG_PTR{BS_TYPEMASK}) | type);
+  }
 }
 
 bool IsPushButtonStyle(LONG_PTR style) {

@@ -44,6 +44,11 @@ struct ControlFont {
 // the control's owner's.
 ControlFont ReadControlFont(HWND window);
 
+// The push buttons of record `recordIndex` drawn by the system as the push buttons they were, the
+// default one as such (`plain`, while the skin steps aside for the high-contrast mode), or
+// owner-drawn by the skin again, keeping the default and the focus the system moved meanwhile.
+void SetPushButtonsPlain(int recordIndex, bool plain);
+
 // Tests on a button's GWL_STYLE value. Push button: BS_PUSHBUTTON, BS_DEFPUSHBUTTON, BS_USERBUTTON.
 // Check box: BS_CHECKBOX, BS_AUTOCHECKBOX, BS_PUSHBOX and also BS_OWNERDRAW.
 bool IsPushButtonStyle(LONG_PTR style);

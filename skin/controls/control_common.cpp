@@ -133,6 +133,7 @@ void RepaintAfterNotify(const NMHDR& header) {
 
 std::optional<LRESULT> AnswerControlMessage(int recordIndex, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
+  if (WindowRegistry[recordIndex].highContrast) return kPassOn;  // the system's colours
   const auto dc = reinterpret_cast<HDC>(wParam);
   const auto control = reinterpret_cast<HWND>(lParam);
   switch (message) {
@@ -179,6 +180,11 @@ int LiveRecordIndex(HWND control) {
   const int index = PropertyInt(control, property::Hw_FuID);
   if (index < 1 || index > WindowRegistry.Count()) return 0;
   return IsChild(WindowRegistry[index].window, control) ? index : 0;
+}
+
+int SkinningRecordIndex(HWND control) {
+  const int index = LiveRecordIndex(control);
+  return index && !WindowRegistry[index].highContrast ? index : 0;
 }
 
 WNDPROC PreviousProc(HWND control) {

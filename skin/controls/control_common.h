@@ -23,6 +23,10 @@ namespace skin {
 // window's).
 int LiveRecordIndex(HWND control);
 
+// LiveRecordIndex for a skin's window procedure: 0 also while the record's window follows the
+// system's high-contrast mode, when the control is the system's to draw and every message goes on.
+int SkinningRecordIndex(HWND control);
+
 // The control's previous window procedure (Hw_hProc), and a message handed to it.
 WNDPROC PreviousProc(HWND control);
 LRESULT PassOn(HWND control, UINT message, WPARAM wParam, LPARAM lParam);

@@ -378,7 +378,7 @@ void SkinEditsAndCombos(int recordIndex, HWND window) {
 LRESULT CALLBACK EditSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // The brush under the text goes with the edit, whatever became of its record.
   if (message == WM_DESTROY) ReleaseControlBrush(window);
-  const int recordIndex = LiveRecordIndex(window);
+  const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const int position = PropertyInt(window, property::Hw_lbID);
   EditEntry* entry = position != 0 ? &WindowRegistry[recordIndex].editList[position] : nullptr;
@@ -386,7 +386,7 @@ LRESULT CALLBACK EditSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 }
 
 LRESULT CALLBACK ComboSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int recordIndex = LiveRecordIndex(window);
+  const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const int position = PropertyInt(window, property::Hw_lbID);
   ComboEntry& entry = WindowRegistry[recordIndex].comboList[position];

@@ -364,7 +364,7 @@ void SkinListControls(int recordIndex, HWND window) {
 }
 
 LRESULT CALLBACK ListSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int recordIndex = LiveRecordIndex(window);
+  const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const ListMessage m{window, recordIndex, PropertyInt(window, property::Hw_lbID), message, wParam,
                       lParam};

@@ -204,7 +204,7 @@ void SkinTrackbars(int recordIndex, HWND window) {
 }
 
 LRESULT CALLBACK TrackbarSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int recordIndex = LiveRecordIndex(window);
+  const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const int position = PropertyInt(window, property::Hw_lbID);
   // A position outside the list is the counted arrays' fatal error, whatever the message.

@@ -140,7 +140,7 @@ void SkinUpDowns(int recordIndex, HWND window) {
 }
 
 LRESULT CALLBACK UpDownSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int recordIndex = LiveRecordIndex(window);
+  const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const int position = PropertyInt(window, property::Hw_lbID);
 

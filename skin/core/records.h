@@ -160,6 +160,9 @@ struct SkinWindowRecord {
   int closeButton = 0;
   int captionText = 0;
   int titleGloss = 0;
+  // The system's high-contrast mode was on when last asked: the skin steps aside, painting the
+  // frame plainly in system colours and leaving the controls to the system.
+  int highContrast = 0;
   WNDPROC previousProc = nullptr;  // same value as Hw_hProc
   runtime::ByteSet picture;        // empty = none
   PictureMode pictureMode = PictureMode::FadedRight;

@@ -4,6 +4,7 @@
 
 #include "gdiplus/native_wrapper.h"
 #include "runtime/system_values.h"
+#include "skin/controls/button_skin.h"
 #include "skin/controls/colour_key_skin.h"
 #include "skin/controls/control_common.h"
 #include "skin/controls/panel_skin.h"
@@ -152,6 +153,10 @@ int SkinEngine::SetImageButton(HWND button, const runtime::ByteSet& normal,
 
 RECT SkinEngine::GetButtonStripRect(HWND window) { return skin::GetButtonStripRect(window); }
 
+RECT SkinEngine::GetCaptionIconRect(HWND window) {
+  return FindRecordIndex(window) ? CaptionIconRect(gripWidth) : RECT{};
+}
+
 COLORREF SkinEngine::GetBackgroundColour() { return BackgroundColour; }
 
 int SkinEngine::SetTitleButtonPictures(HWND window, const std::optional<runtime::ByteSet>& minimize,
@@ -186,5 +191,19 @@ std::optional<LRESULT> SkinEngine::AnswerControlMessage(int recordIndex, UINT me
 void SkinEngine::ReleaseControlBrushes(HWND window) { ReleaseDescendantBrushes(window); }
 
 MONITORINFO SkinEngine::MonitorOf(HWND window) { return NearestMonitor(window); }
+
+void SkinEngine::FollowHighContrast(int recordIndex) {
+  const int on = HighContrastOn() ? 1 : 0;
+  if (WindowRegistry[recordIndex].highContrast == on) return;
+  WindowRegistry[recordIndex].highContrast = on;
+  SetPushButtonsPlain(recordIndex, on != 0);
+}
+
+bool SkinEngine::HighContrastOn() {
+  HIGHCONTRASTA mode{};
+  mode.cbSize = sizeof mode;
+  return SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof mode, &mode, 0) &&
+         (mode.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
 
 }  // namespace skin

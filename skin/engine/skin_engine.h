@@ -87,6 +87,9 @@ class SkinEngine : protected FrameOperations {
                      const runtime::Text& tip);
   // The title-button strip of `window` in client coordinates; empty for a window without a record.
   RECT GetButtonStripRect(HWND window);
+  // Where the application icon is drawn on `window`'s caption, in client coordinates (the system
+  // menu opens below it); empty for a window without a record.
+  RECT GetCaptionIconRect(HWND window);
   // The program-wide BackgroundColour.
   COLORREF GetBackgroundColour();
   // The glyphs of the built-in title buttons: the pictures given replace those of the minimize,
@@ -155,6 +158,11 @@ class SkinEngine : protected FrameOperations {
   void ReleaseControlBrushes(HWND window) override;
   // The system's answer: the monitor nearest to the window.
   MONITORINFO MonitorOf(HWND window) override;
+  // Notes in the record whether the high-contrast mode is on; on a change, hands the push buttons
+  // to the system or takes them back.
+  void FollowHighContrast(int recordIndex) override;
+  // Whether the system's high-contrast mode is on (SPI_GETHIGHCONTRAST); a test answers instead.
+  virtual bool HighContrastOn();
 
  private:
   // The method-table entries the thunks call, with the address of the cell holding the engine.

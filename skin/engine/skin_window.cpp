@@ -206,6 +206,7 @@ void SkinWindow(const WindowSkinning& engine, HWND window, const SkinWindowOptio
   LayoutStatusBar(shared, recordIndex);
 
   for (const auto install : kControlInstallers) install(recordIndex, window);
+  engine.operations.FollowHighContrast(recordIndex);
 
   WindowRegistry[recordIndex].needsFullRepaint = 1;
   // Pointer-sized: the procedure is an address in both the 32- and the 64-bit build.

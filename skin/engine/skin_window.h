@@ -12,7 +12,7 @@ namespace skin {
 
 // What skinning a window needs of the engine object.
 struct WindowSkinning {
-  FrameOperations& operations;  // lays out the title buttons
+  FrameOperations& operations;  // lays out the title buttons, follows the high-contrast mode
   PictureCache& pictures;
   int& gripWidth;          // set to the drawn border's width
   WNDPROC frameProcedure;  // installed as the window's procedure

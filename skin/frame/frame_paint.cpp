@@ -199,6 +199,12 @@ void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, st
   format.GdipCreateStringFormat();
   format.GdipSetStringFormatAlign(gdip::StringAlignment::Near);
   format.GdipSetStringFormatLineAlign(gdip::StringAlignment::Near);
+  gdip::SolidBrush ink;
+  if (record.highContrast) {  // the system's window text colour, without a halo
+    ink.GdipCreateSolidFill(ToArgb(GetSysColor(COLOR_WINDOWTEXT), 255, false));
+    graphics.GdipDrawString(text, font, ink, layout, format);
+    return;
+  }
   gdip::SolidBrush shadow;
   shadow.GdipCreateSolidFill(ToArgb(record.captionShadowColour, 150, true));
   const gdip::PointF offsets[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -206,7 +212,6 @@ void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, st
     const gdip::RectF moved{layout.X + offset.X, layout.Y + offset.Y, layout.Width, layout.Height};
     graphics.GdipDrawString(text, font, shadow, moved, format);
   }
-  gdip::SolidBrush ink;
   ink.GdipCreateSolidFill(ToArgb(record.captionColour, 255, false));
   graphics.GdipDrawString(text, font, ink, layout, format);
 }
@@ -286,6 +291,11 @@ void PaintWindowBackground(const FrameShared& shared, int recordIndex, gdip::Gra
 
   const bool ownPicture = !record.picture.Empty();
   gdip::SolidBrush fill;
+  if (record.highContrast) {  // the system's window colour, and no picture or gloss over it
+    fill.GdipCreateSolidFill(ToArgb(GetSysColor(COLOR_WINDOW), 255, false));
+    graphics.GdipFillPath(fill, outline);
+    return;
+  }
   fill.GdipCreateSolidFill(
       ToArgb(ownPicture ? record.backgroundColour : BackgroundColour, 255, false));
   graphics.GdipFillPath(fill, outline);
@@ -332,12 +342,18 @@ void RestoreTitleArea(int recordIndex, const RECT& area) {
          record.titleSnapshotDc, area.left, area.top, SRCCOPY);
 }
 
+RECT CaptionIconRect(int gripWidth) {
+  const int left = gripWidth + 6, top = gripWidth + 5 - kIconRise;
+  return {left, top, left + kIconSize, top + kIconSize};
+}
+
 void PaintCaption(const FrameShared& shared, int recordIndex, gdip::Graphics* graphics,
                   const std::optional<runtime::Text>& text) {
   const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const RECT client = ClientRect(record.window);
-  const int x0 = shared.gripWidth + 6;
-  const int y0 = shared.gripWidth + 5;
+  const RECT icon = CaptionIconRect(shared.gripWidth);
+  const int x0 = icon.left;
+  const int y0 = icon.top + kIconRise;
   const int width = client.right - record.buttonStripWidth - 10 - 2 * shared.gripWidth;
   // The repainted area: from the icon's top to the caption area's bottom, up to the caption
   // area's right end, so that neither the icon nor the text is ever drawn over itself.
@@ -350,7 +366,7 @@ void PaintCaption(const FrameShared& shared, int recordIndex, gdip::Graphics* gr
     RestoreTitleArea(recordIndex, area);
   }
 
-  DrawIconEx(record.backBufferDc, x0, y0 - kIconRise, AppIcon, kIconSize, kIconSize, 0, nullptr,
+  DrawIconEx(record.backBufferDc, icon.left, icon.top, AppIcon, kIconSize, kIconSize, 0, nullptr,
              DI_NORMAL);
   const runtime::Text caption = text ? *text : runtime::WindowText(record.window);
   DrawHaloedText(*graphics, record, caption,

@@ -15,6 +15,7 @@
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "skin/frame/frame_accessible.h"
+#include "skin/frame/frame_paint.h"
 #include "skin/frame/status_bar.h"
 #include "skin/frame/title_buttons.h"
 #include "skin/paint/compose_background.h"
@@ -409,6 +410,43 @@ Answer OnButtonUp(const FrameMessage& m) {
   return kPassOn;
 }
 
+// --- The system menu at the drawn caption ---
+
+// An item of the system menu and whether the window's state offers it, as the system decides when
+// it opens the menu itself.
+struct SystemMenuItem {
+  UINT command;
+  bool (*offered)(const SkinWindowRecord& record);
+};
+
+const SystemMenuItem kSystemMenuItems[] = {
+    {SC_RESTORE, [](const SkinWindowRecord& r) { return r.maximized || r.minimized; }},
+    {SC_MOVE, [](const SkinWindowRecord& r) { return r.maximized == 0; }},
+    {SC_SIZE, [](const SkinWindowRecord& r) { return r.sizable && !r.maximized; }},
+    {SC_MINIMIZE, [](const SkinWindowRecord& r) { return r.minimizeButton && !r.minimized; }},
+    {SC_MAXIMIZE, [](const SkinWindowRecord& r) { return r.maximizeButton && !r.maximized; }},
+};
+
+// Alt+Space: the window has no caption for the system to place its menu by, so the menu opens
+// below the drawn icon, as the system's opens below its own. The command picked is then carried
+// out as one picked from the system's menu.
+LRESULT OpenSystemMenu(const FrameMessage& m) {
+  const HMENU menu = GetSystemMenu(m.window, FALSE);
+  if (!menu) return 0;
+  for (const SystemMenuItem& item : kSystemMenuItems) {
+    EnableMenuItem(menu, item.command,
+                   MF_BYCOMMAND | (item.offered(m.Record()) ? MF_ENABLED : MF_GRAYED));
+  }
+  const RECT icon = CaptionIconRect(m.frame.shared.gripWidth);
+  POINT place{icon.left, icon.bottom};
+  ClientToScreen(m.window, &place);
+  const int command =
+      TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_NONOTIFY, place.x,
+                     place.y, 0, m.window, nullptr);
+  if (command) PostMessageA(m.window, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
+  return 0;
+}
+
 Answer OnSystemCommand(const FrameMessage& m) {
   SkinWindowRecord& record = m.Record();
   // The low four bits are the system's own (a caption double-click sends SC_MAXIMIZE + 2).
@@ -424,6 +462,9 @@ Answer OnSystemCommand(const FrameMessage& m) {
     case SC_MINIMIZE:
       record.needsFullRepaint = 1;
       record.minimized = 1;
+      break;
+    case SC_KEYMENU:
+      if (m.lParam == VK_SPACE) return OpenSystemMenu(m);
       break;
     default:
       break;
@@ -464,6 +505,17 @@ Answer OnActivateApp(const FrameMessage& m) {
 // Screen readers ask for the client area's object: the drawn title buttons and panes are in it.
 Answer OnGetObject(const FrameMessage& m) { return AnswerGetObject(m.window, m.wParam, m.lParam); }
 
+// The system's high-contrast mode went on or off: the skin steps aside or comes back, and the
+// window is repainted whole, its controls included.
+Answer OnSettingChange(const FrameMessage& m) {
+  if (m.wParam != SPI_SETHIGHCONTRAST) return kPassOn;
+  m.frame.operations.FollowHighContrast(m.recordIndex);
+  m.Record().needsFullRepaint = 1;
+  RedrawWindow(m.window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  return kPassOn;
+}
+
 struct Route {
   UINT message;
   Answer (*handler)(const FrameMessage&);
@@ -499,6 +551,7 @@ constexpr Route kRoutes[] = {
     {WM_COMMAND, OnControlMessage},
     {WM_NOTIFY, OnControlMessage},
     {WM_GETOBJECT, OnGetObject},
+    {WM_SETTINGCHANGE, OnSettingChange},
 };
 
 }  // namespace

@@ -32,6 +32,9 @@ class FrameOperations {
   virtual void ReleaseControlBrushes(HWND window) = 0;
   // The monitor `window` is on: its full rectangle (rcMonitor) and work area (rcWork).
   virtual MONITORINFO MonitorOf(HWND window) = 0;
+  // Asks whether the system's high-contrast mode is on (a test may answer instead of the system),
+  // notes it in the record and hands the controls to the system or takes them back.
+  virtual void FollowHighContrast(int recordIndex) = 0;
 
  protected:
   ~FrameOperations() = default;

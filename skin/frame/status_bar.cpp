@@ -191,7 +191,10 @@ void PaintStatusPane(int recordIndex, int i, gdip::Graphics* graphics) {
               w - static_cast<gdip::REAL>(pictureWidth + 3), h};
   }
 
-  if (record.statusHalo) {
+  if (record.highContrast) {  // the system's window-text colour, without a glow
+    DrawPaneText(*graphics, record, pane.text, ToArgb(GetSysColor(COLOR_WINDOWTEXT), 255, false),
+                 layout);
+  } else if (record.statusHalo) {
     DrawGlowText(*graphics, record, pane.text, layout);
   } else {
     DrawPaneText(*graphics, record, pane.text, textColour, layout);

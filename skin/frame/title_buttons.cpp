@@ -111,6 +111,54 @@ void Replace(runtime::ByteSet& slot, const std::optional<runtime::ByteSet>& pict
   if (picture) slot = *picture;
 }
 
+// The sign of a title button in the system's button-text colour within `square`: close, minimize,
+// maximize or restore. False, drawing nothing, for a kind without one.
+bool DrawSign(gdip::Graphics& graphics, TitleButtonKind kind, bool maximized, const RECT& square) {
+  const auto left = static_cast<REAL>(square.left), top = static_cast<REAL>(square.top);
+  const auto right = static_cast<REAL>(square.right), bottom = static_cast<REAL>(square.bottom);
+  gdip::Pen pen;
+  pen.GdipCreatePen1(ToArgb(GetSysColor(COLOR_BTNTEXT), 255, false), 1.5f);
+  switch (kind) {
+    case TitleButtonKind::Close:
+      graphics.GdipDrawLine(pen, left, top, right, bottom);
+      graphics.GdipDrawLine(pen, left, bottom, right, top);
+      break;
+    case TitleButtonKind::Minimize:
+      graphics.GdipDrawLine(pen, left, bottom, right, bottom);
+      break;
+    case TitleButtonKind::MaximizeRestore:
+      if (maximized) {  // two windows, the front one lower left
+        graphics.GdipDrawRectangle(pen, left + 3, top, right - left - 3, bottom - top - 3);
+        graphics.GdipDrawRectangle(pen, left, top + 3, right - left - 3, bottom - top - 3);
+      } else {
+        graphics.GdipDrawRectangle(pen, left, top, right - left, bottom - top);
+      }
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+// The high-contrast look of a title button: the system's push button in the system's colours, under
+// the button's sign, or under its own glyph when it has none.
+void PaintSystemTitleButton(const FrameShared& shared, const SkinWindowRecord& record,
+                            const TitleButton& button, bool pressed) {
+  const ButtonBox box = BoxOf(record, button);
+  RECT face{box.x, box.y, box.x + box.width, box.y + box.height};
+  DrawFrameControl(record.backBufferDc, &face, DFC_BUTTON,
+                   DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+  gdip::Graphics graphics;
+  graphics.GdipCreateFromHDC(record.backBufferDc);
+  const int side = box.height - 8;  // a square in the middle, clear of the button's edges
+  const int left = box.x + (box.width - side) / 2, top = box.y + 4;
+  if (!DrawSign(graphics, button.kind, record.maximized != 0,
+                {left, top, left + side, top + side})) {
+    DrawGlyph(graphics, shared.pictures, GlyphOf(record, button), box.x, box.y, box.width,
+              box.height);
+  }
+}
+
 }  // namespace
 
 void LayoutTitleButtons(int recordIndex) {
@@ -164,6 +212,11 @@ void PaintTitleButton(const FrameShared& shared, int recordIndex, int k, gdip::G
   const ButtonBox box = BoxOf(record, button);
   const runtime::ByteSet& glyph = GlyphOf(record, button);
 
+  if (record.highContrast) {  // no hover fades either: the system's buttons have none
+    PaintSystemTitleButton(shared, record, button, pressed);
+    if (!graphics) PresentBox(record, box);
+    return;
+  }
   if (pressed) {
     gdip::Graphics own;
     own.GdipCreateFromHDC(record.backBufferDc);

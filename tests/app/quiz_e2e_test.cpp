@@ -14,6 +14,7 @@
 #include "skin/trim/memory_trim.h"
 #include "tests/app/quiz_under_test.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/window_lists.h"
 
 namespace {
@@ -192,6 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LeaveCase{"CloseToClient", 2, -1}, LeaveCase{"CloseToMinimize", 2, 1},
                       LeaveCase{"MinimizeToClient", 1, -1}, LeaveCase{"MenuToMinimize", 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Alt+F4 on the active quiz closes it as the drawn close button does: the closing message once.
+TEST_F(Quiz, AltF4ClosesLikeTheDrawnCloseButton) {
+  SetForegroundWindow(window_);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window_; })) << "not active";
+  test_support::PressChord({VK_MENU, VK_F4});
+  ExpectClosingMessageOnceThenExitCodeZero();
+}
 
 TEST_F(Quiz, TheDrawnCloseButtonClosesLikeTheSystemOne) {
   const RECT close = TitleButtons().back();

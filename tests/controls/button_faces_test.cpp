@@ -166,8 +166,20 @@ TEST_F(PushButtonTest, FocusGlowsInItsOwnColourWhateverTheAccent) {
   EXPECT_TRUE(Same(focused, Face(kFocus)));
 }
 
-TEST_F(PushButtonTest, HoverWinsOverFocus) {
-  EXPECT_TRUE(Same(Face(kHover | kFocus), Face(kHover)));
+// Hover wins over the focus glow; the focus cue, a dotted ring three pixels in, stays on the face.
+TEST_F(PushButtonTest, HoverWinsOverTheFocusGlowAndTheCueStays) {
+  const Pixels both = Face(kHover | kFocus), hover = Face(kHover);
+  const auto onRing = [](int x, int y) {
+    const bool across = x >= 3 && x <= kWidth - 4, down = y >= 3 && y <= kHeight - 4;
+    return ((x == 3 || x == kWidth - 4) && down) || ((y == 3 || y == kHeight - 4) && across);
+  };
+  int ring = 0, elsewhere = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x)
+      (onRing(x, y) ? ring : elsewhere) += both.At(x, y) != hover.At(x, y);
+  }
+  EXPECT_EQ(elsewhere, 0) << "the focus glow shows through the hover look";
+  EXPECT_GT(ring, kWidth / 2) << "no focus cue";
 }
 
 TEST_F(PushButtonTest, PressedAddsAnAccentInsetTwoPixelsInOverTheStateOutline) {

@@ -18,6 +18,7 @@
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "tests/controls/control_fixture.h"
+#include "tests/support/pointer.h"
 
 namespace {
 
@@ -463,6 +464,61 @@ TEST_F(ButtonSkinTest, CheckBoxShowsItsPicturesOverTheBackground) {
   EXPECT_TRUE(Near(shown.At(0, kTop), 0x185184, 0)) << "frame RGB(24, 81, 132)";
   EXPECT_TRUE(Near(shown.At(12, kTop + 12), 0x185184, 0));
   EXPECT_TRUE(Near(shown.At(9, kTop + 3), 0x246E75, 0)) << "check mark RGB(36, 110, 117)";
+}
+
+// ---- the focus cue and the UI state ----
+
+// Wine keeps no UI state (WM_QUERYUISTATE answers 0 whatever was set): in front of the class
+// procedure a stand-in keeps it as the system does, set and cleared by WM_UPDATEUISTATE.
+UINT& UiState() {
+  static UINT state = 0;
+  return state;
+}
+std::optional<LRESULT> KeepUiState(HWND, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_QUERYUISTATE) return UiState();
+  if (message != WM_UPDATEUISTATE) return std::nullopt;
+  if (LOWORD(wParam) == UIS_SET) UiState() |= HIWORD(wParam);
+  if (LOWORD(wParam) == UIS_CLEAR) UiState() &= ~UINT{HIWORD(wParam)};
+  return 0;
+}
+
+// A click gives a check box the focus but, while the window hides focus cues (as after mouse
+// input), no cue: it looks as it did before. The key that clears the state (WM_UPDATEUISTATE from
+// the dialog manager) shows the cue at once, and setting the state hides it again.
+TEST_F(ButtonSkinTest, AClickShowsNoFocusCueUntilTheUiStateShowsThem) {
+  HWND box = Button(BS_CHECKBOX, "focus", 20, 20, 120, 24);
+  SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecorderAnswering<KeepUiState>));
+  Install();
+  UiState() = UISF_HIDEFOCUS;
+  SetFocus(top_);
+  skin::RepaintButtonState(box, 0, false);
+  const Pixels plain = Shown(box);
+
+  POINT middle{60, 12};
+  ClientToScreen(box, &middle);
+  test_support::ClickAt(middle);
+  test_support::MovePointer({middle.x + 200, middle.y + 200});  // off it: no hover look
+  ASSERT_TRUE(test_support::WaitFor([&] { return GetFocus() == box; })) << "not focused";
+  EXPECT_TRUE(test_support::WaitFor([&] { return Same(Shown(box), plain); }))
+      << "a focus cue after the click";
+
+  SendMessageA(box, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  EXPECT_FALSE(Same(Shown(box), plain)) << "no focus cue once the state shows them";
+  SendMessageA(box, WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+  EXPECT_TRUE(Same(Shown(box), plain)) << "the cue stayed once the state hides them";
+}
+
+// A push button's face, drawn focused, shows the cue only while the UI state does not hide it.
+TEST_F(ButtonSkinTest, APushButtonDrawnFocusedFollowsTheUiState) {
+  HWND push = Button(BS_PUSHBUTTON, "focus", 20, 20, 120, 24);
+  SetWindowLongPtrA(push, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecorderAnswering<KeepUiState>));
+  Install();
+  UiState() = UISF_HIDEFOCUS;
+  const Pixels plain = LookOf(push, 0);
+  EXPECT_TRUE(Same(LookOf(push, ODS_FOCUS), plain));
+  UiState() = 0;
+  EXPECT_FALSE(Same(LookOf(push, ODS_FOCUS), plain));
+  EXPECT_TRUE(Same(LookOf(push, ODS_FOCUS | ODS_NOFOCUSRECT), plain));
 }
 
 TEST_F(ButtonSkinTest, OnlyTheHotBitGivesTheHoverTint) {

@@ -19,6 +19,7 @@
 #include "tests/engine/skin_window_fixture.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/pictures.h"
 #include "tests/support/pixels.h"
 #include "tests/support/pointer.h"
 #include "tests/support/pump.h"
@@ -38,6 +39,12 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Gdiplus
 // The skinned background, far from every system colour.
 constexpr COLORREF kBackground = RGB(0x40, 0x60, 0x80);
 constexpr Rgb kBackgroundRgb = 0x406080;
+
+// A system colour as 0x00RRGGBB.
+Rgb SystemColour(int index) {
+  const COLORREF colour = GetSysColor(index);
+  return GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+}
 
 // Asked of the dialog on its own thread: the window that has the focus there.
 constexpr UINT kAskFocus = WM_APP + 1;
@@ -153,6 +160,9 @@ class DialogTest : public SkinTest {
   }
 
   HWND Item(int id) const { return GetDlgItem(dialog_, id); }
+  bool BoxTicked() const {
+    return SendMessageA(Item(IDC_REMEMBER_BOX), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
   HWND Focused() const { return reinterpret_cast<HWND>(SendMessageA(dialog_, kAskFocus, 0, 0)); }
   // Whether the control answers to the dialog manager as the default push button.
   bool IsDefault(int id) const {
@@ -197,8 +207,7 @@ TEST_F(DialogTest, TheSkinDrawsTheFrameTheCloseButtonAndTheControls) {
   EXPECT_GT(lightPixels(strip), 10) << "no close glyph";
   // The push buttons are the skin's: no system button face at their corners, which show the
   // background through the rounded outline; OK, the default button, has an outline of its own.
-  const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  const Rgb systemFace = GetRValue(face) << 16 | GetGValue(face) << 8 | GetBValue(face);
+  const Rgb systemFace = SystemColour(COLOR_BTNFACE);
   const auto onButton = [&](int id, int x, int y) {
     RECT button{};
     GetWindowRect(Item(id), &button);
@@ -273,8 +282,7 @@ TEST_F(DialogTest, TypedTextAndTheTickedBoxReachTheDialogOnEnter) {
   PressKeys({'A', 'B', 'C'});
   ASSERT_TRUE(WaitFor([&] { return GetWindowTextLengthA(Item(IDC_NAME_EDIT)) == 3; }));
   PressKeys({VK_TAB, VK_SPACE});
-  ASSERT_TRUE(WaitFor(
-      [&] { return SendMessageA(Item(IDC_REMEMBER_BOX), BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+  ASSERT_TRUE(WaitFor([&] { return BoxTicked(); }));
   PressKeys({VK_RETURN});
   ASSERT_TRUE(modal.Ended());
   EXPECT_EQ(modal.Result(), IDOK);
@@ -370,6 +378,189 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, DialogSizing,
                          ::testing::Values(SizingCase{"ModalFrame", std::nullopt, IDC_ARROW},
                                            SizingCase{"SizableByChoice", true, IDC_SIZENWSE}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The keyboard focus shows on a skinned check box and push button once Tab brings it there (on the
+// screen, where the control is), and goes with the focus: the control then looks exactly as it did
+// before, with nothing of a focus rectangle left over the skin.
+TEST_F(DialogTest, TabShowsTheFocusOnTheSkinnedControlsAndTakesItAway) {
+  DialogRun run{engine_};
+  const ModalDialog modal(run);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilShown(run));
+  ASSERT_TRUE(program_under_test::WaitUntilSettled(dialog_)) << "the dialog kept changing";
+  // The control's pixels as the screen shows them.
+  const auto look = [&](int id) {
+    RECT area{};
+    GetWindowRect(Item(id), &area);
+    MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&area), 2);
+    const ClientShot shot(dialog_);
+    std::vector<Rgb> pixels;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) pixels.push_back(shot.At(x, y));
+    }
+    return pixels;
+  };
+  const auto differing = [](const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.size(); ++i) count += !ChannelsWithin(a[i], b[i], 16);
+    return count;
+  };
+  // Each control's look before the focus first comes: the tab order runs edit, box, OK, Cancel.
+  const int order[] = {IDC_REMEMBER_BOX, IDOK, IDCANCEL};
+  std::vector<std::vector<Rgb>> plain;
+  for (const int id : order) plain.push_back(look(id));
+  for (size_t stop = 0; stop < std::size(order); ++stop) {
+    const int id = order[stop];
+    SCOPED_TRACE(testing::Message() << "control " << id);
+    const HWND before = Focused();
+    PressKeys({VK_TAB});
+    ASSERT_TRUE(WaitFor([&] { return Focused() != before; }));
+    ASSERT_EQ(Focused(), Item(id));
+    EXPECT_TRUE(WaitFor([&] { return differing(look(id), plain[stop]) > 20; }))
+        << "no focus shown: " << differing(look(id), plain[stop]) << " pixels changed";
+  }
+  PressKeys({VK_TAB});  // back to the edit: no control keeps a trace of the focus
+  ASSERT_TRUE(WaitFor([&] { return Focused() == Item(IDC_NAME_EDIT); }));
+  for (size_t stop = 0; stop < std::size(order); ++stop) {
+    SCOPED_TRACE(testing::Message() << "control " << order[stop]);
+    EXPECT_TRUE(WaitFor([&] { return differing(look(order[stop]), plain[stop]) == 0; }))
+        << differing(look(order[stop]), plain[stop]) << " pixels differ once the focus has gone";
+  }
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(modal.Ended());
+}
+
+// Space on the focused check box ticks it, and the skin shows the tick at once where its box is
+// drawn; a second Space clears it, and the box looks as it did before.
+TEST_F(DialogTest, SpaceTicksTheSkinnedCheckBoxWhereTheSkinDrawsIt) {
+  DialogRun run{engine_};
+  const ModalDialog modal(run);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilShown(run));
+  PressKeys({VK_TAB});
+  ASSERT_TRUE(WaitFor([&] { return Focused() == Item(IDC_REMEMBER_BOX); }));
+  ASSERT_TRUE(program_under_test::WaitUntilSettled(dialog_)) << "the dialog kept changing";
+  RECT box{};  // the drawn box: the control's first 13 x 13 pixels, standing in its middle
+  GetWindowRect(Item(IDC_REMEMBER_BOX), &box);
+  MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&box), 2);
+  box = {box.left + 2, (box.top + box.bottom) / 2 - 4, box.left + 11,
+         (box.top + box.bottom) / 2 + 4};
+  const ClientShot clear(dialog_);
+  const auto changed = [&] { return ClientShot(dialog_).Differences(clear, box); };
+
+  PressKeys({VK_SPACE});
+  ASSERT_TRUE(WaitFor([&] { return BoxTicked(); }));
+  EXPECT_TRUE(WaitFor([&] { return changed() > 10; })) << "no tick drawn: " << changed();
+  PressKeys({VK_SPACE});
+  ASSERT_TRUE(WaitFor([&] { return !BoxTicked(); }));
+  EXPECT_TRUE(WaitFor([&] { return changed() == 0; })) << "the tick stayed: " << changed();
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(modal.Ended());
+}
+
+// Alt+Space opens the system menu (the popup menu window, class #32768) at the drawn caption: its
+// top-left corner just below the drawn icon's bottom-left, where the system opens it under its own
+// caption. Escape closes it, and the dialog goes on.
+TEST_F(DialogTest, AltSpaceOpensTheSystemMenuBelowTheDrawnIcon) {
+  DialogRun run{engine_};
+  const ModalDialog modal(run);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilShown(run));
+  const auto menuShown = [] {
+    for (const HWND window : test_support::TopLevelWindows()) {
+      if (IsWindowVisible(window) && test_support::ClassOf(window) == "#32768") return window;
+    }
+    return HWND{nullptr};
+  };
+  test_support::PressChord({VK_MENU, VK_SPACE});
+  HWND menu = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (menu = menuShown()) != nullptr; })) << "no menu";
+  RECT placed{};
+  GetWindowRect(menu, &placed);
+  const RECT icon = engine_.GetCaptionIconRect(dialog_);
+  POINT below{icon.left, icon.bottom};
+  ClientToScreen(dialog_, &below);
+  EXPECT_EQ(placed.left, below.x);
+  EXPECT_EQ(placed.top, below.y);
+  PressKeys({VK_ESCAPE});
+  ASSERT_TRUE(WaitFor([&] { return menuShown() == nullptr; })) << "the menu stayed";
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(modal.Ended());
+}
+
+// The system's high-contrast mode: the skin steps aside. The body shows the system's window colour
+// with no pixel of the skin's background or picture left, and the push buttons are the system's
+// again, the default one still answering as such. Once the mode goes off the dialog looks exactly
+// as before. After a first round has made what the system keeps for drawing its own buttons, a
+// second leaves exactly as many GDI objects as there were before it.
+TEST_F(DialogTest, HighContrastLeavesTheDialogToTheSystemUntilItGoesOff) {
+  // A checkered picture in the top-left corner, of colours the system's never are.
+  static constexpr Rgb kSquares[] = {0xFF8000, 0x00FF80};
+  skin::BackgroundPictureMode = skin::PictureMode::TopLeft;
+  skin::BackgroundPicture =
+      test_support::PatternPng(60, 60, [](int x, int y) { return kSquares[(x / 6 + y / 6) % 2]; });
+  const auto skinColoured = [](const ClientShot& shot) {
+    int count = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) {
+        for (const Rgb colour : {kBackgroundRgb, kSquares[0], kSquares[1]}) {
+          count += ChannelsWithin(shot.At(x, y), colour, 8);
+        }
+      }
+    }
+    return count;
+  };
+  DialogRun run{engine_};
+  const ModalDialog modal(run);
+  ASSERT_NO_FATAL_FAILURE(WaitUntilShown(run));
+  ASSERT_TRUE(program_under_test::WaitUntilSettled(dialog_)) << "the dialog kept changing";
+  const ClientShot skinned(dialog_);
+  ASSERT_GT(skinColoured(skinned), 1000) << "the skin does not show";
+  const Rgb windowRgb = SystemColour(COLOR_WINDOW);
+  const auto switchMode = [&](bool on) {
+    engine_.highContrast = on;
+    SendMessageA(dialog_, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  };
+  const auto round = [&] {
+    switchMode(true);
+    ASSERT_TRUE(WaitFor([&] { return BodyPixel() == windowRgb; })) << std::hex << BodyPixel();
+    ASSERT_TRUE(program_under_test::WaitUntilSettled(dialog_)) << "the dialog kept changing";
+    EXPECT_EQ(skinColoured(ClientShot(dialog_)), 0) << "the skin's background or picture shows";
+    EXPECT_EQ(GetWindowLongPtrA(Item(IDOK), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(GetWindowLongPtrA(Item(IDCANCEL), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+    EXPECT_TRUE(IsDefault(IDOK));
+
+    switchMode(false);
+    EXPECT_TRUE(WaitFor([&] { return ClientShot(dialog_).Differences(skinned) == 0; }))
+        << ClientShot(dialog_).Differences(skinned) << " pixels differ from the skinned dialog";
+    EXPECT_EQ(GetWindowLongPtrA(Item(IDOK), GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
+    EXPECT_TRUE(IsDefault(IDOK));
+  };
+  ASSERT_NO_FATAL_FAILURE(round());
+  const int objects = test_support::LiveGdiObjects();
+  ASSERT_NO_FATAL_FAILURE(round());
+  EXPECT_EQ(test_support::LiveGdiObjects(), objects);
+  PressKeys({VK_RETURN});
+  ASSERT_TRUE(modal.Ended());
+  EXPECT_EQ(modal.Result(), IDOK);
+}
+
+// A dialog skinned while the mode is on opens plain, OK its default push button drawn by the
+// system; the skin takes it once the mode goes off.
+TEST_F(DialogTest, ADialogSkinnedWhileHighContrastIsOnOpensPlain) {
+  engine_.highContrast = true;
+  DialogRun run{engine_};
+  const ModalDialog modal(run);
+  ASSERT_TRUE(WaitFor([&] { return run.dialog && IsWindowVisible(run.dialog); })) << "not open";
+  dialog_ = run.dialog;
+  const Rgb windowRgb = SystemColour(COLOR_WINDOW);
+  EXPECT_TRUE(WaitFor([&] { return BodyPixel() == windowRgb; })) << std::hex << BodyPixel();
+  EXPECT_EQ(GetWindowLongPtrA(Item(IDOK), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  engine_.highContrast = false;
+  SendMessageA(dialog_, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  EXPECT_TRUE(WaitFor([&] { return ChannelsWithin(BodyPixel(), kBackgroundRgb, 8); }))
+      << std::hex << BodyPixel();
+  EXPECT_TRUE(IsDefault(IDOK));
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(modal.Ended());
+}
 
 // After a first round has made what the system keeps for good, a dialog skinned, driven and
 // closed leaves exactly as many GDI objects alive as there were before it.

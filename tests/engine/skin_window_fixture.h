@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,10 @@ class ObservedEngine : public skin::SkinEngine {
     stripXAtLayout.push_back(skin::WindowRegistry[recordIndex].buttonStripX);
     SkinEngine::LayoutTitleButtons(recordIndex);
   }
+  // Wine cannot switch the system's high-contrast mode: the tests say whether it is on.
+  bool HighContrastOn() override { return highContrast; }
   std::vector<int> stripXAtLayout;
+  std::atomic<bool> highContrast{false};
 };
 
 // Text of tooltip tool `id` of `owner`, empty when there is no such tool.

@@ -9,38 +9,17 @@
 #include "runtime/program.h"
 #include "tests/runtime/form_test_window.h"
 #include "tests/support/gdi_objects.h"
+#include "tests/support/places.h"
 
 namespace runtime {
 namespace {
 
+using test_support::Place;
+using test_support::PlaceOf;
+using test_support::ScaledPlace;
 using testing_window::kButton;
 using testing_window::kLabel;
 using testing_window::TestWindow;
-
-struct Place {
-  int left, top, width, height;
-};
-
-// The control's place in the form's client area, in pixels.
-Place PlaceOf(HWND control) {
-  RECT rect{};
-  GetWindowRect(control, &rect);
-  MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-Place ScaledPlace(const Place& place, UINT dpi) {
-  return {Scaled(place.left, dpi), Scaled(place.top, dpi), Scaled(place.width, dpi),
-          Scaled(place.height, dpi)};
-}
-
-void ExpectPlace(HWND control, const Place& expected) {
-  const Place place = PlaceOf(control);
-  EXPECT_EQ(place.left, expected.left);
-  EXPECT_EQ(place.top, expected.top);
-  EXPECT_EQ(place.width, expected.width);
-  EXPECT_EQ(place.height, expected.height);
-}
 
 // The pixel height of the font `control` draws its text in.
 int FontHeight(HWND control) {
@@ -90,8 +69,9 @@ TEST_P(FormDpi, ControlsFollowTheWindowToAScreenOfAnotherDpiAndBack) {
   RECT window{};
   GetWindowRect(form_.Handle(), &window);
   EXPECT_TRUE(EqualRect(&window, &suggested)) << "the window is not where the system suggests";
-  ExpectPlace(button, ScaledPlace({20, 133, 80, 30}, dpi));
-  ExpectPlace(label, ScaledPlace(kLabelPlace, dpi));
+  EXPECT_EQ(PlaceOf(button),
+            ScaledPlace({kButtonPlace.left, 133, kButtonPlace.width, kButtonPlace.height}, dpi));
+  EXPECT_EQ(PlaceOf(label), ScaledPlace(kLabelPlace, dpi));
   EXPECT_EQ(form_.Top(kButton), 133);
   EXPECT_EQ(FontHeight(button), -Scaled(12, dpi));
   EXPECT_EQ(SendMessageA(label, WM_GETFONT, 0, 0), SendMessageA(button, WM_GETFONT, 0, 0));
@@ -102,8 +82,9 @@ TEST_P(FormDpi, ControlsFollowTheWindowToAScreenOfAnotherDpiAndBack) {
   EXPECT_EQ(form_.Top(kButton), 168);
 
   ChangeDpi(form_, kDesignDpi);
-  ExpectPlace(button, {kButtonPlace.left, 168, kButtonPlace.width, kButtonPlace.height});
-  ExpectPlace(label, kLabelPlace);
+  EXPECT_EQ(PlaceOf(button),
+            (Place{kButtonPlace.left, 168, kButtonPlace.width, kButtonPlace.height}));
+  EXPECT_EQ(PlaceOf(label), kLabelPlace);
   EXPECT_EQ(FontHeight(label), -12);
   EXPECT_EQ(test_support::LiveGdiObjects(OBJ_FONT), fontsBefore);
 }

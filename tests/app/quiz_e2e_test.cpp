@@ -14,7 +14,6 @@
 #include "skin/trim/memory_trim.h"
 #include "tests/app/quiz_under_test.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
-#include "tests/support/log_pixels.h"
 #include "tests/support/places.h"
 #include "tests/support/window_lists.h"
 
@@ -85,14 +84,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, QuizClosing,
 // ---- the quiz at every DPI ---------------------------------------------------------------------
 
 // The quiz started as its own process at a DPI of the table.
-class QuizAtDpi : public Quiz, public ::testing::WithParamInterface<UINT> {
- protected:
-  void SetUp() override {
-    const test_support::ScopedLogPixels dpi(GetParam());
-    Quiz::SetUp();  // the quiz has read its DPI once its window is there
-  }
-  int AtDpi(int value) const { return runtime::Scaled(value, GetParam()); }
-};
+class QuizAtDpi : public AtDpi<Quiz> {};
 
 // Its client area and every control stand where the figures it has at 96 DPI put them, scaled;
 // the dodge, driven by the pointer, jumps by the scaled distance, and the prank ends as at 96.
@@ -100,8 +92,8 @@ TEST_P(QuizAtDpi, LaysOutAndDodgesAtTheScaledFigures) {
   using test_support::Place;
   RECT client{};
   GetClientRect(window_, &client);
-  EXPECT_EQ(client.right, AtDpi(374));
-  EXPECT_EQ(client.bottom, AtDpi(225));
+  EXPECT_EQ(client.right, Scaled(374));
+  EXPECT_EQ(client.bottom, Scaled(225));
   const struct {
     HWND control;
     Place at96;
@@ -120,12 +112,12 @@ TEST_P(QuizAtDpi, LaysOutAndDodgesAtTheScaledFigures) {
   for (const int top : {133, 168, 133, 168}) {
     SCOPED_TRACE(top);
     PointAt(no_);
-    ASSERT_TRUE(WaitFor([&] { return Top(no_) == AtDpi(top); }))
+    ASSERT_TRUE(WaitFor([&] { return Top(no_) == Scaled(top); }))
         << "top is " << Top(no_) << "; " << WhereThePointerIs();
   }
   PointAt(no_);  // caught
   ASSERT_TRUE(WaitFor([&] { return Captions("不是", "是"); }));
-  EXPECT_EQ(Top(no_), AtDpi(168));
+  EXPECT_EQ(Top(no_), Scaled(168));
   Click(no_);
   EXPECT_EQ(TakeMessage(), "我就知道你会选是的......");
 }

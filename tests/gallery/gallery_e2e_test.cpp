@@ -1,9 +1,10 @@
 // The gallery program from outside: started as its own process, its window read back from the
-// screen, closed in both ways a user closes it.
+// screen, closed in both ways a user closes it, and laid out at every DPI.
 #include <gtest/gtest.h>
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <string>
 

@@ -34,8 +34,7 @@ SIZE OuterSizeAt(const WindowDescription& description, UINT dpi) {
 
 }  // namespace
 
-// The window opens at the screen's DPI, which is its DPI where the system has one for the whole
-// screen, and the DPI of the screen it opens on otherwise.
+// The window opens laid out at the system's DPI, that of the main screen.
 Form::Form(Program& program, WindowDescription description)
     : program_(program),
       description_(std::move(description)),

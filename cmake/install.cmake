@@ -17,8 +17,11 @@ install(TARGETS quizmoor_skin_api quizmoor_gdiplus quizmoor_skin quizmoor_runtim
                 quizmoor_skin_trim
         EXPORT QuizmoorSkinTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# The manifest beside the headers: a program's .rc names it as "quizmoor/per_monitor_dpi.manifest",
+# which windres finds on the include path Quizmoor::skin gives.
 install(FILES ${PROJECT_SOURCE_DIR}/include/quizmoor/skin.h
               ${PROJECT_BINARY_DIR}/include/quizmoor/version.h
+              ${PROJECT_SOURCE_DIR}/include/quizmoor/per_monitor_dpi.manifest
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quizmoor)
 # The shipped skins, for LoadSkin: <prefix>/share/quizmoor/themes/<name>/<name>.json.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/themes/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quizmoor/themes)

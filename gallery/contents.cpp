@@ -7,12 +7,21 @@
 #include <string>
 #include <utility>
 
+#include "runtime/dpi.h"
 #include "runtime/text.h"
 
 namespace gallery {
 namespace {
 
 constexpr const char* kSubjects[] = {"语文", "数学", "英语", "物理", "化学", "生物"};
+
+// A column of the list view or an item of the header: its title and its width at 96 DPI.
+struct Column {
+  const char* title;
+  int width;
+};
+constexpr Column kListColumns[] = {{"题目", 90}, {"类型", 60}, {"分值", 44}};
+constexpr Column kHeaderItems[] = {{"姓名", 80}, {"科目", 70}, {"分数", 68}};
 
 void FillCombo(HWND combo) {
   for (const char* subject : kSubjects) {
@@ -31,16 +40,10 @@ void FillListBox(HWND list) {
 
 void FillListView(HWND list) {
   SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-  struct Column {
-    const char* title;
-    int width;
-  };
-  constexpr Column kColumns[] = {{"题目", 90}, {"类型", 60}, {"分值", 44}};
-  for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(kListColumns)); ++i) {
     LVCOLUMNA column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-    column.pszText = const_cast<char*>(kColumns[i].title);
-    column.cx = kColumns[i].width;
+    column.mask = LVCF_TEXT | LVCF_SUBITEM;
+    column.pszText = const_cast<char*>(kListColumns[i].title);
     column.iSubItem = i;
     SendMessageA(list, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
   }
@@ -96,16 +99,10 @@ void FillTree(HWND tree) {
 }
 
 void FillHeader(HWND header) {
-  struct Item {
-    const char* title;
-    int width;
-  };
-  constexpr Item kItems[] = {{"姓名", 80}, {"科目", 70}, {"分数", 68}};
-  for (int i = 0; i < static_cast<int>(std::size(kItems)); ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(kHeaderItems)); ++i) {
     HDITEMA item{};
-    item.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT;
-    item.pszText = const_cast<char*>(kItems[i].title);
-    item.cxy = kItems[i].width;
+    item.mask = HDI_TEXT | HDI_FORMAT;
+    item.pszText = const_cast<char*>(kHeaderItems[i].title);
     item.fmt = HDF_STRING | HDF_LEFT;
     SendMessageA(header, HDM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
   }
@@ -181,12 +178,15 @@ void FillTabs(HWND tabs) {
   }
 }
 
-// The calendar at the smallest size that shows a whole month, centred in its place, on a white
-// month background: the colour it is keyed out by.
-void SetUpMonthCalendar(HWND calendar) {
+// The calendar on a white month background: the colour it is keyed out by.
+void ColourMonthCalendar(HWND calendar) {
   for (const int part : {MCSC_BACKGROUND, MCSC_MONTHBK}) {
     SendMessageA(calendar, MCM_SETCOLOR, part, kCalendarKeyColour);
   }
+}
+
+// The calendar at the smallest size that shows a whole month, centred in its place.
+void FitMonthCalendar(HWND calendar) {
   RECT least{};
   SendMessageA(calendar, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&least));
   RECT place{};
@@ -201,7 +201,7 @@ void SetUpMonthCalendar(HWND calendar) {
 
 }  // namespace
 
-void FillControls(HWND window) {
+void FillControls(HWND window, UINT dpi) {
   for (const ControlId combo : {kDropDownCombo, kDropDownListCombo, kSimpleCombo}) {
     FillCombo(Control(window, combo));
   }
@@ -216,11 +216,30 @@ void FillControls(HWND window) {
   SendMessageA(Control(window, kIpAddress), IPM_SETADDRESS, 0, MAKEIPADDRESS(192, 168, 1, 28));
   FillToolbar(Control(window, kToolbar));
   FillTabs(Control(window, kTabControl));
-  SetUpMonthCalendar(Control(window, kMonthCalendar));
+  ColourMonthCalendar(Control(window, kMonthCalendar));
   for (const ControlId checked : {kGridCheckBox, kMediumRadio, kGroupCheckBox, kNightRadio,
                                   kNestedCheckBox, kTabCheckBox, kTabFirstRadio}) {
     SendMessageA(Control(window, checked), BM_SETCHECK, BST_CHECKED, 0);
   }
+  SizeContents(window, dpi);
+}
+
+void SizeContents(HWND window, UINT dpi) {
+  using runtime::Scaled;
+  const HWND list = Control(window, kListView);
+  for (int i = 0; i < static_cast<int>(std::size(kListColumns)); ++i) {
+    SendMessageA(list, LVM_SETCOLUMNWIDTH, i, Scaled(kListColumns[i].width, dpi));
+  }
+  const HWND header = Control(window, kHeader);
+  for (int i = 0; i < static_cast<int>(std::size(kHeaderItems)); ++i) {
+    HDITEMA item{};
+    item.mask = HDI_WIDTH;
+    item.cxy = Scaled(kHeaderItems[i].width, dpi);
+    SendMessageA(header, HDM_SETITEMA, i, reinterpret_cast<LPARAM>(&item));
+  }
+  SendMessageA(Control(window, kOwnerDrawListBox), LB_SETITEMHEIGHT, 0,
+               Scaled(kColourItemHeight, dpi));
+  FitMonthCalendar(Control(window, kMonthCalendar));
 }
 
 }  // namespace gallery

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "gallery/gallery_window.h"
 #include "gdiplus/native_wrapper.h"
@@ -19,26 +20,34 @@ inline HWND Control(HWND window, ControlId id) { return FindControl(window, id);
 // The class of the bare container that the skin paints as a panel.
 inline constexpr char kPanelClass[] = "QuizmoorGalleryPanel";
 
-// Creates every control of the layout table in `window`, which is being created, in `font`.
-void CreateControls(HWND window, HFONT font);
+// Creates every control of the layout table in `window`, which is being created, in `font`, at
+// `dpi`; returns them in the order of the table.
+std::vector<HWND> CreateControls(HWND window, HFONT font, UINT dpi);
+
+// Puts the `controls` CreateControls made at their places at `dpi`, in `font`.
+void PlaceControls(const std::vector<HWND>& controls, HFONT font, UINT dpi);
 
 // ---- what the controls hold (contents.cpp) ----
 
 // The month calendar's background colour, by which the skin keys it out.
 inline constexpr COLORREF kCalendarKeyColour = RGB(0xFF, 0xFF, 0xFF);
 
-// Fills the controls of `window` with their items, ranges, positions and checks.
-void FillControls(HWND window);
+// Fills the controls of `window` with their items, ranges, positions and checks, sized at `dpi`.
+void FillControls(HWND window, UINT dpi);
+
+// Sizes what the controls of `window` hold at `dpi`: the widths of the columns and header items,
+// the colour list's items, and the month calendar in its place (which it must be at first).
+void SizeContents(HWND window, UINT dpi);
 
 // ---- the owner-drawn colour list (owner_draw.cpp) ----
 
-inline constexpr int kColourItemHeight = 20;
+inline constexpr int kColourItemHeight = 20;  // at 96 DPI
 
 // Adds the named colours, each with its colour as the item's data, and selects one.
 void FillColourList(HWND list);
 
-// One colour: a swatch and its name, in the selection colours when selected.
-void DrawColourItem(const DRAWITEMSTRUCT& item);
+// One colour: a swatch and its name, in the selection colours when selected, at `dpi`.
+void DrawColourItem(const DRAWITEMSTRUCT& item, UINT dpi);
 
 // ---- pictures drawn in code (drawn_pictures.cpp), as the bytes of PNG files ----
 

@@ -5,23 +5,34 @@
 
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "app/skin_setup.h"
 #include "gallery/gallery_parts.h"
-#include "runtime/scoped_gdi.h"
 #include "quizmoor/skin.h"
+#include "runtime/dpi.h"
+#include "runtime/scoped_gdi.h"
 
 namespace gallery {
 namespace {
 
 constexpr char kStatusText[] = "皮肤引擎的每种控件各一个：移动指针看悬停效果。";
 
-// What the window owns beyond its children: their font; where the panel's veil stands in
+// The children's font: 12 pixels at 96 DPI.
+HFONT CreateGalleryFont(UINT dpi) {
+  return CreateFontA(-runtime::Scaled(12, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                     GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, "宋体");
+}
+
+// What the window owns beyond its children: the DPI they are laid out at and their font, made for
+// it; the controls of the layout table in its order; where the panel's veil stands in
 // kPanelVeilAlphas; and which of kShippedSkins it wears, none before the skin button is first used.
 struct GalleryState {
-  runtime::OwnedFont font{CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                      GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                      ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "宋体")};
+  explicit GalleryState(UINT dpi) : dpi(dpi), font(CreateGalleryFont(dpi)) {}
+  UINT dpi;
+  runtime::OwnedFont font;
+  std::vector<HWND> controls;
   size_t panelVeil = 0;
   std::optional<size_t> skin;
 };
@@ -31,21 +42,36 @@ GalleryState* State(HWND window) {
 }
 
 LRESULT OnCreate(HWND window) {
-  CreateControls(window, State(window)->font.Get());
-  FillControls(window);
+  GalleryState& state = *State(window);
+  state.controls = CreateControls(window, state.font.Get(), state.dpi);
+  FillControls(window, state.dpi);
   return 0;
 }
 
-bool OnMeasureItem(MEASUREITEMSTRUCT& item) {
+bool OnMeasureItem(HWND window, MEASUREITEMSTRUCT& item) {
   if (item.CtlType != ODT_LISTBOX || item.CtlID != kOwnerDrawListBox) return false;
-  item.itemHeight = kColourItemHeight;
+  item.itemHeight = runtime::Scaled(kColourItemHeight, State(window)->dpi);
   return true;
 }
 
-bool OnDrawItem(const DRAWITEMSTRUCT& item) {
+bool OnDrawItem(HWND window, const DRAWITEMSTRUCT& item) {
   if (item.CtlType != ODT_LISTBOX || item.CtlID != kOwnerDrawListBox) return false;
-  DrawColourItem(item);
+  DrawColourItem(item, State(window)->dpi);
   return true;
+}
+
+// WM_DPICHANGED: the window takes the rectangle the system suggests (the skin has moved it there
+// already), and its controls and what they hold are laid out anew at the new DPI, in a font made
+// for it.
+void OnDpiChanged(HWND window, UINT dpi, const RECT& suggested) {
+  GalleryState& state = *State(window);
+  state.dpi = dpi;
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  runtime::OwnedFont font(CreateGalleryFont(dpi));
+  PlaceControls(state.controls, font.Get(), dpi);
+  state.font = std::move(font);  // the old font is no control's any more
+  SizeContents(window, dpi);
 }
 
 void OnNextPanelVeil(HWND window) {
@@ -73,16 +99,20 @@ void OnNcDestroy(HWND window) {
 LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE:
-      SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new GalleryState));
+      SetWindowLongPtrA(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(new GalleryState(runtime::WindowDpi(window))));
       break;
     case WM_CREATE:
       return OnCreate(window);
     case WM_MEASUREITEM:
-      if (OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
+      if (OnMeasureItem(window, *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return TRUE;
       break;
     case WM_DRAWITEM:
-      if (OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
+      if (OnDrawItem(window, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
       break;
+    case WM_DPICHANGED:
+      OnDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case kNextPanelVeil:
       OnNextPanelVeil(window);
       return 0;
@@ -128,13 +158,16 @@ HWND CreateGalleryWindow(const std::filesystem::path& skin) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   RegisterClasses(instance);
 
-  // The outer size that gives the client area its size; the skin shows the client area only.
+  // The outer size that gives the client area its size at the screen's DPI; the skin shows the
+  // client area only.
+  using runtime::Scaled;
   constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  RECT outer{0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
-  const HWND window = CreateWindowExA(0, kGalleryClass, kGalleryCaption, kStyle, 12, 4,
-                                      outer.right - outer.left, outer.bottom - outer.top, nullptr,
-                                      nullptr, instance, nullptr);
+  const UINT dpi = runtime::WindowDpi(nullptr);
+  const SIZE outer =
+      runtime::OuterSize({Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi)}, kStyle, 0, dpi);
+  const HWND window =
+      CreateWindowExA(0, kGalleryClass, kGalleryCaption, kStyle, Scaled(12, dpi), Scaled(4, dpi),
+                      outer.cx, outer.cy, nullptr, nullptr, instance, nullptr);
   if (!window) return nullptr;
   quiz::DressAsTheQuiz(window, kVeilAlpha, kStatusText);
   DressGallery(window);

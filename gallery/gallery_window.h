@@ -16,7 +16,7 @@ inline constexpr char kGalleryCaption[] = "Quizmoor 控件展示";
 // The tip of the title-bar button that puts on the next shipped skin.
 inline constexpr char kSkinButtonTip[] = "换一套皮肤";
 
-// Size of the gallery's client area, which is all the skinned window shows.
+// Size of the gallery's client area at 96 DPI, which is all the skinned window shows.
 inline constexpr int kClientWidth = 1240;
 inline constexpr int kClientHeight = 750;
 

@@ -3,6 +3,11 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+#include <iterator>
+
+#include "runtime/dpi.h"
+
 namespace gallery {
 namespace {
 
@@ -11,7 +16,8 @@ constexpr int kLabel = 0;  // id of the group labels, which nothing looks up
 constexpr int kInWindow = 0;  // the parent of the controls that lie directly in the window
 
 // One child window: class, text, style bits beyond WS_CHILD | WS_VISIBLE, place in its parent's
-// client area, and the parent: the window, or the container with that id (listed before it).
+// client area in 96-DPI figures, and the parent: the window, or the container with that id (listed
+// before it). An up-down has no place of its own: it stands beside its buddy.
 struct Child {
   int id;
   const char* className;
@@ -149,18 +155,45 @@ constexpr Child kChildren[] = {
     {kLabel, "STATIC", "单张图片", 0, 0, 1152, 698, 64, 16},
 };
 
+// Whether `child` is an up-down, placed by its buddy rather than by the table.
+bool BesideBuddy(const Child& child) { return std::strcmp(child.className, UPDOWN_CLASSA) == 0; }
+
 }  // namespace
 
-void CreateControls(HWND window, HFONT font) {
+std::vector<HWND> CreateControls(HWND window, HFONT font, UINT dpi) {
+  using runtime::Scaled;
   const HINSTANCE instance = GetModuleHandleA(nullptr);
+  std::vector<HWND> controls;
+  controls.reserve(std::size(kChildren));
   for (const Child& child : kChildren) {
     const HWND parent =
         child.parent == kInWindow ? window : Control(window, static_cast<ControlId>(child.parent));
     const HWND control = CreateWindowExA(
-        child.exStyle, child.className, child.text, WS_CHILD | WS_VISIBLE | child.style, child.x,
-        child.y, child.width, child.height, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)), instance, nullptr);
+        child.exStyle, child.className, child.text, WS_CHILD | WS_VISIBLE | child.style,
+        Scaled(child.x, dpi), Scaled(child.y, dpi), Scaled(child.width, dpi),
+        Scaled(child.height, dpi), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)),
+        instance, nullptr);
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    controls.push_back(control);
+  }
+  return controls;
+}
+
+void PlaceControls(const std::vector<HWND>& controls, HFONT font, UINT dpi) {
+  using runtime::Scaled;
+  for (size_t i = 0; i < controls.size() && i < std::size(kChildren); ++i) {
+    const Child& child = kChildren[i];
+    if (!BesideBuddy(child)) {
+      SetWindowPos(controls[i], nullptr, Scaled(child.x, dpi), Scaled(child.y, dpi),
+                   Scaled(child.width, dpi), Scaled(child.height, dpi),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SendMessageA(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+  // The buddies stand at their new places: each up-down goes beside its own again.
+  for (size_t i = 0; i < controls.size() && i < std::size(kChildren); ++i) {
+    if (!BesideBuddy(kChildren[i])) continue;
+    SendMessageA(controls[i], UDM_SETBUDDY, SendMessageA(controls[i], UDM_GETBUDDY, 0, 0), 0);
   }
 }
 

@@ -1,5 +1,6 @@
 // The owner-drawn colour list: its named colours, and how the gallery draws each item.
 #include "gallery/gallery_parts.h"
+#include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 
 namespace gallery {
@@ -26,13 +27,15 @@ void FillColourList(HWND list) {
   SendMessageA(list, LB_SETCURSEL, 3, 0);
 }
 
-void DrawColourItem(const DRAWITEMSTRUCT& item) {
+void DrawColourItem(const DRAWITEMSTRUCT& item, UINT dpi) {
+  using runtime::Scaled;
   const HDC dc = item.hDC;
   RECT area = item.rcItem;
   if (item.itemID != static_cast<UINT>(-1)) {
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     FillRect(dc, &area, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    RECT swatch{area.left + 4, area.top + 3, area.left + 32, area.bottom - 3};
+    RECT swatch{area.left + Scaled(4, dpi), area.top + Scaled(3, dpi), area.left + Scaled(32, dpi),
+                area.bottom - Scaled(3, dpi)};
     {
       const runtime::OwnedBrush colour(CreateSolidBrush(static_cast<COLORREF>(item.itemData)));
       FillRect(dc, &swatch, colour.Get());
@@ -43,7 +46,7 @@ void DrawColourItem(const DRAWITEMSTRUCT& item) {
     if (SendMessageA(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0) < static_cast<LRESULT>(sizeof name)) {
       SendMessageA(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(name));
     }
-    RECT text{swatch.right + 8, area.top, area.right - 2, area.bottom};
+    RECT text{swatch.right + Scaled(8, dpi), area.top, area.right - Scaled(2, dpi), area.bottom};
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour =
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));

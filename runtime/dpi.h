@@ -27,4 +27,8 @@ constexpr int Unscaled(int value, UINT dpi) {
   return static_cast<int>(product >= 0 ? (product + half) / dpi : (product - half) / dpi);
 }
 
+// The outer size of a window of `style` and `exStyle` without a menu whose client area is `client`,
+// with the frame the system draws round it at `dpi`.
+SIZE OuterSize(SIZE client, DWORD style, DWORD exStyle, UINT dpi);
+
 }  // namespace runtime

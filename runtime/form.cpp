@@ -3,6 +3,9 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
+#include "runtime/dpi.h"
 #include "runtime/fatal_error.h"
 #include "runtime/program.h"
 #include "runtime/transparent_label.h"
@@ -13,27 +16,41 @@ namespace {
 // Property on a subclassed control: its Form::Control record.
 constexpr char kControlProperty[] = "Rt_Control";
 
-// The controls' font: a CJK font of 12 pixels (Wine maps it onto the installed CJK face).
-HFONT CreateControlFont() {
-  return CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+// The controls' font: a CJK font of 12 pixels at 96 DPI (Wine maps it onto the installed CJK face).
+HFONT CreateControlFont(UINT dpi) {
+  return CreateFontA(-Scaled(12, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                      DEFAULT_PITCH | FF_DONTCARE, "宋体");
 }
 
+// The window's outer size at `dpi`: the client area the description's outer size leaves inside
+// the frame at 96 DPI, scaled, in the frame drawn at `dpi`.
+SIZE OuterSizeAt(const WindowDescription& description, UINT dpi) {
+  const SIZE frame = OuterSize({0, 0}, description.style, 0, kDesignDpi);
+  return OuterSize(
+      {Scaled(description.width - frame.cx, dpi), Scaled(description.height - frame.cy, dpi)},
+      description.style, 0, dpi);
+}
+
 }  // namespace
 
+// The window opens laid out at the system's DPI, that of the main screen.
 Form::Form(Program& program, WindowDescription description)
-    : program_(program), description_(std::move(description)), font_(CreateControlFont()) {
+    : program_(program),
+      description_(std::move(description)),
+      dpi_(WindowDpi(nullptr)),
+      font_(CreateControlFont(dpi_)) {
   controls_.resize(description_.controls.size());
   for (size_t i = 0; i < controls_.size(); ++i) {
     controls_[i].form = this;
     controls_[i].description = &description_.controls[i];
   }
   // The window's own messages attach it (WM_NCCREATE) and make the controls (WM_CREATE).
-  const HWND window = CreateWindowExA(
-      0, kFormClass, description_.caption.c_str(), description_.style, description_.left,
-      description_.top, description_.width, description_.height, nullptr, nullptr,
-      GetModuleHandleA(nullptr), this);
+  const SIZE outer = OuterSizeAt(description_, dpi_);
+  const HWND window =
+      CreateWindowExA(0, kFormClass, description_.caption.c_str(), description_.style,
+                      Scaled(description_.left, dpi_), Scaled(description_.top, dpi_), outer.cx,
+                      outer.cy, nullptr, nullptr, GetModuleHandleA(nullptr), this);
   if (window == nullptr) FatalError("the form window could not be created");
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
@@ -59,6 +76,9 @@ LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_COMMAND:
       if (form->OnCommand(wParam)) return 0;
       break;
+    case WM_DPICHANGED:
+      form->OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_CLOSE:
       form->OnClose();  // DefWindowProcA then destroys the window
       break;
@@ -103,8 +123,9 @@ void Form::CreateControl(Control& control, int id) {
                       (label ? 0 : WS_TABSTOP | BS_PUSHBUTTON) | description.style;
   control.window = CreateWindowExA(
       label ? WS_EX_TRANSPARENT : 0, label ? kTransparentLabelClass : "BUTTON",
-      description.caption.c_str(), style, description.left, description.top, description.width,
-      description.height, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+      description.caption.c_str(), style, Scaled(description.left, dpi_),
+      Scaled(description.top, dpi_), Scaled(description.width, dpi_),
+      Scaled(description.height, dpi_), window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
       GetModuleHandleA(nullptr), nullptr);
   if (control.window == nullptr) return;
   SendMessageA(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
@@ -123,6 +144,34 @@ bool Form::OnCommand(WPARAM wParam) {
   if (description.kind != ControlKind::PushButton || !description.events.clicked) return false;
   description.events.clicked(*this);
   return true;
+}
+
+// WM_DPICHANGED: the window takes the rectangle the system suggests (a skinned window has taken it
+// already); each control keeps its place in 96-DPI figures, wherever SetTop has moved it, and its
+// size, at the new DPI, in a font made for it.
+void Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
+  const UINT previous = std::exchange(dpi_, dpi);
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (const Control& control : controls_) {
+    if (!control.window) continue;
+    const RECT place = RectInParent(control.window);
+    const ControlDescription& description = *control.description;
+    SetWindowPos(control.window, nullptr, Scaled(Unscaled(place.left, previous), dpi),
+                 Scaled(Unscaled(place.top, previous), dpi), Scaled(description.width, dpi),
+                 Scaled(description.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RenewFont();
+}
+
+void Form::RenewFont() {
+  OwnedFont font(CreateControlFont(dpi_));
+  for (const Control& control : controls_) {
+    if (control.window) {
+      SendMessageA(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+    }
+  }
+  font_ = std::move(font);  // the old font is no control's any more
 }
 
 // WM_CLOSE: the event is raised here, while the window is still on screen, rather than at

@@ -1,29 +1,27 @@
 // Form: reading and writing the top, caption and visibility of a control.
+#include "runtime/dpi.h"
 #include "runtime/form.h"
 
 namespace runtime {
-namespace {
 
-// The control's rectangle in its parent's client coordinates.
-RECT RectInParent(HWND control) {
+RECT Form::RectInParent(HWND control) {
   RECT rect{};
   GetWindowRect(control, &rect);
   MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
   return rect;
 }
 
-}  // namespace
-
 int Form::Top(std::string_view control) const {
   const HWND window = ControlHandle(control);
-  return window ? static_cast<int>(RectInParent(window).top) : 0;
+  return window ? Unscaled(RectInParent(window).top, dpi_) : 0;
 }
 
 void Form::SetTop(std::string_view control, int top) {
   const HWND window = ControlHandle(control);
   if (!window) return;
   const RECT rect = RectInParent(window);
-  SetWindowPos(window, nullptr, rect.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window, nullptr, rect.left, Scaled(top, dpi_), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Text Form::Caption(std::string_view control) const { return WindowText(ControlHandle(control)); }

@@ -1,4 +1,5 @@
 // Window descriptions: what a form window and its controls look like and which events they handle.
+// Their figures are 96-DPI figures; the form brings them to the window's DPI.
 #pragma once
 
 #include <windows.h>
@@ -46,7 +47,9 @@ struct WindowEvents {
 
 struct WindowDescription {
   Text caption;
-  int left = 0, top = 0, width = 0, height = 0;  // outer size, screen coordinates
+  // Outer size, screen coordinates; at another DPI the client area this leaves inside the frame
+  // is scaled, and the frame is the one the system draws at that DPI.
+  int left = 0, top = 0, width = 0, height = 0;
   // Window style: caption, system menu, minimize and maximize boxes, sizing border.
   DWORD style = WS_OVERLAPPEDWINDOW;
   WindowEvents events;

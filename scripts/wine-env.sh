@@ -42,7 +42,8 @@ quizmoor_prefix() {
 
 quizmoor_has_display() { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }
 
-# Starts a virtual display when there is none (or when forced) and exports DISPLAY.
+# Starts a virtual display when there is none (or when forced) and exports DISPLAY; its size is
+# QUIZMOOR_SCREEN, 1280x800 unless set.
 # Sets QUIZMOOR_XVFB_PID when it started one.
 quizmoor_display() {
   local force="${1:-}"
@@ -52,7 +53,7 @@ quizmoor_display() {
   local n
   for n in $(seq 91 130); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${QUIZMOOR_SCREEN:-1280x800}x24" -nolisten tcp >/dev/null 2>&1 &
     QUIZMOOR_XVFB_PID=$!
     export DISPLAY=":$n"
     local i

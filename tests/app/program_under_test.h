@@ -13,10 +13,12 @@
 #include "gdiplus/image.h"
 #include "gdiplus/image_records.h"
 #include "resources/pictures.h"
+#include "runtime/dpi.h"
 #include "runtime/text.h"
 #include "runtime/unique_handle.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/support/job_reports.h"
+#include "tests/support/log_pixels.h"
 #include "tests/support/pixels.h"
 #include "tests/support/pointer.h"
 #include "tests/support/pump.h"
@@ -204,6 +206,19 @@ class ProgramTest : public ::testing::Test {
   test_support::JobReports job_;  // holds the program, so that it reports the processes it starts
   DWORD pid_ = 0;
   HWND window_ = nullptr;
+};
+
+// A test of `ProgramFixture` (a ProgramTest) whose program starts at the DPI of the test's
+// parameter.
+template <typename ProgramFixture>
+class AtDpi : public ProgramFixture, public ::testing::WithParamInterface<UINT> {
+ protected:
+  void SetUp() override {
+    const test_support::ScopedLogPixels dpi(this->GetParam());
+    ProgramFixture::SetUp();  // the program has read its DPI once its window is there
+  }
+  // `value`, written for 96 DPI, at the program's DPI.
+  int Scaled(int value) const { return runtime::Scaled(value, this->GetParam()); }
 };
 
 }  // namespace program_under_test

@@ -15,6 +15,7 @@
 #include "tests/app/quiz_under_test.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/places.h"
 #include "tests/support/window_lists.h"
 
 namespace {
@@ -80,6 +81,50 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, QuizClosing,
                          ::testing::Values(CloseCase{"WM_CLOSE", WM_CLOSE, 0},
                                            CloseCase{"SystemClose", WM_SYSCOMMAND, SC_CLOSE}),
                          [](const auto& info) { return std::string(info.param.how); });
+
+// ---- the quiz at every DPI ---------------------------------------------------------------------
+
+// The quiz started as its own process at a DPI of the table.
+class QuizAtDpi : public AtDpi<Quiz> {};
+
+// Its client area and every control stand where the figures it has at 96 DPI put them, scaled;
+// the dodge, driven by the pointer, jumps by the scaled distance, and the prank ends as at 96.
+TEST_P(QuizAtDpi, LaysOutAndDodgesAtTheScaledFigures) {
+  using test_support::Place;
+  RECT client{};
+  GetClientRect(window_, &client);
+  EXPECT_EQ(client.right, Scaled(374));
+  EXPECT_EQ(client.bottom, Scaled(225));
+  const struct {
+    HWND control;
+    Place at96;
+  } kPlaces[] = {{question_, {32, 96, 264, 24}},
+                 {yes_, {56, 168, 88, 32}},
+                 {ready_, {16, 64, 112, 24}},
+                 {start_, {136, 56, 168, 40}},
+                 {no_, {200, 168, 88, 32}}};
+  for (const auto& [control, at96] : kPlaces) {
+    EXPECT_EQ(test_support::PlaceOf(control), test_support::ScaledPlace(at96, GetParam()))
+        << WindowText(control);
+  }
+
+  Click(start_);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(no_) && !IsWindowVisible(start_); }));
+  for (const int top : {133, 168, 133, 168}) {
+    SCOPED_TRACE(top);
+    PointAt(no_);
+    ASSERT_TRUE(WaitFor([&] { return Top(no_) == Scaled(top); }))
+        << "top is " << Top(no_) << "; " << WhereThePointerIs();
+  }
+  PointAt(no_);  // caught
+  ASSERT_TRUE(WaitFor([&] { return Captions("不是", "是"); }));
+  EXPECT_EQ(Top(no_), Scaled(168));
+  Click(no_);
+  EXPECT_EQ(TakeMessage(), "我就知道你会选是的......");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDpi, QuizAtDpi, ::testing::Values(96u, 120u, 144u, 192u),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 // ---- the skin on the running quiz -------------------------------------------------------------
 

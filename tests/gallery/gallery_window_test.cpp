@@ -15,6 +15,7 @@
 
 #include "resources/pictures.h"
 #include "runtime/byte_set.h"
+#include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
 #include "skin/controls/button_skin.h"
@@ -28,6 +29,7 @@
 #include "tests/gallery/gallery_environment.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/gdi_objects.h"
+#include "tests/support/places.h"
 #include "tests/support/pump.h"
 
 namespace {
@@ -595,6 +597,74 @@ TEST_F(GalleryWindow, ExpandingATreeItemLeavesNoStalePixels) {
 }
 
 // ---- leaks ----
+
+// ---- a move to a screen of another DPI ----
+
+// WM_DPICHANGED, as the system sends it when the window moves to a screen of 144 DPI, then back to
+// one of 96: every control stands at its place scaled, those with a font in one made for the DPI,
+// and back where it was, each old font deleted (counting fonts would count the bold one wine's
+// month calendar makes anew, and keeps, at each WM_SETFONT). Left out: the up-downs and their
+// buddies, which share a width the up-down takes its own part of; the calendar, which fits itself;
+// and the drop-down combo boxes, whose height follows their font.
+TEST_F(GalleryWindow, ControlsFollowTheWindowToAScreenOfAnotherDpiAndBack) {
+  using test_support::PlaceOf;
+  constexpr UINT kDpi = 144;
+  const std::set<gallery::ControlId> sizedByThemselves = {
+      gallery::kVerticalUpDown,        gallery::kVerticalUpDownBuddy, gallery::kHorizontalUpDown,
+      gallery::kHorizontalUpDownBuddy, gallery::kMonthCalendar,       gallery::kDropDownCombo,
+      gallery::kDropDownListCombo};
+  const auto fontHeight = [](HWND control) {
+    LOGFONTA font{};
+    const auto handle = reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
+    return handle && GetObjectA(handle, sizeof font, &font) ? font.lfHeight : 0;
+  };
+  struct Sample {
+    HWND control;
+    test_support::Place place;
+    bool hasFont;
+  };
+  std::vector<Sample> at96;
+  for (int id = gallery::kFirstControl; id <= gallery::kLastControl; ++id) {
+    if (sizedByThemselves.count(static_cast<gallery::ControlId>(id))) continue;
+    const HWND control = Control(static_cast<gallery::ControlId>(id));
+    at96.push_back({control, PlaceOf(control), fontHeight(control) != 0});
+  }
+  RECT before{};
+  GetWindowRect(window_, &before);
+  const auto fontOf = [&] {
+    return reinterpret_cast<HGDIOBJ>(SendMessageA(Control(gallery::kListBox), WM_GETFONT, 0, 0));
+  };
+  const HGDIOBJ fontAt96 = fontOf();
+  const auto changeDpi = [&](UINT dpi) {
+    const RECT suggested{before.left, before.top,
+                         before.left + MulDiv(before.right - before.left, dpi, 96),
+                         before.top + MulDiv(before.bottom - before.top, dpi, 96)};
+    SendMessageA(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+  };
+
+  changeDpi(kDpi);
+  for (const Sample& sample : at96) {
+    SCOPED_TRACE(GetDlgCtrlID(sample.control));
+    EXPECT_EQ(PlaceOf(sample.control), test_support::ScaledPlace(sample.place, kDpi));
+    if (sample.hasFont) EXPECT_EQ(fontHeight(sample.control), -runtime::Scaled(12, kDpi));
+  }
+  EXPECT_EQ(SendMessageA(Control(gallery::kListView), LVM_GETCOLUMNWIDTH, 0, 0),
+            runtime::Scaled(90, kDpi));
+  EXPECT_EQ(GetObjectType(fontAt96), 0u) << "the font made for 96 DPI was kept";
+  const HGDIOBJ fontAt144 = fontOf();
+
+  changeDpi(96);
+  for (const Sample& sample : at96) {
+    SCOPED_TRACE(GetDlgCtrlID(sample.control));
+    EXPECT_EQ(PlaceOf(sample.control), sample.place);
+    if (sample.hasFont) EXPECT_EQ(fontHeight(sample.control), -12);
+  }
+  EXPECT_EQ(GetObjectType(fontAt144), 0u) << "the font made for 144 DPI was kept";
+  RECT after{};
+  GetWindowRect(window_, &after);
+  EXPECT_TRUE(EqualRect(&after, &before));
+}
 
 TEST_F(GalleryWindow, ManyRepaintsOfEveryControlLeaveNoGdiObjectsOrMemoryDcs) {
   // Containers are repainted without their children, which are in the list themselves.

@@ -1,8 +1,8 @@
 // The README's pictures: the quiz in its three states and the gallery at rest, under the pointer,
-// with the focus in its controls and in each shipped skin, each window photographed frame and all
-// once its look has settled. Usage: quizmoor_screenshots.exe <folder> (a Windows path); it writes
-// quizmoor-*.png and gallery-*.png there. Not a test: scripts/screenshots.sh runs it on a wine
-// desktop.
+// with the focus in its controls and in each shipped skin, and both started at 96, 120, 144 and
+// 192 DPI; each window photographed frame and all once its look has settled. Usage:
+// quizmoor_screenshots.exe <folder> (a Windows path); it writes quizmoor-*.png and gallery-*.png
+// there. Not a test: scripts/screenshots.sh runs it on a wine desktop.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -112,6 +112,28 @@ TEST_F(Gallery, SkinPictures) {
     Shoot(window_, name);
   }
 }
+
+// ---- at every DPI: the quiz with its question up, the gallery at rest -------------------------
+
+class QuizAtDpi : public AtDpi<Quiz> {};
+
+TEST_P(QuizAtDpi, Picture) {
+  Click(start_);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(no_); }));
+  PointAtClient(Scaled(190), Scaled(140));
+  Shoot(window_, "quizmoor-dpi-" + std::to_string(GetParam()));
+}
+
+class GalleryAtDpi : public AtDpi<Gallery> {};
+
+TEST_P(GalleryAtDpi, Picture) {
+  PointAtClient(Scaled(420), Scaled(60));
+  Shoot(window_, "gallery-dpi-" + std::to_string(GetParam()));
+}
+
+constexpr UINT kDpis[] = {96, 120, 144, 192};
+INSTANTIATE_TEST_SUITE_P(EveryDpi, QuizAtDpi, ::testing::ValuesIn(kDpis));
+INSTANTIATE_TEST_SUITE_P(EveryDpi, GalleryAtDpi, ::testing::ValuesIn(kDpis));
 
 }  // namespace
 

@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "runtime/dpi.h"
 #include "skin/frame/frame_paint.h"
 #include "skin/frame/title_buttons.h"
 #include "tests/engine/skin_window_fixture.h"
+#include "tests/support/child_run.h"
 #include "tests/support/log_pixels.h"
 #include "tests/support/pixels.h"
 #include "tests/support/pump.h"
@@ -49,25 +48,6 @@ constexpr DpiCase kCases[] = {
 
 // Set in the environment of the process a test starts at a DPI.
 constexpr char kChildVariable[] = "QUIZMOOR_DPI_CHILD";
-// What the windows' own procedure keeps of WM_DPICHANGED: the wParam it saw.
-constexpr char kSeenDpi[] = "QuizmoorSeenDpi";
-
-LRESULT CALLBACK NotingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DPICHANGED) SetPropA(window, kSeenDpi, reinterpret_cast<HANDLE>(wParam));
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-const char* NotingClass() {
-  static const ATOM atom = [] {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = NotingProcedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = "QuizmoorDpiTest";
-    return RegisterClassA(&windowClass);
-  }();
-  return atom ? "QuizmoorDpiTest" : nullptr;
-}
 
 int BitmapHeight(HBITMAP bitmap) {
   BITMAP info{};
@@ -108,10 +88,7 @@ class DpiTest : public SkinTest, public ::testing::WithParamInterface<DpiCase> {
   // A visible window at the screen's top-left with minimize, maximize and close buttons, a check
   // box without a caption, a status bar, skinned and painted.
   HWND SkinnedWindow() {
-    const HWND window = CreateWindowExA(
-        0, NotingClass(), "", WS_POPUP | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE, 0, 0, 400,
-        300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    windows_.push_back(window);
+    const HWND window = TopLevel(WS_POPUP | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE, 400, 300);
     checkBox_ = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 20, 60,
                                 100, 40, window, nullptr, GetModuleHandleA(nullptr), nullptr);
     engine_.SkinWindow(window,
@@ -120,11 +97,6 @@ class DpiTest : public SkinTest, public ::testing::WithParamInterface<DpiCase> {
     UpdateWindow(window);
     return window;
   }
-  void TearDown() override {
-    for (const HWND window : windows_) DestroyWindow(window);
-    SkinTest::TearDown();
-  }
-
   // Every size of the table's row for the window and its check box, and at a whole scale a title
   // glyph's line as many pixels wide, evenly bright.
   void ExpectSizes(HWND window, const DpiCase& c) {
@@ -188,9 +160,6 @@ class DpiTest : public SkinTest, public ::testing::WithParamInterface<DpiCase> {
   }
 
   HWND checkBox_ = nullptr;
-
- private:
-  std::vector<HWND> windows_;
 };
 
 // Skinned at 96 DPI, then told the DPI changed: the window takes the suggested rectangle, the frame
@@ -210,7 +179,8 @@ TEST_P(DpiTest, FollowsADpiChange) {
   RECT now{};
   GetWindowRect(window, &now);
   EXPECT_TRUE(EqualRect(&now, &suggested));
-  EXPECT_EQ(reinterpret_cast<WPARAM>(GetPropA(window, kSeenDpi)), MAKEWPARAM(c.dpi, c.dpi));
+  EXPECT_EQ(reinterpret_cast<WPARAM>(GetPropA(window, skin_window_test::kSeenDpi)),
+            MAKEWPARAM(c.dpi, c.dpi));
   ExpectSizes(window, c);
 
   RECT back{0, 0, 400, 300};
@@ -222,31 +192,14 @@ TEST_P(DpiTest, FollowsADpiChange) {
 // In a process started at the DPI, a window is skinned at it: the sizes are the table's.
 TEST_P(DpiTest, SkinsAtTheDpiTheProcessStartsWith) {
   const DpiCase& c = GetParam();
-  if (std::getenv(kChildVariable)) {
+  if (test_support::IsChildRun(kChildVariable)) {
     ASSERT_EQ(runtime::WindowDpi(nullptr), c.dpi);
     ExpectSizes(SkinnedWindow(), c);
     return;
   }
-  char program[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, program, MAX_PATH);
-  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::string command = std::string("\"") + program + "\" --gtest_filter=Dpis/DpiTest." + name;
   const test_support::ScopedLogPixels logPixels(c.dpi);
-  SetEnvironmentVariableA(kChildVariable, "1");
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                      nullptr, &startup, &process);
-  SetEnvironmentVariableA(kChildVariable, nullptr);
-  ASSERT_TRUE(started);
-  // A bound on a hung process, not a measure of it.
-  EXPECT_EQ(WaitForSingleObject(process.hProcess, 120000), WAIT_OBJECT_0);
-  DWORD exitCode = 1;
-  GetExitCodeProcess(process.hProcess, &exitCode);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  EXPECT_EQ(exitCode, 0u) << "the process at " << c.dpi << " DPI failed";
+  EXPECT_EQ(test_support::RunTestInChild(kChildVariable, 120000), 0)
+      << "the process started at " << c.dpi << " DPI";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpis, DpiTest, ::testing::ValuesIn(kCases),

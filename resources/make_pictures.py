@@ -8,9 +8,13 @@ shapes and grain come from a seeded generator).
 Pictures:
   check_box.png, check_box_checked.png   13 x 13, the check-box faces, pixel for pixel as the
                                            check-box skin expects them
+  check_box*_150.png, check_box*_200.png  the same faces for 144 and 192 DPI: 20 x 20 and 26 x 26
   arrow_down/up/left/right.png            7 x 4 and 4 x 7 solid black triangles
+  arrow_*_150.png, arrow_*_200.png        the same for 144 and 192 DPI: 11 x 6 and 15 x 8
   title_help/menu/minimize/maximize/restore.png   26 x 18 title-button glyphs, translucent white
   title_close.png                         38 x 18
+  title_*_150.png, title_*_200.png        the same glyphs drawn 1.5 and 2 times as large, for
+                                           144 and 192 DPI
   background.jpg                          1600 x 900, the quiz window's picture
   quizmoor.ico                            the program's icon: a white question mark on a rounded
                                            slate-to-teal square, 16 to 256 pixels
@@ -41,6 +45,11 @@ CHECK_MARK = [(9, 3), (8, 4), (9, 4), (3, 5), (7, 5), (8, 5), (9, 5), (3, 6), (4
               (5, 9)]
 
 
+# The tick of CHECK_MARK as a line through pixel centres, and its width, for the larger faces.
+CHECK_TICK = [(3.5, 6.2), (5.5, 8.5), (9.5, 3.9)]
+CHECK_TICK_WIDTH = 2.3
+
+
 def rgb(value):
     return (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF
 
@@ -59,24 +68,47 @@ def check_box(frame_rgba, mark_rgba=None):
     return image
 
 
+def check_box_zoomed(zoom, frame_rgba, mark_rgba=None):
+    """The face `zoom` times as large: a frame int(zoom) pixels wide, the fill's colour by the
+    distance along the diagonal as at 96 DPI, and the tick drawn as a line, smoothed."""
+    size = round(13 * zoom)
+    line = int(zoom)
+    image = Image.new("RGBA", (size, size))
+    for y in range(size):
+        for x in range(size):
+            if min(x, y) < line or max(x, y) >= size - line:
+                image.putpixel((x, y), frame_rgba)
+            else:
+                step = round((x + y + 1) / zoom - 1)
+                image.putpixel((x, y), rgb(CHECK_FILL[max(0, min(20, step - 2))]) + (255,))
+    if mark_rgba:
+        big = Image.new("L", (size * SCALE, size * SCALE), 0)
+        points = [(x * zoom * SCALE, y * zoom * SCALE) for x, y in CHECK_TICK]
+        ImageDraw.Draw(big).line(points, fill=255, width=round(CHECK_TICK_WIDTH * zoom * SCALE),
+                                 joint="curve")
+        cover = big.resize((size, size), Image.BOX)
+        ink = Image.new("RGBA", (size, size), mark_rgba[:3] + (0,))
+        ink.putalpha(cover.point(lambda v: v * mark_rgba[3] // 255))
+        image = Image.alpha_composite(image, ink)
+    return image
+
+
 # ---- arrows ------------------------------------------------------------------------------------
 
-def arrow_down():
-    image = Image.new("RGBA", (7, 4), (0, 0, 0, 0))
-    for y in range(4):
-        for x in range(y, 7 - y):
+def arrow_down(zoom=1):
+    # Rows 0..h-1, each one pixel shorter at both ends than the one above: 7 x 4 at 96 DPI.
+    height = round(4 * zoom)
+    width = 2 * height - 1
+    image = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    for y in range(height):
+        for x in range(y, width - y):
             image.putpixel((x, y), (0, 0, 0, 255))
     return image
 
 
-def arrow_left():
-    # Column 3 rows 0..6, column 2 rows 1..5, column 1 rows 2..4, column 0 row 3.
-    image = Image.new("RGBA", (4, 7), (0, 0, 0, 0))
-    for x in range(4):
-        inset = 3 - x
-        for y in range(inset, 7 - inset):
-            image.putpixel((x, y), (0, 0, 0, 255))
-    return image
+def arrow_left(zoom=1):
+    # Column 3 rows 0..6, column 2 rows 1..5, column 1 rows 2..4, column 0 row 3 (at 96 DPI).
+    return arrow_down(zoom).transpose(Image.ROTATE_270)
 
 
 # ---- title-button glyphs -----------------------------------------------------------------------
@@ -86,12 +118,19 @@ GLYPH_ALPHA = 80   # white body at full coverage
 EDGE_ALPHA = 56    # dark edge one pixel around the body
 
 
-def glyph_mask(size, draw_shape):
-    """Coverage (L image, 0..255) of a shape drawn by draw_shape(draw, s) in units of pixels * s."""
-    big = Image.new("L", (size[0] * SCALE, size[1] * SCALE), 0)
-    draw_shape(ImageDraw.Draw(big), SCALE)
-    grown = big.filter(ImageFilter.MaxFilter(2 * SCALE + 1))
-    return (big.resize(size, Image.BOX), grown.resize(size, Image.BOX))
+def glyph_mask(size, draw_shape, zoom=1):
+    """Coverage (L image, 0..255) of a shape drawn by draw_shape(draw, s) in units of pixels * s,
+    at `zoom` times the 96-DPI size `size`; the edge is `zoom` pixels wide."""
+    scale = round(SCALE * zoom)
+    big = Image.new("L", (size[0] * scale, size[1] * scale), 0)
+    draw_shape(ImageDraw.Draw(big), scale)
+    grown = big.filter(ImageFilter.MaxFilter(2 * scale + 1))
+    scaled = zoomed(size, zoom)
+    return (big.resize(scaled, Image.BOX), grown.resize(scaled, Image.BOX))
+
+
+def zoomed(size, zoom):
+    return (round(size[0] * zoom), round(size[1] * zoom))
 
 
 def over(top, bottom):
@@ -104,12 +143,14 @@ def over(top, bottom):
     return tuple(colour) + (round(a * 255),)
 
 
-def title_button(size, draw_shape, backdrop):
-    """A glyph: white body, dark one-pixel edge, laid over the faint backdrop(x, y) wash."""
-    body, grown = glyph_mask(size, draw_shape)
-    image = Image.new("RGBA", size)
-    for y in range(size[1]):
-        for x in range(size[0]):
+def title_button(size, draw_shape, backdrop, zoom=1):
+    """A glyph: white body, dark one-pixel edge, laid over the faint backdrop(x, y) wash; `zoom`
+    times the 96-DPI size `size`, made for that backdrop's size."""
+    body, grown = glyph_mask(size, draw_shape, zoom)
+    scaled = zoomed(size, zoom)
+    image = Image.new("RGBA", scaled)
+    for y in range(scaled[1]):
+        for x in range(scaled[0]):
             cover = body.getpixel((x, y)) / 255.0
             edge = max(0.0, grown.getpixel((x, y)) / 255.0 - cover)
             pixel = backdrop(x, y)
@@ -128,15 +169,16 @@ def upper_wash(size):
     return backdrop
 
 
-def top_left_lines(size):
+def top_left_lines(size, line=1):
     def backdrop(x, y):
-        return (255, 255, 255, 40) if x == 0 or y == 0 else (0, 0, 0, 0)
+        return (255, 255, 255, 40) if x < line or y < line else (0, 0, 0, 0)
     return backdrop
 
 
-def top_and_side_lines(size):
+def top_and_side_lines(size, line=1):
     def backdrop(x, y):
-        return (255, 255, 255, 40) if y == 0 or x in (0, size[0] - 1) else (0, 0, 0, 0)
+        edge = x < line or x >= size[0] - line
+        return (255, 255, 255, 40) if y < line or edge else (0, 0, 0, 0)
     return backdrop
 
 
@@ -298,19 +340,32 @@ def save_icon(image, name):
 def main():
     save_png(check_box((3, 3, 3, 230)), "check_box.png")
     save_png(check_box((24, 81, 132, 255), (36, 110, 117, 255)), "check_box_checked.png")
-    down = arrow_down()
-    save_png(down, "arrow_down.png")
-    save_png(down.transpose(Image.FLIP_TOP_BOTTOM), "arrow_up.png")
-    left = arrow_left()
-    save_png(left, "arrow_left.png")
-    save_png(left.transpose(Image.FLIP_LEFT_RIGHT), "arrow_right.png")
+    for zoom, suffix in ((1.5, "_150"), (2, "_200")):
+        save_png(check_box_zoomed(zoom, (3, 3, 3, 230)), f"check_box{suffix}.png")
+        save_png(check_box_zoomed(zoom, (24, 81, 132, 255), (36, 110, 117, 255)),
+                 f"check_box_checked{suffix}.png")
+    for zoom, suffix in ((1, ""), (1.5, "_150"), (2, "_200")):
+        down = arrow_down(zoom)
+        save_png(down, f"arrow_down{suffix}.png")
+        save_png(down.transpose(Image.FLIP_TOP_BOTTOM), f"arrow_up{suffix}.png")
+        left = arrow_left(zoom)
+        save_png(left, f"arrow_left{suffix}.png")
+        save_png(left.transpose(Image.FLIP_LEFT_RIGHT), f"arrow_right{suffix}.png")
     small, wide = (26, 18), (38, 18)
-    save_png(title_button(small, help_shape, upper_wash(small)), "title_help.png")
-    save_png(title_button(small, menu_shape, upper_wash(small)), "title_menu.png")
-    save_png(title_button(small, minimize_shape, top_left_lines(small)), "title_minimize.png")
-    save_png(title_button(small, maximize_shape, top_left_lines(small)), "title_maximize.png")
-    save_png(title_button(small, restore_shape, top_left_lines(small)), "title_restore.png")
-    save_png(title_button(wide, close_shape, top_and_side_lines(wide)), "title_close.png")
+    for zoom, suffix in ((1, ""), (1.5, "_150"), (2, "_200")):
+        # The edge lines stay whole pixels: one at 96 DPI, at 1.5 times one still (as the system
+        # draws a 1-pixel line at 144 DPI), two at twice the size.
+        line = int(zoom)
+        small_at, wide_at = zoomed(small, zoom), zoomed(wide, zoom)
+        for shape, name, backdrop in (
+                (help_shape, "help", upper_wash(small_at)),
+                (menu_shape, "menu", upper_wash(small_at)),
+                (minimize_shape, "minimize", top_left_lines(small_at, line)),
+                (maximize_shape, "maximize", top_left_lines(small_at, line)),
+                (restore_shape, "restore", top_left_lines(small_at, line))):
+            save_png(title_button(small, shape, backdrop, zoom), f"title_{name}{suffix}.png")
+        save_png(title_button(wide, close_shape, top_and_side_lines(wide_at, line), zoom),
+                 f"title_close{suffix}.png")
     save_background(background(), "background.jpg")
     save_icon(program_icon(), "quizmoor.ico")
 

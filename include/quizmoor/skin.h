@@ -9,6 +9,9 @@
 // Every operation is a free function that works while an Engine lives, on the thread that made it
 // (the one running the windows' message loop). Each returns a Status: ok, or failed with a message.
 // Texts are UTF-8 or UTF-16 (see Text); colours are COLORREF values (RGB(r, g, b)).
+// Sizes (heights, pane widths, font sizes) are pixels at 96 DPI: the skin draws each window at its
+// own DPI, scaling them, and follows the window to another DPI (WM_DPICHANGED). Pictures a program
+// gives are drawn at their size in pixels.
 #pragma once
 
 #include <windows.h>

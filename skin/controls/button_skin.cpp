@@ -7,12 +7,14 @@
 
 #include "gdiplus/graphics.h"
 #include "resources/pictures.h"
+#include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/button_faces.h"
 #include "skin/controls/control_common.h"
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
+#include "skin/paint/built_in_pictures.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/memory_dc_table.h"
 #include "skin/paint/outlines.h"
@@ -25,6 +27,9 @@ namespace skin {
 namespace {
 
 using gdip::REAL;
+
+// The check box's picture is a square this wide at 96 DPI.
+constexpr int kCheckBoxSide = 13;
 
 // Push buttons whose font cannot be read take this one: 宋体, 12 pixels (the text is GBK).
 constexpr const char* kDefaultFontFamily = "\xCB\xCE\xCC\xE5";
@@ -160,14 +165,6 @@ LRESULT EraseBackground(HWND button, WPARAM wParam) {
 
 bool IsChecked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-// A compiled-in picture, decoded afresh, drawn at (x, y) one image pixel to one device pixel.
-void DrawBuiltInPicture(gdip::Graphics& graphics, const unsigned char* picture, REAL x, REAL y) {
-  gdip::Image image;
-  if (!image.LoadFromBytes(runtime::ByteSet::FromLayout(picture))) return;
-  graphics.DrawImageStretched(image, x, y, static_cast<REAL>(image.GdipGetImageWidth()),
-                              static_cast<REAL>(image.GdipGetImageHeight()));
-}
-
 // The hover tint of a radio button's disc or a check box's square: an accent wash fading to the
 // bottom right, and a faint glow round the edge.
 void DrawHoverTint(gdip::Graphics& graphics, const gdip::GraphicsPath& shape, REAL y0) {
@@ -176,9 +173,12 @@ void DrawHoverTint(gdip::Graphics& graphics, const gdip::GraphicsPath& shape, RE
   StrokeGlow(graphics, shape, 2, kGlowColour, 30);
 }
 
-// A ring with a shaded white disc, the hover tint on the disc, and a teal dot when checked.
-void DrawRadioLook(gdip::Graphics& graphics, HWND button, REAL height, bool hot) {
+// A ring with a shaded white disc, the hover tint on the disc, and a teal dot when checked; drawn
+// in 96-DPI figures, scaled to `dpi`.
+void DrawRadioLook(gdip::Graphics& graphics, HWND button, REAL pixelHeight, bool hot, UINT dpi) {
   graphics.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
+  const ScopedDpiScale scale(graphics, dpi);
+  const REAL height = pixelHeight / scale.Factor();
   const REAL y0 = (height - 12) / 2;
   graphics.GdipDrawEllipse(Pen({0x000000, 200}), 2, y0, 12, 12);
 
@@ -198,19 +198,25 @@ void DrawRadioLook(gdip::Graphics& graphics, HWND button, REAL height, bool hot)
   graphics.GdipFillPath(shading, dot);
 }
 
-// The check box picture, checked or not, with the hover tint over it.
-void DrawCheckBoxLook(gdip::Graphics& graphics, HWND button, REAL height, bool hot) {
-  const REAL y1 = (height - 13) / 2;
-  DrawBuiltInPicture(graphics, resources::CheckBoxImage, 0, y1);
-  if (IsChecked(button)) DrawBuiltInPicture(graphics, resources::CheckBoxCheckedImage, 0, y1);
-  if (hot) DrawHoverTint(graphics, RectanglePath({0, y1, 13, 13}), (height - 12) / 2);
+// The check box picture, checked or not, from its master for `dpi`, with the hover tint over it.
+void DrawCheckBoxLook(gdip::Graphics& graphics, HWND button, REAL pixelHeight, bool hot, UINT dpi) {
+  const auto side = static_cast<REAL>(BuiltInPictureSize(resources::CheckBoxImage, dpi).cy);
+  const REAL top = (pixelHeight - side) / 2;
+  DrawBuiltInPicture(graphics, resources::CheckBoxImage, 0, top, dpi);
+  if (IsChecked(button)) DrawBuiltInPicture(graphics, resources::CheckBoxCheckedImage, 0, top, dpi);
+  if (!hot) return;
+  const ScopedDpiScale scale(graphics, dpi);
+  const REAL height = pixelHeight / scale.Factor();
+  const REAL y1 = (height - kCheckBoxSide) / 2;
+  DrawHoverTint(graphics, RectanglePath({0, y1, kCheckBoxSide, kCheckBoxSide}), (height - 12) / 2);
 }
 
-using DrawLook = void (*)(gdip::Graphics&, HWND, REAL height, bool hot);
+using DrawLook = void (*)(gdip::Graphics&, HWND, REAL height, bool hot, UINT dpi);
 
 // The frame both painters share: the look and the caption (left edge `captionLeft`, width W minus
-// `captionTrim`) on the background under the client area, copied to the control in one BitBlt.
-void PaintChoice(HWND button, UINT state, DrawLook drawLook, REAL captionLeft, int captionTrim) {
+// `captionTrim`, both 96-DPI figures) on the background under the client area, copied to the
+// control in one BitBlt.
+void PaintChoice(HWND button, UINT state, DrawLook drawLook, int captionLeft, int captionTrim) {
   RECT client{};
   GetClientRect(button, &client);
   const ComposedBackground background(button, client);
@@ -219,7 +225,8 @@ void PaintChoice(HWND button, UINT state, DrawLook drawLook, REAL captionLeft, i
   {
     gdip::Graphics graphics;
     graphics.GdipCreateFromHDC(background.Get());
-    drawLook(graphics, button, static_cast<REAL>(height), (state & ODS_HOTLIGHT) != 0);
+    const UINT dpi = ControlDpi(button);
+    drawLook(graphics, button, static_cast<REAL>(height), (state & ODS_HOTLIGHT) != 0, dpi);
 
     const ButtonEntry& entry = EntryOf(button);
     gdip::Font font;
@@ -231,14 +238,17 @@ void PaintChoice(HWND button, UINT state, DrawLook drawLook, REAL captionLeft, i
     format.GdipSetStringFormatLineAlign(gdip::StringAlignment::Centre);
     gdip::SolidBrush brush;
     brush.GdipCreateSolidFill(ToArgb(ControlTextColour(button), 255, false));
-    graphics.GdipDrawString(entry.caption, font, brush,
-                            {captionLeft, 2, static_cast<REAL>(width - captionTrim),
-                             static_cast<REAL>(height)},
-                            format);
+    const auto left = static_cast<REAL>(runtime::Scaled(captionLeft, dpi));
+    graphics.GdipDrawString(
+        entry.caption, font, brush,
+        {left, static_cast<REAL>(runtime::Scaled(2, dpi)),
+         static_cast<REAL>(width - runtime::Scaled(captionTrim, dpi)), static_cast<REAL>(height)},
+        format);
     // The focus is the control's own to know: the callers' state bits speak of the hover only.
     if (GetFocus() == button && ShowsFocusCue(button, state | ODS_FOCUS)) {
-      DrawFocusCue(graphics,
-                   {captionLeft - 2, 0, width - captionLeft + 1, static_cast<REAL>(height - 1)});
+      const auto margin = static_cast<REAL>(runtime::Scaled(1, dpi));
+      DrawFocusCue(graphics, {left - 2 * margin, 0, width - left + margin,
+                              static_cast<REAL>(height - 1)});
     }
   }
   const ScopedWindowDc target(button);

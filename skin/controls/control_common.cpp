@@ -5,6 +5,7 @@
 
 #include "gdiplus/brush.h"
 #include "gdiplus/graphics.h"
+#include "runtime/dpi.h"
 #include "skin/controls/button_faces.h"
 #include "skin/core/property_names.h"
 #include "skin/core/settings.h"
@@ -185,6 +186,21 @@ int LiveRecordIndex(HWND control) {
 int SkinningRecordIndex(HWND control) {
   const int index = LiveRecordIndex(control);
   return index && !WindowRegistry[index].highContrast ? index : 0;
+}
+
+UINT ControlDpi(HWND control) {
+  const int recordIndex = LiveRecordIndex(control);
+  return recordIndex ? WindowRegistry[recordIndex].dpi : runtime::WindowDpi(control);
+}
+
+ScopedDpiScale::ScopedDpiScale(gdip::Graphics& graphics, UINT dpi)
+    : graphics_(graphics),
+      factor_(static_cast<gdip::REAL>(dpi) / static_cast<gdip::REAL>(runtime::kDesignDpi)) {
+  if (dpi != runtime::kDesignDpi) graphics_.GdipScaleWorldTransform(factor_, factor_);
+}
+
+ScopedDpiScale::~ScopedDpiScale() {
+  if (factor_ != 1) graphics_.GdipResetWorldTransform();
 }
 
 WNDPROC PreviousProc(HWND control) {

@@ -1,6 +1,7 @@
 // What every control skin shares: finding a control's entry through the properties the installers
-// set, registering and subclassing a control, walking a window's children of one class, the hover
-// protocol, and the scroll-bar and veil helpers of the framed controls.
+// set, the DPI a control is drawn at, registering and subclassing a control, walking a window's
+// children of one class, the hover protocol, and the scroll-bar and veil helpers of the framed
+// controls.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "gdiplus/graphics.h"
 #include "runtime/counted_array.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/core/property_names.h"
@@ -26,6 +28,27 @@ int LiveRecordIndex(HWND control);
 // LiveRecordIndex for a skin's window procedure: 0 also while the record's window follows the
 // system's high-contrast mode, when the control is the system's to draw and every message goes on.
 int SkinningRecordIndex(HWND control);
+
+// The DPI the control is drawn at: that of the record of the window it lies in, else its own.
+UINT ControlDpi(HWND control);
+
+// While it lives, what is drawn on `graphics` is given in 96-DPI figures: the world transform is
+// scaled to `dpi` (and left alone at 96 DPI), and reset when it goes. Pictures drawn meanwhile are
+// scaled too: draw compiled-in pictures outside it, from their masters.
+class ScopedDpiScale {
+ public:
+  ScopedDpiScale(gdip::Graphics& graphics, UINT dpi);
+  ~ScopedDpiScale();
+  ScopedDpiScale(const ScopedDpiScale&) = delete;
+  ScopedDpiScale& operator=(const ScopedDpiScale&) = delete;
+
+  // Pixels per 96-DPI unit.
+  [[nodiscard]] gdip::REAL Factor() const { return factor_; }
+
+ private:
+  gdip::Graphics& graphics_;
+  gdip::REAL factor_;
+};
 
 // The control's previous window procedure (Hw_hProc), and a message handed to it.
 WNDPROC PreviousProc(HWND control);

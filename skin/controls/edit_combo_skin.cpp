@@ -12,12 +12,14 @@
 #include "gdiplus/pen.h"
 #include "gdiplus/string_format.h"
 #include "resources/pictures.h"
+#include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
 #include "skin/controls/control_common.h"
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
+#include "skin/paint/built_in_pictures.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
@@ -35,11 +37,7 @@ constexpr COLORREF kKeyColour = 0xFF00FF;
 
 // The drop-down list's own text.
 constexpr const char* kComboFontFamily = "宋体";
-constexpr REAL kComboFontSize = 12;
-
-// The drop button's arrow picture is 7 by 4 pixels.
-constexpr REAL kArrowWidth = 7;
-constexpr REAL kArrowHeight = 4;
+constexpr int kComboFontSize = 12;
 
 bool IsClass(HWND window, const char* className) { return WindowClassName(window) == className; }
 
@@ -325,39 +323,40 @@ void CutOutChildren(gdip::Graphics& graphics, HWND box, LONG_PTR style) {
   graphics.GdipResetClip();
 }
 
-void DrawArrow(gdip::Graphics& graphics, REAL x, REAL y) {
-  gdip::Image arrow;
-  if (!arrow.LoadFromBytes(runtime::ByteSet::FromLayout(resources::ComboArrowImage))) return;
-  graphics.DrawImageStretched(arrow, x, y, kArrowWidth, kArrowHeight);
-}
-
-// The drop button at the right: a rounded frame, an accent gradient and the arrow.
-void DrawDropButton(gdip::Graphics& graphics, LONG_PTR style, SIZE size, bool hot) {
-  const int width = (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST ? 17 : 18;
-  const int left = size.cx - width - 2, top = 2, height = size.cy - 4;
+// The drop button at the right: a rounded frame, an accent gradient and the arrow, at `dpi`.
+void DrawDropButton(gdip::Graphics& graphics, LONG_PTR style, SIZE size, bool hot, UINT dpi) {
+  const int width = runtime::Scaled((style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST ? 17 : 18, dpi);
+  const int margin = runtime::Scaled(2, dpi);
+  const int line = runtime::Scaled(1, dpi);
+  const int left = size.cx - width - margin, top = margin, height = size.cy - 2 * margin;
   const auto x = static_cast<REAL>(left), y = static_cast<REAL>(top);
   const auto w = static_cast<REAL>(width), h = static_cast<REAL>(height);
+  const auto l = static_cast<REAL>(line);
 
-  graphics.GdipDrawPath(Pen(hot ? Tint{AccentColour, 200} : Tint{0x000000, 80}, 1),
-                        RoundedPath(x, y, w - 1, h - 1, 4));
+  graphics.GdipDrawPath(Pen(hot ? Tint{AccentColour, 200} : Tint{0x000000, 80}, l),
+                        RoundedPath(x, y, w - l, h - l, runtime::Scaled(4, dpi)));
   gdip::LinearGradientBrush shade;
-  shade.GdipCreateLineBrush({x + 1, y}, {x + 1, y + h - 2},
+  shade.GdipCreateLineBrush({x + l, y}, {x + l, y + h - 2 * l},
                             Argb(hot ? Tint{0xFFFFFF, 100} : Tint{AccentColour, 30}),
                             Argb(hot ? Tint{AccentColour, 150} : Tint{AccentColour, 100}));
-  graphics.GdipFillPath(shade, RoundedPath(x + 1, y + 1, w - 2, h - 2, 1));
-  DrawArrow(graphics, x + (w - kArrowWidth) / 2, y + (h - kArrowHeight) / 2);
+  graphics.GdipFillPath(shade, RoundedPath(x + l, y + l, w - 2 * l, h - 2 * l, line));
+  DrawBuiltInPictureCentred(graphics, resources::ComboArrowImage, {x, y, w, h}, dpi);
 }
 
 // A drop-down list has no edit: the skin draws its text.
-void DrawListText(gdip::Graphics& graphics, HWND box, SIZE size) {
+void DrawListText(gdip::Graphics& graphics, HWND box, SIZE size, UINT dpi) {
   gdip::Font font;
-  font.CreateFontByName(kComboFontFamily, kComboFontSize);
+  font.CreateFontByName(kComboFontFamily, static_cast<REAL>(runtime::Scaled(kComboFontSize, dpi)));
   gdip::StringFormat format;
   format.GdipCreateStringFormat();
   const Solid brush(ToArgb(ControlTextColour(box), 255, false));
   const auto width = static_cast<REAL>(size.cx), height = static_cast<REAL>(size.cy);
   graphics.GdipDrawString(runtime::WindowText(box), font, brush,
-                          {2, (height - 12) / 2, width - 17, height - 4}, format);
+                          {static_cast<REAL>(runtime::Scaled(2, dpi)),
+                           (height - static_cast<REAL>(runtime::Scaled(12, dpi))) / 2,
+                           width - static_cast<REAL>(runtime::Scaled(17, dpi)),
+                           height - static_cast<REAL>(runtime::Scaled(4, dpi))},
+                          format);
 }
 
 }  // namespace
@@ -446,8 +445,9 @@ void PaintCombo(int recordIndex, int entry, bool hot) {
     graphics.GdipDrawRectangleI(Pen(lit ? Tint{AccentColour, 200} : Tint{0x000000, 80}, 1), 0, 0,
                                 size.cx - 1, size.cy - 1);
     if (style & CBS_DROPDOWN) {
-      DrawDropButton(graphics, style, size, hot);
-      if ((style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST) DrawListText(graphics, box, size);
+      const UINT dpi = WindowRegistry[recordIndex].dpi;
+      DrawDropButton(graphics, style, size, hot, dpi);
+      if ((style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST) DrawListText(graphics, box, size, dpi);
     }
   }
   const ScopedWholeWindowDc target(box);

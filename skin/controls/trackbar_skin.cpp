@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "gdiplus/graphics.h"
+#include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/control_common.h"
 #include "skin/core/property_names.h"
@@ -27,6 +28,7 @@ constexpr int kTicksBelowOrRight = 1;
 constexpr int kTicksOnBothSides = 2;
 constexpr int kNoTicks = 3;
 
+// Sizes are 96-DPI figures, multiplied by the pixels per 96-DPI unit (`k`) where drawn.
 // The channel drawn for a trackbar with a selection range is this thin, centred in the system's.
 constexpr REAL kSelectionChannelWidth = 4;
 
@@ -102,11 +104,11 @@ void DrawPanel(gdip::Graphics& graphics, REAL width, REAL height, bool vertical)
 }
 
 // The channel as drawn: the system's, or a thin one centred in it when a selection is shown.
-Stretch DrawnChannel(const Stretch& system, bool selectionRange) {
+Stretch DrawnChannel(const Stretch& system, bool selectionRange, REAL k) {
   if (!selectionRange) return system;
   Stretch thin = system;
-  thin.across = system.across + (system.acrossSize - kSelectionChannelWidth) / 2;
-  thin.acrossSize = kSelectionChannelWidth;
+  thin.across = system.across + (system.acrossSize - kSelectionChannelWidth * k) / 2;
+  thin.acrossSize = kSelectionChannelWidth * k;
   return thin;
 }
 
@@ -119,7 +121,7 @@ void DrawChannel(gdip::Graphics& graphics, const Stretch& channel, bool vertical
 }
 
 // The round thumb: white, shaded towards its bottom edge, with a soft outline.
-void DrawThumb(gdip::Graphics& graphics, const gdip::RectF& box) {
+void DrawThumb(gdip::Graphics& graphics, const gdip::RectF& box, REAL k) {
   const EllipsePath thumb(box);
   gdip::SolidBrush white;
   white.GdipCreateSolidFill(Argb({0xFFFFFF, 255}));
@@ -127,44 +129,45 @@ void DrawThumb(gdip::Graphics& graphics, const gdip::RectF& box) {
   graphics.GdipFillPath(Gradient({box.X, box.Y}, {box.X, box.Y + box.Height}, {0xFFFFFF, 0},
                                  {0x000000, 90}),
                         thumb);
-  graphics.GdipDrawPath(Pen({0x000000, 50}), thumb);
+  graphics.GdipDrawPath(Pen({0x000000, 50}, k), thumb);
 }
 
 // Where the thumb is drawn: under the mouse a circle standing out of the channel (further in when
 // the ticks leave room on the near side), at rest a dot on the channel.
-Stretch ThumbBox(const TrackbarEntry& entry, REAL channelAcross, REAL thumbStart, bool atMaximum) {
+Stretch ThumbBox(const TrackbarEntry& entry, REAL channelAcross, REAL thumbStart, bool atMaximum,
+                 REAL k) {
   if (entry.hot == 1) {
-    REAL across = channelAcross - 4;
-    if (entry.tickPlacement == kTicksAboveOrLeft) across += 2;
-    if (entry.tickPlacement == kTicksOnBothSides) across += 1;
-    return {thumbStart, across, kHotThumbSize, kHotThumbSize};
+    REAL rise = 4;
+    if (entry.tickPlacement == kTicksAboveOrLeft) rise -= 2;
+    if (entry.tickPlacement == kTicksOnBothSides) rise -= 1;
+    return {thumbStart, channelAcross - rise * k, kHotThumbSize * k, kHotThumbSize * k};
   }
-  const REAL along = atMaximum ? thumbStart + kDotShiftAtMaximum : thumbStart;
-  return {along, channelAcross - 0.5f, kRestingDotSize, kRestingDotSize};
+  const REAL along = atMaximum ? thumbStart + kDotShiftAtMaximum * k : thumbStart;
+  return {along, channelAcross - 0.5f * k, kRestingDotSize * k, kRestingDotSize * k};
 }
 
 // The selection as a line inside the channel, scaled from range units to pixels as if the range
 // started at 0. A maximum of 0 gives no scale, and no line.
 void DrawSelection(gdip::Graphics& graphics, HWND trackbar, const Stretch& system,
-                   const Stretch& channel, REAL maximum, bool vertical) {
+                   const Stretch& channel, REAL maximum, bool vertical, REAL k) {
   if (maximum == 0) return;
   const auto start = static_cast<REAL>(SendMessageA(trackbar, TBM_GETSELSTART, 0, 0));
   const auto end = static_cast<REAL>(SendMessageA(trackbar, TBM_GETSELEND, 0, 0));
   const REAL scale = system.alongSize / maximum;
   const gdip::RectF box = InWindow(
-      {system.along + start * scale, channel.across + 1, (end - start) * scale, 1}, vertical);
-  graphics.GdipDrawRectangle(Pen({0xFFFFFF, 160}), box.X, box.Y, box.Width, box.Height);
+      {system.along + start * scale, channel.across + k, (end - start) * scale, k}, vertical);
+  graphics.GdipDrawRectangle(Pen({0xFFFFFF, 160}, k), box.X, box.Y, box.Width, box.Height);
 }
 
 // The accent line from the start of the channel up to the thumb; nothing while the thumb covers
 // the channel's start.
 void DrawProgressLine(gdip::Graphics& graphics, const Stretch& system, const Stretch& channel,
-                      REAL thumbStart, bool atMaximum, bool vertical) {
-  REAL length = thumbStart - 1 - system.along;
-  if (atMaximum) length += kLineExtensionAtMaximum;
+                      REAL thumbStart, bool atMaximum, bool vertical, REAL k) {
+  REAL length = thumbStart - k - system.along;
+  if (atMaximum) length += kLineExtensionAtMaximum * k;
   if (length <= 0) return;
-  const gdip::RectF box = InWindow({system.along, channel.across + 1, length, 1}, vertical);
-  graphics.GdipDrawRectangle(Pen({AccentColour, 200}), box.X, box.Y, box.Width, box.Height);
+  const gdip::RectF box = InWindow({system.along, channel.across + k, length, k}, vertical);
+  graphics.GdipDrawRectangle(Pen({AccentColour, 200}, k), box.X, box.Y, box.Width, box.Height);
 }
 
 // ---- the messages ----
@@ -254,17 +257,20 @@ void PaintTrackbar(int recordIndex, int entryIndex) {
     const auto maximum = static_cast<REAL>(SendMessageA(trackbar, TBM_GETRANGEMAX, 0, 0));
     const bool atMaximum = position == maximum;
     const POINT origin = ClientOrigin(trackbar);
+    // Pixels per 96-DPI unit.
+    const REAL k = static_cast<REAL>(WindowRegistry[recordIndex].dpi) / runtime::kDesignDpi;
 
     if (TrackbarOption != 0) {
       DrawPanel(graphics, static_cast<REAL>(width), static_cast<REAL>(height), vertical);
     }
     const Stretch system = ChannelOf(trackbar, vertical, origin);
-    const Stretch channel = DrawnChannel(system, selectionRange);
+    const Stretch channel = DrawnChannel(system, selectionRange, k);
     DrawChannel(graphics, channel, vertical);
     const REAL thumbStart = ThumbStart(trackbar, vertical, origin);
-    DrawThumb(graphics, InWindow(ThumbBox(entry, channel.across, thumbStart, atMaximum), vertical));
-    if (selectionRange) DrawSelection(graphics, trackbar, system, channel, maximum, vertical);
-    DrawProgressLine(graphics, system, channel, thumbStart, atMaximum, vertical);
+    DrawThumb(graphics,
+              InWindow(ThumbBox(entry, channel.across, thumbStart, atMaximum, k), vertical), k);
+    if (selectionRange) DrawSelection(graphics, trackbar, system, channel, maximum, vertical, k);
+    DrawProgressLine(graphics, system, channel, thumbStart, atMaximum, vertical, k);
   }
   const ScopedWholeWindowDc target(trackbar);
   BitBlt(target.Get(), 0, 0, width, height, buffer.Get(), 0, 0, SRCCOPY);

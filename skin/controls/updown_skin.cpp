@@ -7,11 +7,13 @@
 
 #include "gdiplus/graphics.h"
 #include "resources/pictures.h"
+#include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/control_common.h"
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
+#include "skin/paint/built_in_pictures.h"
 #include "skin/paint/compose_background.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
@@ -24,7 +26,7 @@ namespace {
 
 using gdip::REAL;
 
-// Corner size of the plate and of each half.
+// Corner size of the plate and of each half at 96 DPI.
 constexpr int kCorner = 3;
 
 UpDownEntry& EntryAt(int recordIndex, int position) {
@@ -64,23 +66,22 @@ HalfLook LookOf(bool lit, bool pressed, bool upperOfVertical) {
   return {{0x000000, 100}, {0xFFFFFF, upperOfVertical ? 60 : 20}, {AccentColour, 100}};
 }
 
-// A compiled-in arrow, decoded afresh, drawn at its own size centred in the F by G half at `origin`.
+// A compiled-in arrow, from its master for `dpi`, centred on whole pixels in the F by G half at
+// `origin`.
 void DrawArrow(gdip::Graphics& graphics, const unsigned char* picture, POINT origin,
-               const Halves& halves) {
-  gdip::Image image;
-  if (!image.LoadFromBytes(runtime::ByteSet::FromLayout(picture))) return;
-  const int w = static_cast<int>(image.GdipGetImageWidth());
-  const int h = static_cast<int>(image.GdipGetImageHeight());
-  graphics.DrawImageStretched(image, static_cast<REAL>(origin.x + (halves.width - w) / 2),
-                              static_cast<REAL>(origin.y + (halves.height - h) / 2),
-                              static_cast<REAL>(w), static_cast<REAL>(h));
+               const Halves& halves, UINT dpi) {
+  const SIZE size = BuiltInPictureSize(picture, dpi);
+  DrawBuiltInPicture(graphics, picture, static_cast<REAL>(origin.x + (halves.width - size.cx) / 2),
+                     static_cast<REAL>(origin.y + (halves.height - size.cy) / 2), dpi);
 }
 
 // One half at `origin`: its rounded shape filled with the gradient along the split axis, its arrow,
 // and its outline.
 void DrawHalf(gdip::Graphics& graphics, POINT origin, const Halves& halves, bool horizontal,
-              const HalfLook& look, const unsigned char* arrow) {
-  const RoundedPath path(origin.x, origin.y, halves.width - 1, halves.height - 1, kCorner);
+              const HalfLook& look, const unsigned char* arrow, UINT dpi) {
+  const int line = runtime::Scaled(1, dpi);
+  const RoundedPath path(origin.x, origin.y, halves.width - line, halves.height - line,
+                         runtime::Scaled(kCorner, dpi));
   const gdip::PointF start{static_cast<REAL>(origin.x), static_cast<REAL>(origin.y)};
   const gdip::PointF end = horizontal
                                ? gdip::PointF{static_cast<REAL>(origin.x + halves.width), start.Y}
@@ -88,9 +89,9 @@ void DrawHalf(gdip::Graphics& graphics, POINT origin, const Halves& halves, bool
   gdip::LinearGradientBrush gradient;
   gradient.GdipCreateLineBrush(start, end, Argb(look.from), Argb(look.to));
   graphics.GdipFillPath(gradient, path);
-  DrawArrow(graphics, arrow, origin, halves);
+  DrawArrow(graphics, arrow, origin, halves, dpi);
   gdip::Pen pen;
-  pen.GdipCreatePen1(Argb(look.pen), 1.0f);
+  pen.GdipCreatePen1(Argb(look.pen), static_cast<REAL>(line));
   graphics.GdipDrawPath(pen, path);
 }
 
@@ -202,16 +203,19 @@ void PaintUpDown(int recordIndex, int entry, std::optional<bool> hot, std::optio
 
     gdip::SolidBrush plate;
     plate.GdipCreateSolidFill(Argb({0xFFFFFF, 160}));
-    graphics.GdipFillPath(plate, RoundedPath(0, 0, size.cx - 1, size.cy - 1, kCorner));
+    const UINT dpi = WindowRegistry[recordIndex].dpi;
+    const int line = runtime::Scaled(1, dpi);
+    graphics.GdipFillPath(
+        plate, RoundedPath(0, 0, size.cx - line, size.cy - line, runtime::Scaled(kCorner, dpi)));
 
     // The lit half is known only while hot: 2 past the split, else 1; 0 none.
     const int split = horizontal ? halves.width : halves.height;
     const int litHalf = isHot ? (MouseAlongSplit(where, horizontal) > split ? 2 : 1) : 0;
     DrawHalf(graphics, POINT{0, 0}, halves, horizontal,
-             LookOf(litHalf == 1, isPressed, !horizontal), horizontal ? resources::LeftArrowImage
-                                                                     : resources::UpArrowImage);
+             LookOf(litHalf == 1, isPressed, !horizontal),
+             horizontal ? resources::LeftArrowImage : resources::UpArrowImage, dpi);
     DrawHalf(graphics, halves.second, halves, horizontal, LookOf(litHalf == 2, isPressed, false),
-             horizontal ? resources::RightArrowImage : resources::ComboArrowImage);
+             horizontal ? resources::RightArrowImage : resources::ComboArrowImage, dpi);
   }
   const ScopedWholeWindowDc target(control.window);
   BitBlt(target.Get(), 0, 0, size.cx, size.cy, buffer.Get(), 0, 0, SRCCOPY);

@@ -1,5 +1,6 @@
 // The engine's records: one SkinWindowRecord per skinned top-level window, with its title buttons,
-// status panes and one list per family of skinned child controls. Data only.
+// status panes and one list per family of skinned child controls, and Scaled, which brings the
+// record's 96-DPI figures to the window's DPI.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include "gdiplus/tooltip.h"
 #include "runtime/byte_set.h"
 #include "runtime/counted_array.h"
+#include "runtime/dpi.h"
 #include "runtime/text.h"
 #include "skin/core/kinds.h"
 
@@ -119,14 +121,14 @@ struct ColourKeyEntry {
 };
 
 struct TitleButton {
-  int width = 0;   // 26, or 38 for the close button
+  int width = 0;   // 26, or 38 for the close button (96-DPI figures, as height)
   int height = 0;  // 18
   runtime::ByteSet image;
   runtime::ByteSet altImage;  // restore picture of the maximize button; empty for the others
   TitleButtonKind kind = TitleButtonKind::Close;
   runtime::Text tip;
   TitleButtonHandler handler = nullptr;  // TitleButtonKind::User
-  gdip::RectF rect;                      // client coordinates
+  gdip::RectF rect;                      // hit rectangle, client pixels
 };
 
 struct StatusPane {
@@ -150,8 +152,13 @@ struct Fade {
 // Everything the engine knows about one skinned window. Copies are deep except the GDI handles,
 // which the record names but the window's destruction releases, and the tooltip, whose copies drive
 // the same tooltip window.
+// Sizes the caller gives or the engine starts with (titleBarHeight, buttonStripWidth, the title
+// buttons' width and height, statusBarHeight, font sizes, pane widths) are 96-DPI figures, brought
+// to `dpi` through Scaled where they are laid out or drawn; what the layout computes (buttonStripX,
+// buttonStripHeight, the buttons' rect, statusBarRect, statusPaneRects) is in pixels.
 struct SkinWindowRecord {
   HWND window = nullptr;
+  UINT dpi = runtime::kDesignDpi;  // the window's, when skinned and at each WM_DPICHANGED
   int titleBarHeight = 0;
   int helpButton = 0;
   int menuButton = 0;
@@ -223,5 +230,10 @@ struct SkinWindowRecord {
   Fade fadeOut;
   int fadeTimerRunning = 0;
 };
+
+// `value`, a 96-DPI figure, in pixels at the record's DPI.
+inline int Scaled(const SkinWindowRecord& record, int value) {
+  return runtime::Scaled(value, record.dpi);
+}
 
 }  // namespace skin

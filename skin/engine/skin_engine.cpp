@@ -154,7 +154,8 @@ int SkinEngine::SetImageButton(HWND button, const runtime::ByteSet& normal,
 RECT SkinEngine::GetButtonStripRect(HWND window) { return skin::GetButtonStripRect(window); }
 
 RECT SkinEngine::GetCaptionIconRect(HWND window) {
-  return FindRecordIndex(window) ? CaptionIconRect(gripWidth) : RECT{};
+  const int recordIndex = FindRecordIndex(window);
+  return recordIndex ? CaptionIconRect(WindowRegistry[recordIndex], gripWidth) : RECT{};
 }
 
 COLORREF SkinEngine::GetBackgroundColour() { return BackgroundColour; }

@@ -126,7 +126,7 @@ class SkinEngine : protected FrameOperations {
   // The engine-wide values the frame's painters share, for the engine's own units.
   [[nodiscard]] FrameShared Shared();
 
-  int gripWidth = 0;               // drawn border and sizing zone width; 3 once a window is skinned
+  int gripWidth = 0;  // drawn border and sizing zone width at 96 DPI; 3 once a window is skinned
   int hoveredButton = 0;           // title button under the pointer, 0 for none
   INT_PTR actionThunkAddress = 0;  // first code byte of the runnable action thunk
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "resources/pictures.h"
+#include "runtime/dpi.h"
 #include "runtime/system_values.h"
 #include "skin/controls/button_skin.h"
 #include "skin/controls/edit_combo_skin.h"
@@ -26,6 +27,7 @@ namespace skin {
 
 namespace {
 
+// Sizes are 96-DPI figures; the record scales them to the window's DPI.
 // The smallest title bar.
 constexpr int kMinTitleBarHeight = 25;
 constexpr int kGripWidth = 3;
@@ -111,20 +113,25 @@ bool SizableByDefault(HWND window, LONG style) {
 
 // Makes room for what the skin draws over the client area before it takes the window: the
 // children move below the title area and inside the border, and the window grows by the title,
-// the border and the status bar (which stands a pixel above the bottom border).
-void MakeRoomForTheSkin(HWND window, int titleBarHeight, int statusBarHeight) {
-  const int bottom = statusBarHeight > 0 ? statusBarHeight + 1 + kGripWidth : kGripWidth;
+// the border and the status bar (which stands a pixel above the bottom border). The heights are
+// 96-DPI figures, laid out at `dpi`.
+void MakeRoomForTheSkin(HWND window, UINT dpi, int titleBarHeight, int statusBarHeight) {
+  const int grip = runtime::Scaled(kGripWidth, dpi);
+  const int title = runtime::Scaled(titleBarHeight, dpi);
+  const int bottom = statusBarHeight > 0
+                         ? runtime::Scaled(statusBarHeight, dpi) + runtime::Scaled(1, dpi) + grip
+                         : grip;
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     RECT place{};
     GetWindowRect(child, &place);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-    SetWindowPos(child, nullptr, place.left + kGripWidth, place.top + titleBarHeight, 0, 0,
+    SetWindowPos(child, nullptr, place.left + grip, place.top + title, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   RECT frame{};
   GetWindowRect(window, &frame);
-  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + 2 * kGripWidth,
-               frame.bottom - frame.top + titleBarHeight + bottom,
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + 2 * grip,
+               frame.bottom - frame.top + title + bottom,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -132,8 +139,10 @@ void MakeRoomForTheSkin(HWND window, int titleBarHeight, int statusBarHeight) {
 
 void SkinWindow(const WindowSkinning& engine, HWND window, const SkinWindowOptions& options) {
   if (!IsOwnWindow(window) || FindRecordIndex(window)) return;  // skinned once only
+  const UINT dpi = runtime::WindowDpi(window);
   if (options.keepClientLayout) {
-    MakeRoomForTheSkin(window, std::max(options.titleBarHeight.value_or(0), kMinTitleBarHeight),
+    MakeRoomForTheSkin(window, dpi,
+                       std::max(options.titleBarHeight.value_or(0), kMinTitleBarHeight),
                        std::max(options.statusBarHeight.value_or(0), 0));
   }
   const LONG style = GetWindowLongA(window, GWL_STYLE);
@@ -144,6 +153,7 @@ void SkinWindow(const WindowSkinning& engine, HWND window, const SkinWindowOptio
 
   SkinWindowRecord record;
   record.window = window;
+  record.dpi = dpi;
   record.titleBarHeight = std::max(options.titleBarHeight.value_or(0), kMinTitleBarHeight);
   record.helpButton = options.helpButton.value_or(false);
   record.menuButton = options.menuButton.value_or(false);
@@ -175,8 +185,8 @@ void SkinWindow(const WindowSkinning& engine, HWND window, const SkinWindowOptio
 
   record.titleButtons = StandardTitleButtons(record);
   record.buttonStripWidth = StripWidth(record.titleButtons);
-  record.buttonStripHeight = kStripHeight;
-  record.buttonStripX = client.right - kGripWidth - record.buttonStripWidth - 2;
+  record.buttonStripHeight = Scaled(record, kStripHeight);
+  record.buttonStripX = client.right - Scaled(record, kGripWidth + record.buttonStripWidth + 2);
   record.buttonStripY = 0;
 
   SetWindowLongA(window, GWL_STYLE, style | WS_SYSMENU);

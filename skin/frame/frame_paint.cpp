@@ -27,16 +27,24 @@ namespace {
 
 using gdip::REAL;
 
-// Corner sizes of the rounded outlines: the background clip and the border's two lines.
+// Every size here is a 96-DPI figure, brought to the window's DPI through Scaled.
+// Corner sizes of the rounded outlines: the background clip, the border's two lines and the window
+// region.
 constexpr int kOutlineCorner = 4;
 constexpr int kOuterBorderCorner = 7;
 constexpr int kInnerBorderCorner = 6;
+constexpr int kRegionCorner = 5;
 // The caption area is this high; the icon is a square this wide, 3 pixels above the text.
 constexpr int kCaptionHeight = 32;
 constexpr int kIconSize = 17;
 constexpr int kIconRise = 3;
-// The caption text starts this far right of the icon's left edge.
+// The caption text starts this far right of the icon's left edge, and this far right of the drawn
+// border and below it.
 constexpr int kTextIndent = 20;
+constexpr int kCaptionLeft = 6;
+constexpr int kCaptionTop = 5;
+// The caption ends this far left of the title-button strip, borders aside.
+constexpr int kCaptionGap = 10;
 
 // Selects a new width x height bitmap into the back buffer. The object it displaces is the DC's
 // own first bitmap the first time (kept in Ck_Ycjdx, selected back when the window goes) and the
@@ -81,7 +89,7 @@ void RenewSnapshot(SnapshotSlot slot, HDC backBuffer, int x, int y, int width, i
 // a window that kept a system frame shows the drawn frame whole and nothing of the system one (for
 // a window without a frame the offset is 0). The system owns a region once it is set; one it
 // refused is deleted here.
-void ApplyWindowRegion(HWND window) {
+void ApplyWindowRegion(HWND window, int corner) {
   SetWindowRgn(window, nullptr, TRUE);
   SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
   const RECT client = ClientRect(window);
@@ -89,7 +97,7 @@ void ApplyWindowRegion(HWND window) {
   GetWindowRect(window, &frame);
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
-  const HRGN region = CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, 5, 5);
+  const HRGN region = CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, corner, corner);
   OffsetRgn(region, origin.x - frame.left, origin.y - frame.top);
   if (!SetWindowRgn(window, region, TRUE)) DeleteObject(region);
 }
@@ -192,9 +200,9 @@ void DrawPicture(gdip::Graphics& graphics, const gdip::Bitmap* decoded, PictureM
 void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, std::string_view text,
                     const gdip::RectF& layout) {
   gdip::Font font;
-  font.CreateFontByName(record.captionFontName, static_cast<REAL>(record.captionFontSize),
-                        record.captionBold ? gdip::FontStyle::Bold : gdip::FontStyle::Regular,
-                        gdip::Unit::World);
+  font.CreateFontByName(
+      record.captionFontName, static_cast<REAL>(Scaled(record, record.captionFontSize)),
+      record.captionBold ? gdip::FontStyle::Bold : gdip::FontStyle::Regular, gdip::Unit::World);
   gdip::StringFormat format;
   format.GdipCreateStringFormat();
   format.GdipSetStringFormatAlign(gdip::StringAlignment::Near);
@@ -207,7 +215,8 @@ void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, st
   }
   gdip::SolidBrush shadow;
   shadow.GdipCreateSolidFill(ToArgb(record.captionShadowColour, 150, true));
-  const gdip::PointF offsets[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  const auto d = static_cast<REAL>(Scaled(record, 1));
+  const gdip::PointF offsets[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
   for (const gdip::PointF& offset : offsets) {
     const gdip::RectF moved{layout.X + offset.X, layout.Y + offset.Y, layout.Width, layout.Height};
     graphics.GdipDrawString(text, font, shadow, moved, format);
@@ -219,8 +228,8 @@ void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, st
 }  // namespace
 
 void PaintFrame(const FrameShared& shared, int recordIndex, bool present) {
-  ApplyWindowRegion(WindowRegistry[recordIndex].window);
   SkinWindowRecord& record = WindowRegistry[recordIndex];
+  ApplyWindowRegion(record.window, Scaled(record, kRegionCorner));
   const RECT client = ClientRect(record.window);
   const int width = client.right;
   const int height = client.bottom;
@@ -235,7 +244,7 @@ void PaintFrame(const FrameShared& shared, int recordIndex, bool present) {
       PaintWindowBorder(recordIndex, graphics);
       RenewSnapshot(
           {record.titleSnapshotDc, record.titleSnapshotOldObject, record.titleSnapshotBitmap},
-          record.backBufferDc, 0, 0, width, record.titleBarHeight);
+          record.backBufferDc, 0, 0, width, Scaled(record, record.titleBarHeight));
     }
     const PaneRect bar = record.statusBarRect;
     RenewSnapshot(
@@ -285,7 +294,7 @@ void PaintWindowBackground(const FrameShared& shared, int recordIndex, gdip::Gra
   graphics.GdipGraphicsClear(ToArgb(0xFF00FF, 0, false));
   gdip::GraphicsPath outline;
   outline.GdipCreatePath();
-  AddRoundedRectangle(outline, 0, 0, width, height, kOutlineCorner);
+  AddRoundedRectangle(outline, 0, 0, width, height, Scaled(record, kOutlineCorner));
   // Stays for everything drawn after.
   graphics.GdipSetClipPath(outline, gdip::CombineMode::Replace);
 
@@ -306,7 +315,7 @@ void PaintWindowBackground(const FrameShared& shared, int recordIndex, gdip::Gra
   }
 
   if (record.titleGloss) {
-    const auto titleHeight = static_cast<REAL>(record.titleBarHeight);
+    const auto titleHeight = static_cast<REAL>(Scaled(record, record.titleBarHeight));
     gdip::LinearGradientBrush gloss;
     gloss.GdipCreateLineBrush({0, 0}, {0, titleHeight}, ToArgb(0xFFFFFF, 150, true),
                               ToArgb(0xFFFFFF, 0, true));
@@ -315,23 +324,28 @@ void PaintWindowBackground(const FrameShared& shared, int recordIndex, gdip::Gra
 }
 
 void PaintWindowBorder(int recordIndex, gdip::Graphics& graphics) {
-  const RECT client = ClientRect(WindowRegistry[recordIndex].window);
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
+  const RECT client = ClientRect(record.window);
   const auto width = static_cast<REAL>(client.right);
   const auto height = static_cast<REAL>(client.bottom);
+  // Each line is `line` pixels wide; a pen is centred on its path, so a wider line's path lies half
+  // a pixel further in.
+  const int line = Scaled(record, 1);
+  const REAL centre = static_cast<REAL>(line - 1) / 2;
   struct Line {
     REAL inset;
     int corner;
     COLORREF colour;
   };
   // A dark line along the edge and a light one just inside it.
-  for (const Line& line :
-       {Line{0, kOuterBorderCorner, 0x000000}, Line{1, kInnerBorderCorner, 0xFFFFFF}}) {
+  for (const Line& edge : {Line{centre, Scaled(record, kOuterBorderCorner), 0x000000},
+                           Line{centre + line, Scaled(record, kInnerBorderCorner), 0xFFFFFF}}) {
     gdip::GraphicsPath path;
     path.GdipCreatePath();
-    AddRoundedRectangle(path, line.inset, line.inset, width - 1 - 2 * line.inset,
-                        height - 1 - 2 * line.inset, line.corner);
+    AddRoundedRectangle(path, edge.inset, edge.inset, width - 1 - 2 * edge.inset,
+                        height - 1 - 2 * edge.inset, edge.corner);
     gdip::Pen pen;
-    pen.GdipCreatePen1(ToArgb(line.colour, 180, true), 1.0f);
+    pen.GdipCreatePen1(ToArgb(edge.colour, 180, true), static_cast<REAL>(line));
     graphics.GdipDrawPath(pen, path);
   }
 }
@@ -342,22 +356,28 @@ void RestoreTitleArea(int recordIndex, const RECT& area) {
          record.titleSnapshotDc, area.left, area.top, SRCCOPY);
 }
 
-RECT CaptionIconRect(int gripWidth) {
-  const int left = gripWidth + 6, top = gripWidth + 5 - kIconRise;
-  return {left, top, left + kIconSize, top + kIconSize};
+RECT CaptionIconRect(const SkinWindowRecord& record, int gripWidth) {
+  const int grip = Scaled(record, gripWidth);
+  const int left = grip + Scaled(record, kCaptionLeft);
+  const int top = grip + Scaled(record, kCaptionTop) - Scaled(record, kIconRise);
+  const int size = Scaled(record, kIconSize);
+  return {left, top, left + size, top + size};
 }
 
 void PaintCaption(const FrameShared& shared, int recordIndex, gdip::Graphics* graphics,
                   const std::optional<runtime::Text>& text) {
   const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const RECT client = ClientRect(record.window);
-  const RECT icon = CaptionIconRect(shared.gripWidth);
+  const RECT icon = CaptionIconRect(record, shared.gripWidth);
+  const int grip = Scaled(record, shared.gripWidth);
   const int x0 = icon.left;
-  const int y0 = icon.top + kIconRise;
-  const int width = client.right - record.buttonStripWidth - 10 - 2 * shared.gripWidth;
+  const int y0 = grip + Scaled(record, kCaptionTop);
+  const int width = client.right - Scaled(record, record.buttonStripWidth + kCaptionGap) - 2 * grip;
+  const int indent = Scaled(record, kTextIndent);
+  const int captionHeight = Scaled(record, kCaptionHeight);
   // The repainted area: from the icon's top to the caption area's bottom, up to the caption
   // area's right end, so that neither the icon nor the text is ever drawn over itself.
-  const RECT area{x0, y0 - kIconRise, x0 + width, y0 + kCaptionHeight};
+  const RECT area{x0, icon.top, x0 + width, y0 + captionHeight};
 
   gdip::Graphics own;
   if (!graphics) {
@@ -366,12 +386,12 @@ void PaintCaption(const FrameShared& shared, int recordIndex, gdip::Graphics* gr
     RestoreTitleArea(recordIndex, area);
   }
 
-  DrawIconEx(record.backBufferDc, icon.left, icon.top, AppIcon, kIconSize, kIconSize, 0, nullptr,
-             DI_NORMAL);
+  DrawIconEx(record.backBufferDc, icon.left, icon.top, AppIcon, icon.right - icon.left,
+             icon.bottom - icon.top, 0, nullptr, DI_NORMAL);
   const runtime::Text caption = text ? *text : runtime::WindowText(record.window);
   DrawHaloedText(*graphics, record, caption,
-                 {static_cast<REAL>(x0 + kTextIndent), static_cast<REAL>(y0),
-                  static_cast<REAL>(width - kTextIndent), static_cast<REAL>(kCaptionHeight)});
+                 {static_cast<REAL>(x0 + indent), static_cast<REAL>(y0),
+                  static_cast<REAL>(width - indent), static_cast<REAL>(captionHeight)});
 
   if (graphics == &own) {
     own.Destroy();

@@ -24,8 +24,9 @@ void PaintWindowBorder(int recordIndex, gdip::Graphics& graphics);
 // Copies `area` (left, top, right, bottom) from the title snapshot to the same place in the back
 // buffer.
 void RestoreTitleArea(int recordIndex, const RECT& area);
-// Where the application icon is drawn, in client coordinates, in a frame `gripWidth` wide.
-RECT CaptionIconRect(int gripWidth);
+// Where the application icon is drawn, in client coordinates, at the record's DPI in a frame
+// `gripWidth` wide at 96 DPI.
+RECT CaptionIconRect(const SkinWindowRecord& record, int gripWidth);
 // The application icon and the haloed caption: `text`, or the window's own text when not given.
 // Without `graphics`, opens its own on the back buffer and copies what it painted to the screen.
 void PaintCaption(const FrameShared& shared, int recordIndex, gdip::Graphics* graphics,

@@ -30,8 +30,11 @@ namespace {
 constexpr UINT kFadeInterval = 20;
 constexpr int kFadeSteps = 8;
 constexpr int kFadeAlphaStep = 30;
-// The sizing corners are squares this wide; the edge strips stop this far short of the corners.
+// At 96 DPI: the sizing corners are squares this wide; the edge strips stop this far short of the
+// corners.
 constexpr int kCornerSize = 10;
+// At 96 DPI: a press this near the strip's top, or this far left of it, is not the strip's.
+constexpr int kStripSlack = 2;
 
 // One message for a registered window, as its handler sees it.
 struct FrameMessage {
@@ -65,50 +68,68 @@ UINT_PTR FadeTimerId(HWND window) { return reinterpret_cast<UINT_PTR>(window); }
 
 // --- Sizing and dragging by the drawn frame ---
 
+// The drawn frame's widths in pixels: the sizing border and the corner squares.
+struct FrameMargins {
+  int grip;
+  int corner;
+};
+
+FrameMargins MarginsOf(const FrameShared& shared, const SkinWindowRecord& record) {
+  return {Scaled(record, shared.gripWidth), Scaled(record, kCornerSize)};
+}
+
 // A zone of the drawn frame, the cursor it shows and the sizing command it sends.
 struct SizingZone {
-  bool (*contains)(int x, int y, const RECT& client, int grip);
+  bool (*contains)(int x, int y, const RECT& client, FrameMargins m);
   WORD cursor;     // a system cursor (IDC_SIZE...)
   WPARAM command;  // SC_SIZE plus the edge (WMSZ_...)
 };
 
 // Along an edge, the strips leave the corner squares out.
-bool AlongSide(int y, const RECT& client) {
-  return y >= kCornerSize + 1 && y < client.bottom - kCornerSize;
+bool AlongSide(int y, const RECT& client, int corner) {
+  return y >= corner + 1 && y < client.bottom - corner;
 }
-bool AlongTopOrBottom(int x, const RECT& client) {
-  return x >= kCornerSize + 1 && x < client.right - kCornerSize;
+bool AlongTopOrBottom(int x, const RECT& client, int corner) {
+  return x >= corner + 1 && x < client.right - corner;
 }
 
 // Tested in this order; the first that holds wins.
 const SizingZone kSizingZones[] = {
-    {[](int x, int y, const RECT& r, int g) { return x <= g && AlongSide(y, r); },
+    {[](int x, int y, const RECT& r, FrameMargins m) {
+       return x <= m.grip && AlongSide(y, r, m.corner);
+     },
      LOWORD(IDC_SIZEWE), SC_SIZE + WMSZ_LEFT},
-    {[](int x, int y, const RECT& r, int g) { return x >= r.right - g && AlongSide(y, r); },
+    {[](int x, int y, const RECT& r, FrameMargins m) {
+       return x >= r.right - m.grip && AlongSide(y, r, m.corner);
+     },
      LOWORD(IDC_SIZEWE), SC_SIZE + WMSZ_RIGHT},
-    {[](int x, int y, const RECT& r, int g) { return AlongTopOrBottom(x, r) && y <= g; },
+    {[](int x, int y, const RECT& r, FrameMargins m) {
+       return AlongTopOrBottom(x, r, m.corner) && y <= m.grip;
+     },
      LOWORD(IDC_SIZENS), SC_SIZE + WMSZ_TOP},
-    {[](int x, int y, const RECT& r, int g) { return AlongTopOrBottom(x, r) && y >= r.bottom - g; },
+    {[](int x, int y, const RECT& r, FrameMargins m) {
+       return AlongTopOrBottom(x, r, m.corner) && y >= r.bottom - m.grip;
+     },
      LOWORD(IDC_SIZENS), SC_SIZE + WMSZ_BOTTOM},
-    {[](int x, int y, const RECT&, int) { return x <= kCornerSize && y <= kCornerSize; },
+    {[](int x, int y, const RECT&, FrameMargins m) { return x <= m.corner && y <= m.corner; },
      LOWORD(IDC_SIZENWSE), SC_SIZE + WMSZ_TOPLEFT},
-    {[](int x, int y, const RECT& r, int) {
-       return x >= r.right - kCornerSize && y <= kCornerSize;
+    {[](int x, int y, const RECT& r, FrameMargins m) {
+       return x >= r.right - m.corner && y <= m.corner;
      },
      LOWORD(IDC_SIZENESW), SC_SIZE + WMSZ_TOPRIGHT},
-    {[](int x, int y, const RECT& r, int) {
-       return x <= kCornerSize && y >= r.bottom - kCornerSize;
+    {[](int x, int y, const RECT& r, FrameMargins m) {
+       return x <= m.corner && y >= r.bottom - m.corner;
      },
      LOWORD(IDC_SIZENESW), SC_SIZE + WMSZ_BOTTOMLEFT},
-    {[](int x, int y, const RECT& r, int) {
-       return x >= r.right - kCornerSize && y >= r.bottom - kCornerSize;
+    {[](int x, int y, const RECT& r, FrameMargins m) {
+       return x >= r.right - m.corner && y >= r.bottom - m.corner;
      },
      LOWORD(IDC_SIZENWSE), SC_SIZE + WMSZ_BOTTOMRIGHT},
 };
 
-const SizingZone* SizingZoneAt(POINT point, const RECT& client, int grip) {
+const SizingZone* SizingZoneAt(POINT point, const RECT& client, FrameMargins margins) {
   for (const SizingZone& zone : kSizingZones) {
-    if (zone.contains(point.x, point.y, client, grip)) return &zone;
+    if (zone.contains(point.x, point.y, client, margins)) return &zone;
   }
   return nullptr;
 }
@@ -132,8 +153,8 @@ void PaintFadeButton(const FrameMessage& m, Fade fade, int alpha) {
 
 // Whether the point lies on the button strip, two pixels of slack on its left included.
 bool OnButtonStrip(const SkinWindowRecord& record, POINT point) {
-  return point.x >= record.buttonStripX - 2 &&
-         point.x <= record.buttonStripX + record.buttonStripWidth && point.y >= 0 &&
+  return point.x >= record.buttonStripX - Scaled(record, kStripSlack) &&
+         point.x <= record.buttonStripX + Scaled(record, record.buttonStripWidth) && point.y >= 0 &&
          point.y <= record.buttonStripHeight;
 }
 
@@ -223,7 +244,7 @@ Answer OnPaint(const FrameMessage& m) {
 // A double-click on the title bar of a sizable window works the maximize/restore button.
 Answer OnDoubleClick(const FrameMessage& m) {
   const SkinWindowRecord& record = m.Record();
-  if (m.Point().y <= record.titleBarHeight && record.sizable) {
+  if (m.Point().y <= Scaled(record, record.titleBarHeight) && record.sizable) {
     const int k = FindMaximizeButton(m.recordIndex);
     if (k > 0) m.frame.operations.TitleButtonAction(m.recordIndex, k);
   }
@@ -325,7 +346,8 @@ Answer OnTimer(const FrameMessage& m) {
 Answer OnGetMinMaxInfo(const FrameMessage& m) {
   auto& info = *reinterpret_cast<MINMAXINFO*>(m.lParam);
   const SkinWindowRecord& record = m.Record();
-  info.ptMinTrackSize = {record.minTrackWidth, record.minTrackHeight};
+  info.ptMinTrackSize = {Scaled(record, record.minTrackWidth),
+                         Scaled(record, record.minTrackHeight)};
   if (record.maximized) {
     const RECT work = m.frame.operations.MonitorOf(m.window).rcWork;
     info.ptMaxTrackSize = {work.right - work.left, work.bottom - work.top};
@@ -437,7 +459,7 @@ LRESULT OpenSystemMenu(const FrameMessage& m) {
     EnableMenuItem(menu, item.command,
                    MF_BYCOMMAND | (item.offered(m.Record()) ? MF_ENABLED : MF_GRAYED));
   }
-  const RECT icon = CaptionIconRect(m.frame.shared.gripWidth);
+  const RECT icon = CaptionIconRect(m.Record(), m.frame.shared.gripWidth);
   POINT place{icon.left, icon.bottom};
   ClientToScreen(m.window, &place);
   const int command =
@@ -484,6 +506,29 @@ Answer OnSetText(const FrameMessage& m) {
   if (record.captionText && record.titleButtonsShown && record.backBufferDc) {
     const auto* text = reinterpret_cast<const char*>(m.lParam);
     m.frame.operations.PaintCaption(m.recordIndex, nullptr, runtime::Text(text ? text : ""));
+  }
+  return kPassOn;
+}
+
+// The window moved to a screen of another DPI, or the screen's DPI changed: the record takes the
+// new DPI, the window takes the rectangle the system suggests, and the frame and the skinned
+// controls are composed afresh at the new DPI before the program lays out its own controls.
+Answer OnDpiChanged(const FrameMessage& m) {
+  m.Record().dpi = LOWORD(m.wParam);
+  const auto& suggested = *reinterpret_cast<const RECT*>(m.lParam);
+  SetWindowPos(m.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  // Moving may have sent messages that end the window; an unchanged size laid out nothing.
+  const int recordIndex = RecordIndexOf(m.window);
+  if (!recordIndex) return kPassOn;
+  m.frame.operations.LayoutTitleButtons(recordIndex);
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
+  if (record.statusBarHeight > 0) LayoutStatusBar(m.frame.shared, recordIndex);
+  record.hoveredTitleButton = 0;
+  if (record.backBufferDc && IsWindowVisible(m.window)) {
+    m.frame.operations.PaintFrame(recordIndex, true);
+  } else {
+    record.needsFullRepaint = 1;
   }
   return kPassOn;
 }
@@ -542,6 +587,7 @@ constexpr Route kRoutes[] = {
     {WM_SYSCOMMAND, OnSystemCommand},
     {WM_QUERYOPEN, OnQueryOpen},
     {WM_SETTEXT, OnSetText},
+    {WM_DPICHANGED, OnDpiChanged},
     {WM_DRAWITEM, OnControlMessage},
     {WM_CTLCOLOREDIT, OnControlMessage},
     {WM_CTLCOLORSTATIC, OnControlMessage},
@@ -581,12 +627,12 @@ LRESULT FrameWindowProc(const FrameProcedureState& state, HWND window, UINT mess
 void FrameMouseDown(const FrameShared& shared, int recordIndex, POINT point, const RECT& client) {
   SkinWindowRecord& record = WindowRegistry[recordIndex];
   const bool onStrip = point.x >= record.buttonStripX &&
-                       point.x <= record.buttonStripX + record.buttonStripWidth && point.y > 2 &&
-                       point.y <= record.buttonStripHeight;
+                       point.x <= record.buttonStripX + Scaled(record, record.buttonStripWidth) &&
+                       point.y > Scaled(record, kStripSlack) && point.y <= record.buttonStripHeight;
   if (onStrip || !record.titleButtonsShown) return;  // the title buttons take the press
-  const bool inTitleBar = point.y <= record.titleBarHeight;
+  const bool inTitleBar = point.y <= Scaled(record, record.titleBarHeight);
   if (record.sizable) {
-    if (const SizingZone* zone = SizingZoneAt(point, client, shared.gripWidth)) {
+    if (const SizingZone* zone = SizingZoneAt(point, client, MarginsOf(shared, record))) {
       record.needsFullRepaint = 1;
       ShowCursorOf(*zone);
       SendMessageA(record.window, WM_SYSCOMMAND, zone->command, 0);
@@ -597,8 +643,11 @@ void FrameMouseDown(const FrameShared& shared, int recordIndex, POINT point, con
 }
 
 void FrameSetCursor(const FrameShared& shared, int recordIndex, POINT point, const RECT& client) {
-  if (!WindowRegistry[recordIndex].sizable) return;
-  if (const SizingZone* zone = SizingZoneAt(point, client, shared.gripWidth)) ShowCursorOf(*zone);
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
+  if (!record.sizable) return;
+  if (const SizingZone* zone = SizingZoneAt(point, client, MarginsOf(shared, record))) {
+    ShowCursorOf(*zone);
+  }
 }
 
 }  // namespace skin

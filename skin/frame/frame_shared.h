@@ -7,7 +7,7 @@ namespace skin {
 
 struct FrameShared {
   PictureCache& pictures;  // background pictures and title-button glyphs as last decoded
-  int gripWidth = 0;       // drawn border and sizing zone width
+  int gripWidth = 0;       // drawn border and sizing zone width, a 96-DPI figure
 };
 
 }  // namespace skin

@@ -18,13 +18,14 @@ namespace {
 
 // Glow text is rendered this many times smaller and scaled back up: the blur.
 constexpr int kGlowDivisor = 4;
-// Pane text is centred as if it were this many pixels high.
+// Pane text is centred as if it were this many pixels high at 96 DPI.
 constexpr int kPaneTextHeight = 12;
 
-// The bar along the bottom of the client area, inside the drawn border.
+// The bar along the bottom of the client area, inside the drawn border (`grip` pixels wide), a line
+// above it.
 PaneRect BarRect(const SkinWindowRecord& record, const RECT& client, int grip) {
-  return {grip, client.bottom - grip - record.statusBarHeight - 1, client.right - 2 * grip,
-          record.statusBarHeight};
+  const int height = Scaled(record, record.statusBarHeight);
+  return {grip, client.bottom - grip - height - Scaled(record, 1), client.right - 2 * grip, height};
 }
 
 // One rectangle per pane, left to right from the grip; a width of -1 takes what the panes before
@@ -34,9 +35,9 @@ void LayOutPanes(SkinWindowRecord& record, const RECT& client, int grip) {
   int x = grip;
   int laid = 0;
   for (const StatusPane& pane : record.statusPanes) {
-    const int width = pane.width == -1 ? client.right - laid - 2 * grip : pane.width;
-    record.statusPaneRects.Append(
-        {x, record.statusBarRect.y, width, record.statusBarHeight});
+    const int width =
+        pane.width == -1 ? client.right - laid - 2 * grip : Scaled(record, pane.width);
+    record.statusPaneRects.Append({x, record.statusBarRect.y, width, record.statusBarRect.height});
     x += width;
     laid += width;
   }
@@ -45,7 +46,8 @@ void LayOutPanes(SkinWindowRecord& record, const RECT& client, int grip) {
 // The pane text font, made afresh for every pass that draws with it.
 struct PaneFont {
   explicit PaneFont(const SkinWindowRecord& record) {
-    font.CreateFontByName(record.statusFontName, static_cast<gdip::REAL>(record.statusFontSize),
+    font.CreateFontByName(record.statusFontName,
+                          static_cast<gdip::REAL>(Scaled(record, record.statusFontSize)),
                           gdip::FontStyle::Regular, gdip::Unit::Pixel);
     format.GdipCreateStringFormat();
   }
@@ -126,7 +128,8 @@ void SetupStatusBar(const FrameShared& shared, int recordIndex, int height,
   SkinWindowRecord& record = WindowRegistry[recordIndex];
   const RECT client = ClientRect(record.window);
   record.statusBarHeight = height;
-  record.statusBarRect = BarRect(record, client, shared.gripWidth);
+  const int grip = Scaled(record, shared.gripWidth);
+  record.statusBarRect = BarRect(record, client, grip);
   if (panes) {
     record.statusPanes = *panes;
   } else if (record.statusPanes.Count() == 0) {
@@ -135,14 +138,15 @@ void SetupStatusBar(const FrameShared& shared, int recordIndex, int height,
     whole.width = -1;
     record.statusPanes.Append(whole);
   }
-  LayOutPanes(record, client, shared.gripWidth);
+  LayOutPanes(record, client, grip);
 }
 
 void LayoutStatusBar(const FrameShared& shared, int recordIndex) {
   SkinWindowRecord& record = WindowRegistry[recordIndex];
   const RECT client = ClientRect(record.window);
-  record.statusBarRect = BarRect(record, client, shared.gripWidth);
-  LayOutPanes(record, client, shared.gripWidth);
+  const int grip = Scaled(record, shared.gripWidth);
+  record.statusBarRect = BarRect(record, client, grip);
+  LayOutPanes(record, client, grip);
 }
 
 void RestoreStatusBarArea(int recordIndex, const RECT& area) {
@@ -176,19 +180,24 @@ void PaintStatusPane(int recordIndex, int i, gdip::Graphics* graphics) {
   const gdip::ARGB textColour = record.statusInvertText
                                     ? ToArgb(~BackgroundColour & 0xFFFFFF, 255, false)
                                     : ToArgb(pane.textColour, 255, false);
-  const auto top = static_cast<gdip::REAL>(rect.y + (rect.height - kPaneTextHeight) / 2);
+  const auto top =
+      static_cast<gdip::REAL>(rect.y + (rect.height - Scaled(record, kPaneTextHeight)) / 2);
+  // The text starts this far into the pane, or past the picture and as far again.
+  const int indent = Scaled(record, 3);
 
-  gdip::RectF layout{x + 3, top, w, h};
+  gdip::RectF layout{x + static_cast<gdip::REAL>(indent), top, w, h};
   if (!pane.picture.Empty()) {
     gdip::Bitmap picture;
     picture.LoadFromBytes(pane.picture);
     const auto pictureWidth = static_cast<int>(picture.GdipGetImageWidth());
     const auto pictureHeight = static_cast<int>(picture.GdipGetImageHeight());
-    // Natural size in pixels, whatever resolution the picture file states.
-    graphics->DrawImageStretched(picture, rect.x + 2, rect.y + (rect.height - pictureHeight) / 2,
-                                 pictureWidth, pictureHeight);
-    layout = {x + static_cast<gdip::REAL>(pictureWidth + 3), top,
-              w - static_cast<gdip::REAL>(pictureWidth + 3), h};
+    // The program's picture at its natural size in pixels, whatever resolution the picture file
+    // states: it is the program's to give one drawn for the window's DPI.
+    graphics->DrawImageStretched(picture, rect.x + Scaled(record, 2),
+                                 rect.y + (rect.height - pictureHeight) / 2, pictureWidth,
+                                 pictureHeight);
+    layout = {x + static_cast<gdip::REAL>(pictureWidth + indent), top,
+              w - static_cast<gdip::REAL>(pictureWidth + indent), h};
   }
 
   if (record.highContrast) {  // the system's window-text colour, without a glow

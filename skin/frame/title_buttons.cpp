@@ -11,6 +11,7 @@
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "skin/frame/frame_paint.h"
+#include "skin/paint/built_in_pictures.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/scoped_dc.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 using gdip::REAL;
 
+// Every size here is a 96-DPI figure, brought to the window's DPI through Scaled.
 // Buttons stand this far apart; the close button's hit rectangle is wider than it is painted.
 constexpr int kButtonPitch = 27;
 constexpr int kButtonHitWidth = 26;
@@ -29,6 +31,13 @@ constexpr int kStripHeight = 22;
 // Corner of the close button's rounded top-right, and of the other buttons' tab outline.
 constexpr int kCloseCorner = 5;
 constexpr int kTabCorner = 1;
+// The first button starts this far into the strip and this far below its top; a button is painted
+// one such step left of its hit rectangle and one below the strip's top.
+constexpr int kStripInsetX = 2;
+constexpr int kStripInsetY = 1;
+constexpr int kBoxOffset = 1;
+// A separator stands this far left of its button's hit rectangle.
+constexpr int kSeparatorOffset = 2;
 
 // Where button k is painted: x, y, width and height.
 struct ButtonBox {
@@ -36,8 +45,9 @@ struct ButtonBox {
 };
 
 ButtonBox BoxOf(const SkinWindowRecord& record, const TitleButton& button) {
-  return {static_cast<int>(button.rect.X) - 1, record.buttonStripY + 1, button.width,
-          button.height};
+  const int step = Scaled(record, kBoxOffset);
+  return {static_cast<int>(button.rect.X) - step, record.buttonStripY + step,
+          Scaled(record, button.width), Scaled(record, button.height)};
 }
 
 // The glyph shown: the restore glyph on the maximize button of a maximized window.
@@ -56,12 +66,12 @@ void AddCloseButtonOutline(gdip::GraphicsPath& path, int x, int y, int width, in
 }
 
 // The close button's outline for the close button, the tab outline for the others.
-void AddButtonOutline(gdip::GraphicsPath& path, const TitleButton& button, int x, int y, int width,
-                      int height) {
+void AddButtonOutline(gdip::GraphicsPath& path, const SkinWindowRecord& record,
+                      const TitleButton& button, int x, int y, int width, int height) {
   if (button.kind == TitleButtonKind::Close) {
-    AddCloseButtonOutline(path, x, y, width, height, kCloseCorner);
+    AddCloseButtonOutline(path, x, y, width, height, Scaled(record, kCloseCorner));
   } else {
-    AddTabOutline(path, x, y, width, height, kTabCorner);
+    AddTabOutline(path, x, y, width, height, Scaled(record, kTabCorner));
   }
 }
 
@@ -79,11 +89,12 @@ void FillVertical(gdip::Graphics& graphics, const gdip::GraphicsPath& path, cons
   graphics.GdipFillPath(brush, path);
 }
 
-// The glyph its bytes hold (decoded once, then kept in `pictures`), stretched to width x height at
-// (x, y); nothing when the bytes do not decode.
-void DrawGlyph(gdip::Graphics& graphics, PictureCache& pictures, const runtime::ByteSet& bytes, int x,
-               int y, int width, int height) {
-  const gdip::Bitmap* glyph = pictures.Decoded(bytes);
+// The glyph its bytes hold at the window's DPI (a compiled-in glyph from its master for that DPI;
+// decoded once, then kept in `pictures`), stretched to width x height at (x, y); nothing when the
+// bytes do not decode.
+void DrawGlyph(gdip::Graphics& graphics, PictureCache& pictures, const SkinWindowRecord& record,
+               const runtime::ByteSet& bytes, int x, int y, int width, int height) {
+  const gdip::Bitmap* glyph = pictures.Decoded(MasterBytesFor(bytes, record.dpi));
   if (!glyph) return;
   graphics.DrawImageStretched(*glyph, x, y, width, height);
 }
@@ -165,15 +176,17 @@ void LayoutTitleButtons(int recordIndex) {
   SkinWindowRecord& record = WindowRegistry[recordIndex];
   RECT client{};
   GetClientRect(record.window, &client);
-  record.buttonStripX = client.right - record.buttonStripWidth + 1;
-  record.buttonStripHeight = kStripHeight;
-  const int x0 = record.buttonStripX + 2;
-  const int y0 = record.buttonStripY + 1;
+  record.buttonStripX = client.right - Scaled(record, record.buttonStripWidth) + 1;
+  record.buttonStripHeight = Scaled(record, kStripHeight);
+  const int x0 = record.buttonStripX + Scaled(record, kStripInsetX);
+  const int y0 = record.buttonStripY + Scaled(record, kStripInsetY);
+  const int pitch = Scaled(record, kButtonPitch);
   for (int k = 1; k <= record.titleButtons.Count(); ++k) {
     TitleButton& button = record.titleButtons[k];
     const int hitWidth = button.kind == TitleButtonKind::Close ? kCloseHitWidth : kButtonHitWidth;
-    button.rect = {static_cast<REAL>(x0 + kButtonPitch * (k - 1)), static_cast<REAL>(y0),
-                   static_cast<REAL>(hitWidth), static_cast<REAL>(kButtonHitHeight)};
+    button.rect = {static_cast<REAL>(x0 + pitch * (k - 1)), static_cast<REAL>(y0),
+                   static_cast<REAL>(Scaled(record, hitWidth)),
+                   static_cast<REAL>(Scaled(record, kButtonHitHeight))};
     const gdip::RectF& r = button.rect;
     const RECT tool{static_cast<LONG>(r.X), static_cast<LONG>(r.Y),
                     static_cast<LONG>(r.X + r.Width), static_cast<LONG>(r.Y + r.Height)};
@@ -224,14 +237,15 @@ void PaintTitleButton(const FrameShared& shared, int recordIndex, int k, gdip::G
     gdip::GraphicsPath shape;
     shape.GdipCreatePath();
     if (button.kind == TitleButtonKind::Close) {
-      AddCloseButtonOutline(shape, box.x, box.y, box.width, box.height, kCloseCorner);
+      AddCloseButtonOutline(shape, box.x, box.y, box.width, box.height,
+                            Scaled(record, kCloseCorner));
       // Red fading to a faint white.
       FillVertical(own, shape, box, ToArgb(0x0000FF, 255, true), ToArgb(0xFFFFFF, 30, true));
     } else {
       shape.GdipAddPathRectangleI(box.x, box.y, box.width, box.height);
       FillVertical(own, shape, box, ToArgb(0x000000, 80, true), ToArgb(0xFFFFFF, 5, true));
     }
-    DrawGlyph(own, shared.pictures, glyph, box.x, box.y, box.width - 1, box.height);
+    DrawGlyph(own, shared.pictures, record, glyph, box.x, box.y, box.width - 1, box.height);
     own.Destroy();
     PresentBox(record, box);
     return;
@@ -252,7 +266,7 @@ void PaintTitleButton(const FrameShared& shared, int recordIndex, int k, gdip::G
                          ToArgb(0x000000, 0, true));
     graphics->GdipFillRectangleI(gloss, box.x, box.y, box.width, box.height - 1);
   }
-  DrawGlyph(*graphics, shared.pictures, glyph, box.x, box.y, box.width, box.height);
+  DrawGlyph(*graphics, shared.pictures, record, glyph, box.x, box.y, box.width, box.height);
   PaintButtonSeparators(recordIndex, k, *graphics);
   if (graphics == &own) {
     own.Destroy();
@@ -264,12 +278,13 @@ void PaintTitleButtonHover(int recordIndex, int k, gdip::Graphics& graphics, int
   const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const TitleButton& button = record.titleButtons[k];
   const ButtonBox box = BoxOf(record, button);
-  RestoreTitleArea(recordIndex,
-                   {box.x - 1, box.y, box.x - 1 + box.width + 2, box.y + box.height + 1});
+  const int line = Scaled(record, 1);
+  RestoreTitleArea(recordIndex, {box.x - line, box.y, box.x - line + box.width + 2 * line,
+                                 box.y + box.height + line});
 
   gdip::GraphicsPath tab;
   tab.GdipCreatePath();
-  AddTabOutline(tab, box.x, box.y, box.width, box.height, kTabCorner);
+  AddTabOutline(tab, box.x, box.y, box.width, box.height, Scaled(record, kTabCorner));
   // Tint: a darkening that fades downwards.
   FillVertical(graphics, tab, box, ToArgb(0x000000, alpha / 5, true), ToArgb(0xFFFFFF, 0, true));
 
@@ -277,7 +292,8 @@ void PaintTitleButtonHover(int recordIndex, int k, gdip::Graphics& graphics, int
   if (button.kind == TitleButtonKind::Close) {
     gdip::GraphicsPath outline;
     outline.GdipCreatePath();
-    AddCloseButtonOutline(outline, box.x, box.y, box.width, box.height, kCloseCorner);
+    AddCloseButtonOutline(outline, box.x, box.y, box.width, box.height,
+                          Scaled(record, kCloseCorner));
     FillVertical(graphics, outline, box, ToArgb(0x0000FF, alpha, true), ToArgb(0xFFFFFF, 0, true));
   } else {
     FillVertical(graphics, tab, box, ToArgb(AccentColour, alpha, true), ToArgb(0xFFFFFF, 0, true));
@@ -286,13 +302,13 @@ void PaintTitleButtonHover(int recordIndex, int k, gdip::Graphics& graphics, int
   // Highlight: a white edge along the upper four fifths.
   gdip::GraphicsPath edge;
   edge.GdipCreatePath();
-  AddButtonOutline(edge, button, box.x, box.y, box.width - 1, box.height * 4 / 5);
+  AddButtonOutline(edge, record, button, box.x, box.y, box.width - line, box.height * 4 / 5);
   gdip::LinearGradientBrush fade;
   MakeVerticalGradient(fade, box.x, box.y, box.height,
                        ToArgb(0xFFFFFF, static_cast<int>(alpha * 0.8), true),
                        ToArgb(0xFFFFFF, 0, true));
   gdip::Pen pen;
-  pen.GdipCreatePen2(fade, 1.0f);
+  pen.GdipCreatePen2(fade, static_cast<REAL>(line));
   graphics.GdipDrawPath(pen, edge);
 }
 
@@ -300,16 +316,18 @@ void PaintButtonSeparators(int recordIndex, int k, gdip::Graphics& graphics) {
   const SkinWindowRecord& record = WindowRegistry[recordIndex];
   const int top = record.buttonStripY;
   const int height = record.buttonStripHeight;
+  const int line = Scaled(record, 1);
   for (int j = k; j <= k + 1 && j <= record.titleButtons.Count(); ++j) {
-    const int x = static_cast<int>(record.titleButtons[j].rect.X) - 2;
+    const int x =
+        static_cast<int>(record.titleButtons[j].rect.X) - Scaled(record, kSeparatorOffset);
     // The first button's separator, at the strip's left end, is darker.
     const int alpha = j == 1 ? 100 : 60;
     gdip::LinearGradientBrush fade;
-    MakeVerticalGradient(fade, x, top, height - 3, ToArgb(0x000000, alpha, true),
+    MakeVerticalGradient(fade, x, top, height - 3 * line, ToArgb(0x000000, alpha, true),
                          ToArgb(0x000000, 0, true));
     gdip::Pen pen;
-    pen.GdipCreatePen2(fade, 1.0f);
-    graphics.GdipDrawLineI(pen, x, top + 1, x, top + height - 4);
+    pen.GdipCreatePen2(fade, static_cast<REAL>(line));
+    graphics.GdipDrawLineI(pen, x, top + line, x, top + height - 4 * line);
   }
 }
 
@@ -361,7 +379,8 @@ RECT GetButtonStripRect(HWND window) {
   const int recordIndex = FindRecordIndex(window);
   if (!recordIndex) return {};
   const SkinWindowRecord& record = WindowRegistry[recordIndex];
-  return {record.buttonStripX, record.buttonStripY, record.buttonStripX + record.buttonStripWidth,
+  return {record.buttonStripX, record.buttonStripY,
+          record.buttonStripX + Scaled(record, record.buttonStripWidth),
           record.buttonStripY + record.buttonStripHeight};
 }
 

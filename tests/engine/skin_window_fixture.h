@@ -1,7 +1,7 @@
 // Shared fixture of the skinning and settings tests: the engine (noting where the title-button
 // layout found the strip), GDI+, clean program-wide values, and hidden top-level windows of a class
-// whose own procedure answers a probe message, so that a test can tell the message still reaches it
-// behind the frame procedure.
+// whose own procedure answers a probe message and notes WM_DPICHANGED, so that a test can tell a
+// message still reaches it behind the frame procedure.
 #pragma once
 
 #include <windows.h>
@@ -24,9 +24,12 @@ namespace skin_window_test {
 // The probe and what the windows' own procedure answers to it.
 constexpr UINT kProbe = WM_APP + 7;
 constexpr LRESULT kProbeAnswer = 0x5157;
+// The property in which the windows' own procedure keeps the wParam of the last WM_DPICHANGED.
+constexpr char kSeenDpi[] = "QuizmoorSeenDpi";
 
 inline LRESULT CALLBACK OwnProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kProbe) return kProbeAnswer;
+  if (message == WM_DPICHANGED) SetPropA(window, kSeenDpi, reinterpret_cast<HANDLE>(wParam));
   return DefWindowProcA(window, message, wParam, lParam);
 }
 

@@ -1,0 +1,210 @@
+// Skinned windows at 96, 120, 144 and 192 DPI: the frame's and a check box's sizes and a title
+// glyph drawn sharp, reached by WM_DPICHANGED and in a process started at the DPI.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "runtime/dpi.h"
+#include "skin/frame/frame_paint.h"
+#include "skin/frame/title_buttons.h"
+#include "tests/engine/skin_window_fixture.h"
+#include "tests/support/child_run.h"
+#include "tests/support/log_pixels.h"
+#include "tests/support/pixels.h"
+#include "tests/support/pump.h"
+
+namespace {
+
+using skin_window_test::SkinTest;
+using test_support::ClientShot;
+using test_support::Pixels;
+using test_support::Rgb;
+
+// What a skinned window with a title bar of 30 and a status bar of 22 (96-DPI figures) measures at
+// one DPI, in pixels.
+struct DpiCase {
+  UINT dpi;
+  int titleHeight;  // the title area
+  int stripHeight;  // the title-button strip
+  int pitch;        // from one title button to the next
+  int buttonWidth;  // hit rectangles: minimize and maximize, close, and their height
+  int closeWidth;
+  int buttonHeight;
+  int statusHeight;  // the status bar, and from its bottom to the window's
+  int statusBottom;
+  int checkBoxSide;  // the check box's picture
+  int stroke;        // the maximize glyph's 1-pixel line; 0 where the scale is not whole
+};
+
+constexpr DpiCase kCases[] = {
+    {96, 30, 22, 27, 26, 40, 18, 22, 4, 13, 1},
+    {120, 38, 28, 34, 33, 50, 23, 28, 5, 16, 0},
+    {144, 45, 33, 41, 39, 60, 27, 33, 7, 20, 0},
+    {192, 60, 44, 54, 52, 80, 36, 44, 8, 26, 2},
+};
+
+// Set in the environment of the process a test starts at a DPI.
+constexpr char kChildVariable[] = "QUIZMOOR_DPI_CHILD";
+
+int BitmapHeight(HBITMAP bitmap) {
+  BITMAP info{};
+  GetObjectA(bitmap, sizeof info, &info);
+  return info.bmHeight;
+}
+
+// The smallest rectangle holding every pixel of `shot` darker than 0x30 in each channel.
+RECT DarkBounds(const Pixels& shot) {
+  RECT bounds{shot.Width(), shot.Height(), 0, 0};
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width(); ++x) {
+      const Rgb pixel = shot.At(x, y);
+      if ((pixel >> 16 & 0xFF) >= 0x30 || (pixel >> 8 & 0xFF) >= 0x30 || (pixel & 0xFF) >= 0x30) {
+        continue;
+      }
+      bounds = {std::min<LONG>(bounds.left, x), std::min<LONG>(bounds.top, y),
+                std::max<LONG>(bounds.right, x + 1), std::max<LONG>(bounds.bottom, y + 1)};
+    }
+  }
+  return bounds;
+}
+
+// The length of the run of equal pixels at the brightest pixel of row `y` from `left` to `right`
+// (green channel): the width of a sharp stroke, where a stretched one fades off in steps.
+int BrightestRun(const Pixels& shot, int y, int left, int right) {
+  int brightest = left;
+  for (int x = left; x < right; ++x) {
+    if ((shot.At(x, y) >> 8 & 0xFF) > (shot.At(brightest, y) >> 8 & 0xFF)) brightest = x;
+  }
+  int run = 1;
+  while (brightest + run < right && shot.At(brightest + run, y) == shot.At(brightest, y)) ++run;
+  return run;
+}
+
+class DpiTest : public SkinTest, public ::testing::WithParamInterface<DpiCase> {
+ protected:
+  // A visible window at the screen's top-left with minimize, maximize and close buttons, a check
+  // box without a caption, a status bar, skinned and painted.
+  HWND SkinnedWindow() {
+    const HWND window = TopLevel(WS_POPUP | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE, 400, 300);
+    checkBox_ = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 20, 60,
+                                100, 40, window, nullptr, GetModuleHandleA(nullptr), nullptr);
+    engine_.SkinWindow(window,
+                       {.titleBarHeight = 30, .statusBarHeight = 22, .keepClientLayout = false});
+    // Shown already: the skinned frame is composed at the first paint.
+    UpdateWindow(window);
+    return window;
+  }
+  // Every size of the table's row for the window and its check box, and at a whole scale a title
+  // glyph's line as many pixels wide, evenly bright.
+  void ExpectSizes(HWND window, const DpiCase& c) {
+    const int recordIndex = skin::PropertyInt(window, skin::property::Hw_lbID);
+    ASSERT_NE(recordIndex, 0);
+    const skin::SkinWindowRecord& record = Record(recordIndex);
+    EXPECT_EQ(record.dpi, c.dpi);
+    ASSERT_NE(record.backBufferDc, nullptr) << "the frame was never composed";
+    EXPECT_EQ(BitmapHeight(record.titleSnapshotBitmap), c.titleHeight);
+    const RECT strip = skin::GetButtonStripRect(window);
+    EXPECT_EQ(strip.bottom - strip.top, c.stripHeight);
+
+    ASSERT_EQ(record.titleButtons.Count(), 3);
+    for (int k = 1; k <= 3; ++k) {
+      const gdip::RectF& r = record.titleButtons[k].rect;
+      EXPECT_EQ(static_cast<int>(r.Width), k == 3 ? c.closeWidth : c.buttonWidth) << "button " << k;
+      EXPECT_EQ(static_cast<int>(r.Height), c.buttonHeight) << "button " << k;
+      if (k > 1) {
+        EXPECT_EQ(static_cast<int>(r.X - record.titleButtons[k - 1].rect.X), c.pitch)
+            << "button " << k;
+      }
+      // The tooltip answers over the same rectangle.
+      const RECT tool = ToolRect(record.toolTip.GetHandle(), window, k);
+      EXPECT_EQ(tool.left, static_cast<LONG>(r.X)) << "tool " << k;
+      EXPECT_EQ(tool.right - tool.left, static_cast<LONG>(r.Width)) << "tool " << k;
+      EXPECT_EQ(tool.bottom - tool.top, static_cast<LONG>(r.Height)) << "tool " << k;
+    }
+
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(record.statusBarRect.height, c.statusHeight);
+    EXPECT_EQ(client.bottom - (record.statusBarRect.y + record.statusBarRect.height),
+              c.statusBottom);
+
+    // The check box repaints as its window's messages run; the screen shows it once the window's
+    // surface has reached it.
+    const auto shownBox = [this] { return DarkBounds(ClientShot(checkBox_)); };
+    test_support::WaitFor([&] { return shownBox().right - shownBox().left == c.checkBoxSide; });
+    const RECT box = shownBox();
+    EXPECT_EQ(box.right - box.left, c.checkBoxSide);
+    EXPECT_EQ(box.bottom - box.top, c.checkBoxSide);
+
+    if (c.stroke == 0) return;
+    // The maximize glyph's window outline in the composed frame: its left side, one pixel wide at
+    // 96 DPI, is crossed halfway down, within the glyph's left half.
+    const Pixels buffer = Pixels::Of(record.backBufferDc);
+    const gdip::RectF& maximize = record.titleButtons[2].rect;
+    const int step = c.dpi / runtime::kDesignDpi;
+    const int left = static_cast<int>(maximize.X) - step;
+    const int row = record.buttonStripY + step + 9 * step;
+    EXPECT_EQ(BrightestRun(buffer, row, left, left + 13 * step), c.stroke);
+  }
+
+  static RECT ToolRect(HWND tooltip, HWND owner, UINT_PTR id) {
+    TTTOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.hwnd = owner;
+    tool.uId = id;
+    SendMessageA(tooltip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool));
+    return tool.rect;
+  }
+
+  HWND checkBox_ = nullptr;
+};
+
+// Skinned at 96 DPI, then told the DPI changed: the window takes the suggested rectangle, the frame
+// and the check box are laid out and drawn at the new DPI, and the window's own procedure gets the
+// message after. Back at 96 DPI every pixel of the frame is what it was.
+TEST_P(DpiTest, FollowsADpiChange) {
+  const DpiCase& c = GetParam();
+  ASSERT_EQ(runtime::WindowDpi(nullptr), runtime::kDesignDpi);
+  const HWND window = SkinnedWindow();
+  const int recordIndex = skin::PropertyInt(window, skin::property::Hw_lbID);
+  skin::PaintFrame(engine_.Shared(), recordIndex, false);
+  const Pixels before = Pixels::Of(Record(recordIndex).backBufferDc);
+
+  RECT suggested{20, 10, 20 + runtime::Scaled(400, c.dpi), 10 + runtime::Scaled(300, c.dpi)};
+  SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
+               reinterpret_cast<LPARAM>(&suggested));
+  RECT now{};
+  GetWindowRect(window, &now);
+  EXPECT_TRUE(EqualRect(&now, &suggested));
+  EXPECT_EQ(reinterpret_cast<WPARAM>(GetPropA(window, skin_window_test::kSeenDpi)),
+            MAKEWPARAM(c.dpi, c.dpi));
+  ExpectSizes(window, c);
+
+  RECT back{0, 0, 400, 300};
+  SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
+  skin::PaintFrame(engine_.Shared(), recordIndex, false);
+  EXPECT_EQ(Pixels::Of(Record(recordIndex).backBufferDc).Differences(before), 0);
+}
+
+// In a process started at the DPI, a window is skinned at it: the sizes are the table's.
+TEST_P(DpiTest, SkinsAtTheDpiTheProcessStartsWith) {
+  const DpiCase& c = GetParam();
+  if (test_support::IsChildRun(kChildVariable)) {
+    ASSERT_EQ(runtime::WindowDpi(nullptr), c.dpi);
+    ExpectSizes(SkinnedWindow(), c);
+    return;
+  }
+  const test_support::ScopedLogPixels logPixels(c.dpi);
+  EXPECT_EQ(test_support::RunTestInChild(kChildVariable, 120000), 0)
+      << "the process started at " << c.dpi << " DPI";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, DpiTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<DpiCase>& info) {
+                           return "dpi" + std::to_string(info.param.dpi);
+                         });
+
+}  // namespace

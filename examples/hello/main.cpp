@@ -23,10 +23,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
                         .hCursor = LoadCursor(nullptr, IDC_ARROW),
                         .lpszClassName = L"Hello"};
   RegisterClassW(&windowClass);
+  // The layout is written for 96 DPI and placed at the screen's DPI (the program declares
+  // per-monitor awareness in its manifest, so the system does not stretch it).
+  auto at = [](int value) { return quizmoor::Scaled(nullptr, value); };
   HWND window = CreateWindowW(L"Hello", L"Hello, Quizmoor", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                              CW_USEDEFAULT, 420, 260, nullptr, nullptr, instance, nullptr);
-  CreateWindowW(L"BUTTON", L"Greet", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 24, 24, 100, 30, window,
-                reinterpret_cast<HMENU>(kGreetButton), instance, nullptr);
+                              CW_USEDEFAULT, at(420), at(260), nullptr, nullptr, instance, nullptr);
+  CreateWindowW(L"BUTTON", L"Greet", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, at(24), at(24), at(100),
+                at(30), window, reinterpret_cast<HMENU>(kGreetButton), instance, nullptr);
   quizmoor::SetBackground({.colour = RGB(0x2E, 0x4A, 0x6E)});
   quizmoor::SkinWindow(window, {.statusBarHeight = 22});
   ShowWindow(window, show);

@@ -228,6 +228,13 @@ Status SetTitleButtonPictures(HWND window, const TitleButtonPictures& pictures);
 // Where the title buttons are, in client coordinates; empty for a window that is not skinned.
 RECT TitleButtonStrip(HWND window);
 
+// --- DPI ---
+// These work with or without a running Engine.
+// The DPI `window` is shown at (96 at 100%); for a null window, the primary screen's.
+unsigned WindowDpi(HWND window);
+// `value`, pixels at 96 DPI, at `window`'s DPI (to the nearest pixel): for a program's own layout.
+int Scaled(HWND window, int value);
+
 // --- Program-wide look ---
 Status SetBackground(const Background& background);
 Status SetControlOptions(const ControlOptions& options);

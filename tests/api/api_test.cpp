@@ -11,6 +11,8 @@
 #include "quizmoor/skin.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
+#include "tests/support/child_run.h"
+#include "tests/support/log_pixels.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/support/pump.h"
 
@@ -233,6 +235,29 @@ TEST(Status, WithoutAnEngineEveryOperationSaysSo) {
   EXPECT_EQ(status.message(), "SkinWindow: no quizmoor::Engine is running");
   EXPECT_FALSE(quizmoor::SetBackground({.colour = 0}));
   DestroyWindow(window);
+}
+
+// A program lays its own controls out with the figures the skin uses: in a process started at
+// 144 DPI, a window's DPI and a 96-DPI figure at it, with no engine running.
+TEST(Dpi, AProgramScalesItsLayoutAsTheSkinDoes) {
+  constexpr char kChild[] = "QUIZMOOR_API_DPI_CHILD";
+  if (test_support::IsChildRun(kChild)) {
+    const HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        GetModuleHandleA(nullptr), nullptr);
+    EXPECT_EQ(quizmoor::WindowDpi(window), 144u);
+    EXPECT_EQ(quizmoor::WindowDpi(nullptr), 144u);
+    const struct {
+      int value, scaled;
+    } cases[] = {{24, 36}, {25, 38}, {-35, -53}, {0, 0}};
+    for (const auto& c : cases) {
+      EXPECT_EQ(quizmoor::Scaled(window, c.value), c.scaled) << c.value;
+      EXPECT_EQ(quizmoor::Scaled(nullptr, c.value), c.scaled) << c.value;
+    }
+    DestroyWindow(window);
+    return;
+  }
+  const test_support::ScopedLogPixels logPixels(144);
+  EXPECT_EQ(test_support::RunTestInChild(kChild, 60000), 0);
 }
 
 }  // namespace

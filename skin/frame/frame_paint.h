@@ -7,6 +7,7 @@
 
 #include "gdiplus/graphics.h"
 #include "runtime/text.h"
+#include "skin/core/records.h"
 #include "skin/frame/frame_shared.h"
 
 namespace skin {

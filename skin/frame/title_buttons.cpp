@@ -165,7 +165,7 @@ void PaintSystemTitleButton(const FrameShared& shared, const SkinWindowRecord& r
   const int left = box.x + (box.width - side) / 2, top = box.y + 4;
   if (!DrawSign(graphics, button.kind, record.maximized != 0,
                 {left, top, left + side, top + side})) {
-    DrawGlyph(graphics, shared.pictures, GlyphOf(record, button), box.x, box.y, box.width,
+    DrawGlyph(graphics, shared.pictures, record, GlyphOf(record, button), box.x, box.y, box.width,
               box.height);
   }
 }

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "runtime/dpi.h"
+#include "skin/controls/button_skin.h"
 #include "skin/frame/frame_paint.h"
 #include "skin/frame/title_buttons.h"
+#include "skin/paint/outlines.h"
 #include "tests/engine/skin_window_fixture.h"
 #include "tests/support/child_run.h"
 #include "tests/support/log_pixels.h"
@@ -201,6 +204,77 @@ TEST_P(DpiTest, SkinsAtTheDpiTheProcessStartsWith) {
   EXPECT_EQ(test_support::RunTestInChild(kChildVariable, 120000), 0)
       << "the process started at " << c.dpi << " DPI";
 }
+
+// What a push button's face measures at one DPI, in pixels.
+struct FaceCase {
+  UINT dpi;
+  int cueLeft;  // the focus cue's left line: its first column, and how many columns wide
+  int cueWidth;
+  int ringWidth;  // the hover ring's right side, in columns
+};
+
+constexpr FaceCase kFaceCases[] = {
+    {96, 3, 1, 1},
+    {120, 4, 1, 1},
+    {144, 4, 2, 1},
+    {192, 5, 2, 2},
+};
+
+// The columns with a pure black pixel in the middle third of `shot`'s rows: the first of them and
+// the run that follows it.
+std::pair<int, int> FirstBlackColumns(const Pixels& shot) {
+  const auto blackIn = [&shot](int x) {
+    for (int y = shot.Height() / 3; y < 2 * shot.Height() / 3; ++y) {
+      if (shot.At(x, y) == 0) return true;
+    }
+    return false;
+  };
+  int first = 0;
+  while (first < shot.Width() && !blackIn(first)) ++first;
+  int run = 0;
+  while (first + run < shot.Width() && blackIn(first + run)) ++run;
+  return {first, run};
+}
+
+class FaceDpiTest : public SkinTest, public ::testing::WithParamInterface<FaceCase> {};
+
+// A push button without a caption, skinned at 96 DPI and moved to the table's DPI: the dotted focus
+// cue keeps its inset and its line whole pixels wide, and the hover ring thickens, at the DPI.
+TEST_P(FaceDpiTest, APushButtonsCueAndRingFollowTheDpi) {
+  const FaceCase& c = GetParam();
+  const HWND window = TopLevel(WS_POPUP | WS_VISIBLE, 400, 300);
+  const HWND push = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 60,
+                                    120, 40, window, nullptr, GetModuleHandleA(nullptr), nullptr);
+  engine_.SkinWindow(window, {.titleBarHeight = 30, .keepClientLayout = false});
+  RECT suggested{0, 0, runtime::Scaled(400, c.dpi), runtime::Scaled(300, c.dpi)};
+  SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
+               reinterpret_cast<LPARAM>(&suggested));
+  UpdateWindow(window);
+
+  // Wine keeps no UI state: a face drawn focused shows its cue.
+  skin::RepaintButtonState(push, ODS_FOCUS, false);
+  const std::pair<int, int> cue{c.cueLeft, c.cueWidth};
+  EXPECT_TRUE(test_support::WaitFor([&] { return FirstBlackColumns(ClientShot(push)) == cue; }));
+  EXPECT_EQ(FirstBlackColumns(ClientShot(push)), cue);
+
+  skin::RepaintButtonState(push, 0, true);
+  const Rgb accent = skin::ToArgb(skin::AccentColour, 0, false) & 0xFFFFFF;
+  // The accent pixels of the middle row's right half: the ring's right side.
+  const auto ring = [&] {
+    const ClientShot shot(push);
+    int run = 0;
+    for (int x = shot.Width() / 2; x < shot.Width(); ++x)
+      run += shot.At(x, shot.Height() / 2) == accent;
+    return run;
+  };
+  EXPECT_TRUE(test_support::WaitFor([&] { return ring() == c.ringWidth; }));
+  EXPECT_EQ(ring(), c.ringWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, FaceDpiTest, ::testing::ValuesIn(kFaceCases),
+                         [](const ::testing::TestParamInfo<FaceCase>& info) {
+                           return "dpi" + std::to_string(info.param.dpi);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Dpis, DpiTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<DpiCase>& info) {

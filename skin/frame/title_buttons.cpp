@@ -161,8 +161,9 @@ void PaintSystemTitleButton(const FrameShared& shared, const SkinWindowRecord& r
                    DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
   gdip::Graphics graphics;
   graphics.GdipCreateFromHDC(record.backBufferDc);
-  const int side = box.height - 8;  // a square in the middle, clear of the button's edges
-  const int left = box.x + (box.width - side) / 2, top = box.y + 4;
+  const int margin = Scaled(record, 4);  // a square in the middle, clear of the button's edges
+  const int side = box.height - 2 * margin;
+  const int left = box.x + (box.width - side) / 2, top = box.y + margin;
   if (!DrawSign(graphics, button.kind, record.maximized != 0,
                 {left, top, left + side, top + side})) {
     DrawGlyph(graphics, shared.pictures, record, GlyphOf(record, button), box.x, box.y, box.width,

@@ -276,6 +276,62 @@ INSTANTIATE_TEST_SUITE_P(Dpis, FaceDpiTest, ::testing::ValuesIn(kFaceCases),
                            return "dpi" + std::to_string(info.param.dpi);
                          });
 
+// The resting outline of a framed control at one DPI: its width in pixels.
+struct OutlineCase {
+  UINT dpi;
+  int width;
+};
+
+constexpr OutlineCase kOutlineCases[] = {{96, 1}, {120, 1}, {144, 2}, {192, 2}};
+
+class OutlineDpiTest : public SkinTest, public ::testing::WithParamInterface<OutlineCase> {};
+
+// A list box and an edit with sunken 2-pixel borders and a drop-down list, skinned at 96 DPI and
+// moved to the table's DPI: each one's resting outline, read on the screen from its left edge
+// halfway down, is the table's width.
+TEST_P(OutlineDpiTest, ListEditAndComboOutlinesFollowTheDpi) {
+  const OutlineCase& c = GetParam();
+  const HWND window = TopLevel(WS_POPUP | WS_VISIBLE, 400, 300);
+  const auto child = [window](const char* className, DWORD exStyle, DWORD style, int y) {
+    return CreateWindowExA(exStyle, className, "", WS_CHILD | WS_VISIBLE | style, 40, y, 150, 60,
+                           window, nullptr, GetModuleHandleA(nullptr), nullptr);
+  };
+  const HWND controls[] = {
+      child("LISTBOX", WS_EX_CLIENTEDGE, 0, 40),
+      child("EDIT", WS_EX_CLIENTEDGE, ES_MULTILINE, 120),
+      child("COMBOBOX", 0, CBS_DROPDOWNLIST, 200),
+  };
+  engine_.SkinWindow(window, {.titleBarHeight = 30, .keepClientLayout = false});
+  RECT suggested{0, 0, runtime::Scaled(400, c.dpi), runtime::Scaled(300, c.dpi)};
+  SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
+               reinterpret_cast<LPARAM>(&suggested));
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_UPDATENOW);
+
+  for (const HWND control : controls) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+    // The pixels equal to the edge's one, from the edge inwards.
+    const auto outline = [&] {
+      const ClientShot shot(window);
+      const int y = (place.top + place.bottom) / 2;
+      int run = 1;
+      while (shot.At(place.left + run, y) == shot.At(place.left, y)) ++run;
+      return run;
+    };
+    char className[16] = {};
+    GetClassNameA(control, className, sizeof className);
+    EXPECT_TRUE(test_support::WaitFor([&] { return outline() == c.width; })) << className;
+    EXPECT_EQ(outline(), c.width) << className;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, OutlineDpiTest, ::testing::ValuesIn(kOutlineCases),
+                         [](const ::testing::TestParamInfo<OutlineCase>& info) {
+                           return "dpi" + std::to_string(info.param.dpi);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Dpis, DpiTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<DpiCase>& info) {
                            return "dpi" + std::to_string(info.param.dpi);

@@ -2,6 +2,7 @@
 // glyph drawn sharp, reached by WM_DPICHANGED and in a process started at the DPI.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "skin/frame/frame_paint.h"
 #include "skin/frame/title_buttons.h"
 #include "skin/paint/outlines.h"
+#include "tests/controls/control_fixture.h"
 #include "tests/engine/skin_window_fixture.h"
 #include "tests/support/child_run.h"
 #include "tests/support/log_pixels.h"
@@ -276,37 +278,54 @@ INSTANTIATE_TEST_SUITE_P(Dpis, FaceDpiTest, ::testing::ValuesIn(kFaceCases),
                            return "dpi" + std::to_string(info.param.dpi);
                          });
 
-// The resting outline of a framed control at one DPI: its width in pixels.
-struct OutlineCase {
+// The lines of the framed controls at one DPI, in pixels.
+struct LineCase {
   UINT dpi;
-  int width;
+  int outline;   // a list's, an edit's and a combo box's resting outline, wide
+  int barInset;  // from a full progress bar's right end to the control's right edge
+  int divider;   // a header item's divider, wide
 };
 
-constexpr OutlineCase kOutlineCases[] = {{96, 1}, {120, 1}, {144, 2}, {192, 2}};
+constexpr LineCase kLineCases[] = {
+    {96, 1, 1, 1},
+    {120, 1, 1, 1},
+    {144, 2, 2, 2},
+    {192, 2, 3, 2},
+};
 
-class OutlineDpiTest : public SkinTest, public ::testing::WithParamInterface<OutlineCase> {};
+class LineDpiTest : public SkinTest, public ::testing::WithParamInterface<LineCase> {
+ protected:
+  // A visible window holding what `makeChildren` makes, skinned at 96 DPI and moved to `dpi`.
+  template <typename MakeChildren>
+  HWND WindowAt(UINT dpi, MakeChildren makeChildren) {
+    const HWND window = TopLevel(WS_POPUP | WS_VISIBLE, 400, 300);
+    makeChildren(window);
+    engine_.SkinWindow(window, {.titleBarHeight = 30, .keepClientLayout = false});
+    RECT suggested{0, 0, runtime::Scaled(400, dpi), runtime::Scaled(300, dpi)};
+    SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_UPDATENOW);
+    return window;
+  }
+
+  static HWND Child(HWND window, const char* className, DWORD exStyle, DWORD style, RECT place) {
+    return CreateWindowExA(exStyle, className, "", WS_CHILD | WS_VISIBLE | style, place.left,
+                           place.top, place.right - place.left, place.bottom - place.top, window,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
+  }
+};
 
 // A list box and an edit with sunken 2-pixel borders and a drop-down list, skinned at 96 DPI and
 // moved to the table's DPI: each one's resting outline, read on the screen from its left edge
 // halfway down, is the table's width.
-TEST_P(OutlineDpiTest, ListEditAndComboOutlinesFollowTheDpi) {
-  const OutlineCase& c = GetParam();
-  const HWND window = TopLevel(WS_POPUP | WS_VISIBLE, 400, 300);
-  const auto child = [window](const char* className, DWORD exStyle, DWORD style, int y) {
-    return CreateWindowExA(exStyle, className, "", WS_CHILD | WS_VISIBLE | style, 40, y, 150, 60,
-                           window, nullptr, GetModuleHandleA(nullptr), nullptr);
-  };
-  const HWND controls[] = {
-      child("LISTBOX", WS_EX_CLIENTEDGE, 0, 40),
-      child("EDIT", WS_EX_CLIENTEDGE, ES_MULTILINE, 120),
-      child("COMBOBOX", 0, CBS_DROPDOWNLIST, 200),
-  };
-  engine_.SkinWindow(window, {.titleBarHeight = 30, .keepClientLayout = false});
-  RECT suggested{0, 0, runtime::Scaled(400, c.dpi), runtime::Scaled(300, c.dpi)};
-  SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
-               reinterpret_cast<LPARAM>(&suggested));
-  RedrawWindow(window, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_UPDATENOW);
+TEST_P(LineDpiTest, ListEditAndComboOutlinesFollowTheDpi) {
+  const LineCase& c = GetParam();
+  HWND controls[3] = {};
+  const HWND window = WindowAt(c.dpi, [&controls](HWND parent) {
+    controls[0] = Child(parent, "LISTBOX", WS_EX_CLIENTEDGE, 0, {40, 40, 190, 100});
+    controls[1] = Child(parent, "EDIT", WS_EX_CLIENTEDGE, ES_MULTILINE, {40, 120, 190, 180});
+    controls[2] = Child(parent, "COMBOBOX", 0, CBS_DROPDOWNLIST, {40, 200, 190, 260});
+  });
 
   for (const HWND control : controls) {
     RECT place{};
@@ -322,13 +341,57 @@ TEST_P(OutlineDpiTest, ListEditAndComboOutlinesFollowTheDpi) {
     };
     char className[16] = {};
     GetClassNameA(control, className, sizeof className);
-    EXPECT_TRUE(test_support::WaitFor([&] { return outline() == c.width; })) << className;
-    EXPECT_EQ(outline(), c.width) << className;
+    EXPECT_TRUE(test_support::WaitFor([&] { return outline() == c.outline; })) << className;
+    EXPECT_EQ(outline(), c.outline) << className;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpis, OutlineDpiTest, ::testing::ValuesIn(kOutlineCases),
-                         [](const ::testing::TestParamInfo<OutlineCase>& info) {
+// A progress bar filled whole, against the same bar empty: the bar ends the table's inset short of
+// the control's right edge.
+TEST_P(LineDpiTest, AFullProgressBarKeepsItsInsetAtTheDpi) {
+  const LineCase& c = GetParam();
+  HWND progress = nullptr;
+  WindowAt(c.dpi, [&progress](HWND parent) {
+    progress = Child(parent, PROGRESS_CLASSA, 0, 0, {40, 40, 240, 60});
+  });
+  const auto shown = [progress](int position) {
+    SendMessageA(progress, PBM_SETPOS, position, 0);
+    RedrawWindow(progress, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    return control_test::Shown(progress, control_test::Area::kWholeWindow);
+  };
+  const Pixels empty = shown(0);
+  const Pixels full = shown(100);
+  const int y = full.Height() / 2;
+  int end = full.Width() - 1;
+  while (end >= 0 && full.At(end, y) == empty.At(end, y)) --end;
+  EXPECT_EQ(full.Width() - 1 - end, c.barInset);
+}
+
+// A header's items end in a divider as wide as the table's, in the item's last columns: they differ
+// from the item's middle on the same row, the column before them does not.
+TEST_P(LineDpiTest, AHeaderDividerFollowsTheDpi) {
+  const LineCase& c = GetParam();
+  HWND header = nullptr;
+  WindowAt(c.dpi, [&header](HWND parent) {
+    header = Child(parent, WC_HEADERA, 0, HDS_HORZ, {40, 40, 340, 64});
+    for (int k = 0; k < 2; ++k) {
+      HDITEMA item{};
+      item.mask = HDI_WIDTH | HDI_FORMAT;
+      item.cxy = 100;
+      item.fmt = HDF_LEFT;
+      SendMessageA(header, HDM_INSERTITEMA, k, reinterpret_cast<LPARAM>(&item));
+    }
+  });
+  RedrawWindow(header, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const Pixels shown = control_test::Shown(header, control_test::Area::kClient);
+  const int y = 2;
+  int divider = 0;
+  while (divider < 50 && shown.At(99 - divider, y) != shown.At(50, y)) ++divider;
+  EXPECT_EQ(divider, c.divider);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, LineDpiTest, ::testing::ValuesIn(kLineCases),
+                         [](const ::testing::TestParamInfo<LineCase>& info) {
                            return "dpi" + std::to_string(info.param.dpi);
                          });
 

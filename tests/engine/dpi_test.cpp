@@ -284,13 +284,14 @@ struct LineCase {
   int outline;   // a list's, an edit's and a combo box's resting outline, wide
   int barInset;  // from a full progress bar's right end to the control's right edge
   int divider;   // a header item's divider, wide
+  int captionLeft;  // a left-aligned group-box caption's first column
 };
 
 constexpr LineCase kLineCases[] = {
-    {96, 1, 1, 1},
-    {120, 1, 1, 1},
-    {144, 2, 2, 2},
-    {192, 2, 3, 2},
+    {96, 1, 1, 1, 10},
+    {120, 1, 1, 1, 13},
+    {144, 2, 2, 2, 15},
+    {192, 2, 3, 2, 20},
 };
 
 class LineDpiTest : public SkinTest, public ::testing::WithParamInterface<LineCase> {
@@ -388,6 +389,33 @@ TEST_P(LineDpiTest, AHeaderDividerFollowsTheDpi) {
   int divider = 0;
   while (divider < 50 && shown.At(99 - divider, y) != shown.At(50, y)) ++divider;
   EXPECT_EQ(divider, c.divider);
+}
+
+// A left-aligned group-box caption, against the same box without one: the caption's background
+// breaks the frame line from the table's column on.
+TEST_P(LineDpiTest, AGroupBoxCaptionKeepsItsInsetAtTheDpi) {
+  const LineCase& c = GetParam();
+  HWND box = nullptr;
+  WindowAt(c.dpi, [&box](HWND parent) {
+    box = Child(parent, "BUTTON", 0, BS_GROUPBOX | BS_LEFT, {40, 40, 240, 140});
+  });
+  engine_.SkinPanel(box);
+  const auto shown = [box](const char* caption) {
+    SetWindowTextA(box, caption);
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return control_test::Shown(box, control_test::Area::kClient);
+  };
+  const Pixels plain = shown("");
+  const Pixels captioned = shown("Wide caption");
+  int first = 0;
+  const auto differs = [&](int x) {
+    for (int y = 0; y < captioned.Height() / 2; ++y) {
+      if (captioned.At(x, y) != plain.At(x, y)) return true;
+    }
+    return false;
+  };
+  while (first < captioned.Width() && !differs(first)) ++first;
+  EXPECT_EQ(first, c.captionLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpis, LineDpiTest, ::testing::ValuesIn(kLineCases),

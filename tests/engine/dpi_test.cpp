@@ -1,5 +1,6 @@
 // Skinned windows at 96, 120, 144 and 192 DPI: the frame's and a check box's sizes and a title
-// glyph drawn sharp, reached by WM_DPICHANGED and in a process started at the DPI.
+// glyph drawn sharp, reached by WM_DPICHANGED and in a process started at the DPI; the push-button
+// rings and focus cue, and the lines and insets of the framed controls, read back at each DPI.
 #include <windows.h>
 
 #include <commctrl.h>

@@ -208,6 +208,30 @@ TEST_P(DpiTest, SkinsAtTheDpiTheProcessStartsWith) {
       << "the process started at " << c.dpi << " DPI";
 }
 
+// Tests of controls in a window skinned at 96 DPI and moved to the DPI of a table's case.
+template <typename Case>
+class ControlsAtDpi : public SkinTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  // A visible window holding what `makeChildren` makes, skinned at 96 DPI and moved to `dpi`.
+  template <typename MakeChildren>
+  HWND WindowAt(UINT dpi, MakeChildren makeChildren) {
+    const HWND window = this->TopLevel(WS_POPUP | WS_VISIBLE, 400, 300);
+    makeChildren(window);
+    this->engine_.SkinWindow(window, {.titleBarHeight = 30, .keepClientLayout = false});
+    RECT suggested{0, 0, runtime::Scaled(400, dpi), runtime::Scaled(300, dpi)};
+    SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_UPDATENOW);
+    return window;
+  }
+
+  static HWND Child(HWND window, const char* className, DWORD exStyle, DWORD style, RECT place) {
+    return CreateWindowExA(exStyle, className, "", WS_CHILD | WS_VISIBLE | style, place.left,
+                           place.top, place.right - place.left, place.bottom - place.top, window,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
+  }
+};
+
 // What a push button's face measures at one DPI, in pixels.
 struct FaceCase {
   UINT dpi;
@@ -239,20 +263,16 @@ std::pair<int, int> FirstBlackColumns(const Pixels& shot) {
   return {first, run};
 }
 
-class FaceDpiTest : public SkinTest, public ::testing::WithParamInterface<FaceCase> {};
+class FaceDpiTest : public ControlsAtDpi<FaceCase> {};
 
 // A push button without a caption, skinned at 96 DPI and moved to the table's DPI: the dotted focus
 // cue keeps its inset and its line whole pixels wide, and the hover ring thickens, at the DPI.
 TEST_P(FaceDpiTest, APushButtonsCueAndRingFollowTheDpi) {
   const FaceCase& c = GetParam();
-  const HWND window = TopLevel(WS_POPUP | WS_VISIBLE, 400, 300);
-  const HWND push = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 60,
-                                    120, 40, window, nullptr, GetModuleHandleA(nullptr), nullptr);
-  engine_.SkinWindow(window, {.titleBarHeight = 30, .keepClientLayout = false});
-  RECT suggested{0, 0, runtime::Scaled(400, c.dpi), runtime::Scaled(300, c.dpi)};
-  SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
-               reinterpret_cast<LPARAM>(&suggested));
-  UpdateWindow(window);
+  HWND push = nullptr;
+  WindowAt(c.dpi, [&push](HWND parent) {
+    push = Child(parent, "BUTTON", 0, BS_PUSHBUTTON, {20, 60, 140, 100});
+  });
 
   // Wine keeps no UI state: a face drawn focused shows its cue.
   skin::RepaintButtonState(push, ODS_FOCUS, false);
@@ -295,27 +315,7 @@ constexpr LineCase kLineCases[] = {
     {192, 2, 3, 2, 20},
 };
 
-class LineDpiTest : public SkinTest, public ::testing::WithParamInterface<LineCase> {
- protected:
-  // A visible window holding what `makeChildren` makes, skinned at 96 DPI and moved to `dpi`.
-  template <typename MakeChildren>
-  HWND WindowAt(UINT dpi, MakeChildren makeChildren) {
-    const HWND window = TopLevel(WS_POPUP | WS_VISIBLE, 400, 300);
-    makeChildren(window);
-    engine_.SkinWindow(window, {.titleBarHeight = 30, .keepClientLayout = false});
-    RECT suggested{0, 0, runtime::Scaled(400, dpi), runtime::Scaled(300, dpi)};
-    SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    RedrawWindow(window, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_UPDATENOW);
-    return window;
-  }
-
-  static HWND Child(HWND window, const char* className, DWORD exStyle, DWORD style, RECT place) {
-    return CreateWindowExA(exStyle, className, "", WS_CHILD | WS_VISIBLE | style, place.left,
-                           place.top, place.right - place.left, place.bottom - place.top, window,
-                           nullptr, GetModuleHandleA(nullptr), nullptr);
-  }
-};
+class LineDpiTest : public ControlsAtDpi<LineCase> {};
 
 // A list box and an edit with sunken 2-pixel borders and a drop-down list, skinned at 96 DPI and
 // moved to the table's DPI: each one's resting outline, read on the screen from its left edge

@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "gdiplus/graphics.h"
+#include "runtime/dpi.h"
 #include "runtime/fatal_error.h"
+#include "skin/controls/control_common.h"
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
@@ -107,6 +109,16 @@ struct FaceInput {
   [[nodiscard]] bool Has(UINT bits) const { return (state & bits) != 0; }
 };
 
+// The face's rectangle in 96-DPI figures, for drawing under a ScopedDpiScale of `factor`.
+struct FaceBox {
+  REAL x, y, width, height;
+};
+
+FaceBox DesignBox(const FaceInput& face, REAL factor) {
+  return {face.x / factor, face.y / factor, static_cast<REAL>(face.width) / factor,
+          static_cast<REAL>(face.height) / factor};
+}
+
 // The steps every painter shares: the face is drawn by `draw` on the background under `rect`, then
 // copied to the target in one BitBlt.
 template <typename DrawFace>
@@ -131,12 +143,11 @@ void PaintFace(HWND button, HDC target, UINT state, const RECT& rect, DrawFace d
 }
 
 // Kind 0 when disabled: grey, with a three-stop gloss and a dark outline.
-void DrawDisabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
-                            const RoundedPath& body) {
-  const REAL x = face.x, y = face.y, h = static_cast<REAL>(face.height);
+void DrawDisabledPushButton(gdip::Graphics& graphics, const FaceBox& box, const RoundedPath& body) {
+  const REAL x = box.x, y = box.y, h = box.height;
   gdip::SolidBrush grey;
   grey.GdipCreateSolidFill(Argb({0xC0C0C0, 255}));
-  graphics.GdipFillRectangle(grey, x, y, static_cast<REAL>(face.width), h);
+  graphics.GdipFillRectangle(grey, x, y, box.width, h);
   Gradient gloss({x, y}, {x, y + h}, {0xFFFFFF, 50}, {0xFFFFFF, 50});
   gloss.GdipSetLinePresetBlend(
       gdip::Colours{Argb({0xFFFFFF, 50}), Argb({0x000000, 10}), Argb({0xFFFFFF, 50})},
@@ -147,14 +158,14 @@ void DrawDisabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
 
 // Kind 0 when enabled: shaded body with a gloss over its upper half, the outline of its state
 // (hover, focus, the default button's, plain) and the pressed inset.
-void DrawEnabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
+void DrawEnabledPushButton(gdip::Graphics& graphics, const FaceInput& face, const FaceBox& box,
                            const RoundedPath& body) {
-  const REAL x = face.x, y = face.y, h = static_cast<REAL>(face.height);
+  const REAL x = box.x, y = box.y, h = box.height;
   Fill(graphics, body, Gradient{{x, y}, {x, y + h - 1}, {0xFFFFFF, 0}, {0x808080, 60}});
   gdip::GraphicsPath upperHalf;
   upperHalf.GdipCreatePath();
-  AddTabOutline(upperHalf, static_cast<int>(x), static_cast<int>(y), face.width - 1,
-                face.height / 2, 5);
+  AddTabOutline(upperHalf, static_cast<int>(x), static_cast<int>(y),
+                static_cast<int>(box.width) - 1, static_cast<int>(h) / 2, 5);
   Fill(graphics, upperHalf, Gradient{{x, y}, {x, y + h * 0.5f}, {0xFFFFFF, 50}, {0xFFFFFF, 10}});
 
   if (face.Has(ODS_HOTLIGHT)) {  // hover wins over focus
@@ -171,38 +182,48 @@ void DrawEnabledPushButton(gdip::Graphics& graphics, const FaceInput& face,
   }
 
   if (face.Has(ODS_SELECTED)) {
-    const RoundedPath inset(x + 2, y + 2, static_cast<REAL>(face.width - 3),
-                            static_cast<REAL>(face.height - 3), 5);
+    const RoundedPath inset(x + 2, y + 2, box.width - 3, box.height - 3, 5);
     Fill(graphics, inset, Gradient{{2, 2}, {2, h - 2}, {AccentColour, 60}, {0xFFFFFF, 100}});
   }
 }
 
 void DrawPushButton(gdip::Graphics& graphics, const FaceInput& face) {
-  const RoundedPath body(face.x, face.y, static_cast<REAL>(face.width - 1),
-                         static_cast<REAL>(face.height - 1), 5);
-  Fill(graphics, body, Tint{0xFFFFFF, 120});
-  if (face.Has(ODS_DISABLED)) {
-    DrawDisabledPushButton(graphics, face, body);
-  } else {
-    DrawEnabledPushButton(graphics, face, body);
+  const UINT dpi = ControlDpi(face.button);
+  {
+    const ScopedDpiScale scale(graphics, dpi);
+    const FaceBox box = DesignBox(face, scale.Factor());
+    const RoundedPath body(box.x, box.y, box.width - 1, box.height - 1, 5);
+    Fill(graphics, body, Tint{0xFFFFFF, 120});
+    if (face.Has(ODS_DISABLED)) {
+      DrawDisabledPushButton(graphics, box, body);
+    } else {
+      DrawEnabledPushButton(graphics, face, box, body);
+    }
   }
+  // The caption's font is given in pixels: drawn unscaled.
   gdip::StringFormat format;
   format.GdipCreateStringFormat();
   format.GdipSetStringFormatAlign(gdip::StringAlignment::Centre);
   format.GdipSetStringFormatLineAlign(gdip::StringAlignment::Centre);
   DrawCaption(graphics, face.entry, gdip::Unit::World, face.textColour, format,
-              {0, 2, static_cast<REAL>(face.width), static_cast<REAL>(face.height)});
+              {0, static_cast<REAL>(runtime::Scaled(2, dpi)), static_cast<REAL>(face.width),
+               static_cast<REAL>(face.height)});
   if (!face.Has(ODS_DISABLED) && ShowsFocusCue(face.button, face.state)) {
-    DrawFocusCue(graphics, {face.x + 3, face.y + 3, static_cast<REAL>(face.width - 7),
-                            static_cast<REAL>(face.height - 7)});
+    const int inset = runtime::Scaled(3, dpi), trim = runtime::Scaled(7, dpi);
+    DrawFocusCue(graphics,
+                 {face.x + static_cast<REAL>(inset), face.y + static_cast<REAL>(inset),
+                  static_cast<REAL>(face.width - trim), static_cast<REAL>(face.height - trim)},
+                 dpi);
   }
 }
 
 // Kind 1 behind its picture and caption: a shade when disabled; when hovered a lighter plate with a
-// highlight line near the bottom; when focused or hovered a raised double outline.
+// highlight line near the bottom; when focused or hovered a raised double outline. Drawn in 96-DPI
+// figures, scaled to the button's DPI.
 void DrawFlatButtonPlate(gdip::Graphics& graphics, const FaceInput& face) {
-  const REAL x = face.x, y = face.y;
-  const REAL w = static_cast<REAL>(face.width), h = static_cast<REAL>(face.height);
+  const ScopedDpiScale scale(graphics, ControlDpi(face.button));
+  const FaceBox box = DesignBox(face, scale.Factor());
+  const REAL x = box.x, y = box.y, w = box.width, h = box.height;
   if (face.Has(ODS_DISABLED)) {
     const RoundedPath shade(x + 2, y + 2, w - 6, h - 6, 5);
     Fill(graphics, shade, Gradient{{1, 1}, {1, h}, {0x808080, 50}, {0xFFFFFF, 0}});
@@ -300,9 +321,11 @@ bool ShowsFocusCue(HWND button, UINT state) {
   return (SendMessageA(button, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
 }
 
-void DrawFocusCue(gdip::Graphics& graphics, const gdip::RectF& box) {
-  graphics.GdipDrawRectangle(Pen({0xFFFFFF, 255}), box.X, box.Y, box.Width, box.Height);
-  Pen dots({0x000000, 255});
+void DrawFocusCue(gdip::Graphics& graphics, const gdip::RectF& box, UINT dpi) {
+  // Whole pixels wide, so that the dots stay sharp at every DPI.
+  const auto width = static_cast<REAL>(runtime::Scaled(1, dpi));
+  graphics.GdipDrawRectangle(Pen({0xFFFFFF, 255}, width), box.X, box.Y, box.Width, box.Height);
+  Pen dots({0x000000, 255}, width);
   dots.GdipSetPenDashStyle(gdip::DashStyle::Dot);
   graphics.GdipDrawRectangle(dots, box.X, box.Y, box.Width, box.Height);
 }

@@ -22,8 +22,8 @@ void PaintPictureButtonFace(HWND button, HDC target, UINT state, const RECT& rec
 // Whether a button drawn in owner-draw `state` shows the keyboard focus: it has it (ODS_FOCUS) and
 // its window does not hide focus cues (UISF_HIDEFOCUS: set after a click, cleared by a key).
 bool ShowsFocusCue(HWND button, UINT state);
-// The focus cue: a dotted outline of `box`, black dots on a white line, which shows on any colour
-// a skin paints under it.
-void DrawFocusCue(gdip::Graphics& graphics, const gdip::RectF& box);
+// The focus cue: a dotted outline of `box` (in pixels), black dots on a white line, which shows on
+// any colour a skin paints under it; the line is one pixel wide at 96 DPI and scaled to `dpi`.
+void DrawFocusCue(gdip::Graphics& graphics, const gdip::RectF& box, UINT dpi);
 
 }  // namespace skin

@@ -247,8 +247,9 @@ void PaintChoice(HWND button, UINT state, DrawLook drawLook, int captionLeft, in
     // The focus is the control's own to know: the callers' state bits speak of the hover only.
     if (GetFocus() == button && ShowsFocusCue(button, state | ODS_FOCUS)) {
       const auto margin = static_cast<REAL>(runtime::Scaled(1, dpi));
-      DrawFocusCue(graphics, {left - 2 * margin, 0, width - left + margin,
-                              static_cast<REAL>(height - 1)});
+      DrawFocusCue(graphics,
+                   {left - 2 * margin, 0, width - left + margin, static_cast<REAL>(height - 1)},
+                   dpi);
     }
   }
   const ScopedWindowDc target(button);

@@ -418,13 +418,9 @@ void PaintEditFrame(HWND window, bool focus, bool hot) {
 }
 
 void DrawEditOutline(HWND window, bool focus, bool hot, gdip::Graphics& graphics) {
-  const SIZE size = WindowSize(window);
-  if (hot) {
-    graphics.GdipDrawRectangleI(Pen({AccentColour, 180}, 2), 1, 1, size.cx - 2, size.cy - 2);
-    return;
-  }
-  const Tint tint = focus ? Tint{AccentColour, 180} : Tint{0x000000, 80};
-  graphics.GdipDrawRectangleI(Pen(tint, 1), 0, 0, size.cx - 1, size.cy - 1);
+  const Tint tint = hot || focus ? Tint{AccentColour, 180} : Tint{0x000000, 80};
+  DrawEdgeOutline(graphics, WindowSize(window), Argb(tint),
+                  runtime::Scaled(hot ? 2 : 1, ControlDpi(window)));
 }
 
 void PaintCombo(int recordIndex, int entry, bool hot) {
@@ -442,10 +438,10 @@ void PaintCombo(int recordIndex, int entry, bool hot) {
         0, 0, size.cx, size.cy);
     CutOutChildren(graphics, box, style);
     const bool lit = hot || combo.focused == 1;
-    graphics.GdipDrawRectangleI(Pen(lit ? Tint{AccentColour, 200} : Tint{0x000000, 80}, 1), 0, 0,
-                                size.cx - 1, size.cy - 1);
+    const UINT dpi = WindowRegistry[recordIndex].dpi;
+    DrawEdgeOutline(graphics, size, Argb(lit ? Tint{AccentColour, 200} : Tint{0x000000, 80}),
+                    runtime::Scaled(1, dpi));
     if (style & CBS_DROPDOWN) {
-      const UINT dpi = WindowRegistry[recordIndex].dpi;
       DrawDropButton(graphics, style, size, hot, dpi);
       if ((style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST) DrawListText(graphics, box, size, dpi);
     }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "gdiplus/graphics.h"
+#include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/button_skin.h"
 #include "skin/controls/control_common.h"
@@ -145,12 +146,14 @@ void DrawItemFace(gdip::Graphics& graphics, const ItemPaint& paint, const RECT& 
     FillGradient(graphics, item, {AccentColour, 60}, {AccentColour, 10});
   }
 
-  const gdip::PointF from{static_cast<REAL>(width - 1), top};
+  // One pixel wide at 96 DPI, whole pixels at any other, the last columns of the item.
+  const int lineWidth = runtime::Scaled(1, ControlDpi(paint.header));
+  const gdip::PointF from{static_cast<REAL>(width) - 0.5f - static_cast<REAL>(lineWidth) / 2, top};
   const gdip::PointF to{from.X, top + static_cast<REAL>(height)};
   gdip::LinearGradientBrush line;
   line.GdipCreateLineBrush(from, to, Argb({0x000000, 60}), Argb({0xFFFFFF, 50}));
   gdip::Pen separator;
-  separator.GdipCreatePen2(line, 1.0f);
+  separator.GdipCreatePen2(line, static_cast<REAL>(lineWidth));
   graphics.GdipDrawLine(separator, from.X, from.Y, to.X, to.Y);
 }
 

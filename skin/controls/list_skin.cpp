@@ -8,6 +8,7 @@
 #include "gdiplus/brush.h"
 #include "gdiplus/graphics.h"
 #include "gdiplus/pen.h"
+#include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/control_common.h"
 #include "skin/core/property_names.h"
@@ -93,7 +94,7 @@ bool ShowsFrame(HWND control) {
 // Into a width x height buffer: the ring between the window's edge and `inner` veiled (or white
 // without the veil), `inner` itself the key colour, and the outline of the state on the edge.
 void DrawFrame(gdip::Graphics& graphics, int width, int height, const RECT& inner, bool hot,
-               bool focused) {
+               bool focused, UINT dpi) {
   const int innerWidth = inner.right - inner.left;
   const int innerHeight = inner.bottom - inner.top;
   graphics.GdipSetClipRectI(0, 0, width, height, gdip::CombineMode::Replace);
@@ -111,13 +112,8 @@ void DrawFrame(gdip::Graphics& graphics, int width, int height, const RECT& inne
   graphics.GdipGraphicsClear(ToArgb(kKeyColour, 255, true));
   graphics.GdipResetClip();
 
-  if (hot) {
-    graphics.GdipDrawRectangleI(Pen({AccentColour, kAccentAlpha}, 2), 1, 1, width - 2, height - 2);
-  } else if (focused) {
-    graphics.GdipDrawRectangleI(Pen({AccentColour, kAccentAlpha}, 1), 0, 0, width - 1, height - 1);
-  } else {
-    graphics.GdipDrawRectangleI(Pen({0x000000, kRestAlpha}, 1), 0, 0, width - 1, height - 1);
-  }
+  const Tint tint = hot || focused ? Tint{AccentColour, kAccentAlpha} : Tint{0x000000, kRestAlpha};
+  DrawEdgeOutline(graphics, {width, height}, Argb(tint), runtime::Scaled(hot ? 2 : 1, dpi));
 }
 
 // ---- the messages ----
@@ -388,7 +384,7 @@ void PaintListFrame(int recordIndex, int entry, std::optional<bool> hot,
     gdip::Graphics graphics;
     graphics.GdipCreateFromHDC(buffer.Get());
     DrawFrame(graphics, size.cx, size.cy, inner, hot.value_or(list.hot != 0),
-              focus.value_or(list.focused != 0));
+              focus.value_or(list.focused != 0), ControlDpi(control));
   }
   const ScopedWholeWindowDc dc(control);
   ExcludeClipRect(dc.Get(), inner.left, inner.top, inner.right, inner.bottom);

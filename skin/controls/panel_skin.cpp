@@ -8,6 +8,7 @@
 
 #include "gdiplus/font.h"
 #include "gdiplus/graphics.h"
+#include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
 #include "skin/controls/button_skin.h"
@@ -92,11 +93,13 @@ class ComposedPanel {
   }
 
  private:
+  // In 96-DPI figures, scaled to the panel's DPI.
   void DrawBorder() const {
-    const auto width = static_cast<REAL>(client_.right - client_.left);
-    const auto height = static_cast<REAL>(client_.bottom - client_.top);
     gdip::Graphics graphics;
     graphics.GdipCreateFromHDC(Dc());
+    const ScopedDpiScale scale(graphics, ControlDpi(window_));
+    const auto width = static_cast<REAL>(client_.right - client_.left) / scale.Factor();
+    const auto height = static_cast<REAL>(client_.bottom - client_.top) / scale.Factor();
     graphics.GdipDrawPath(Pen(kOuterLine), RoundedPath(0, 0, width - 1, height - 1, 5));
     graphics.GdipDrawPath(Pen(kPanelInnerLine), RoundedPath(1, 1, width - 3, height - 3, 3));
   }
@@ -125,12 +128,14 @@ void Present(const ComposedPanel& composed, HWND window) {
   InvalidateTransparentChildren(window);
 }
 
-// Where a caption `textWidth` wide starts in a group box `boxWidth` wide: centred for BS_CENTER,
-// inset from the left for BS_LEFT, and otherwise (no alignment, or BS_RIGHT) inset from the right.
-int CaptionLeft(LONG_PTR style, int boxWidth, int textWidth) {
+// Where a caption `textWidth` wide starts in a group box `boxWidth` wide at `dpi`: centred for
+// BS_CENTER, inset from the left for BS_LEFT, and otherwise (no alignment, or BS_RIGHT) inset from
+// the right.
+int CaptionLeft(LONG_PTR style, int boxWidth, int textWidth, UINT dpi) {
   if ((style & BS_CENTER) == BS_CENTER) return (boxWidth - textWidth) / 2;
-  if (!(style & BS_LEFT)) return boxWidth - textWidth - kCaptionInset;
-  return kCaptionInset;
+  const int inset = runtime::Scaled(kCaptionInset, dpi);
+  if (!(style & BS_LEFT)) return boxWidth - textWidth - inset;
+  return inset;
 }
 
 // ---- PanelProc's handlers; nothing: the message goes on to the previous procedure ----
@@ -284,20 +289,27 @@ void PresentPanel(int recordIndex, int position) {
 void PaintGroupBox(int recordIndex, int position, HDC canvas) {
   const PanelEntry& box = WindowRegistry[recordIndex].panelList[position];
   const RECT client = ClientRect(box.window);
-  const auto width = static_cast<REAL>(client.right);
-  const auto height = static_cast<REAL>(client.bottom);
+  const UINT dpi = ControlDpi(box.window);
 
   gdip::Graphics graphics;
   graphics.GdipCreateFromHDC(canvas);
-  graphics.GdipDrawPath(Pen(kOuterLine),
-                        RoundedPath(0, kGroupBoxLineTop, width - 1, height - 6, 5));
-  graphics.GdipDrawPath(Pen(kGroupBoxInnerLine),
-                        RoundedPath(1, kGroupBoxLineTop + 1, width - 3, height - 8, 3));
+  {
+    const ScopedDpiScale scale(graphics, dpi);
+    const auto width = static_cast<REAL>(client.right) / scale.Factor();
+    const auto height = static_cast<REAL>(client.bottom) / scale.Factor();
+    graphics.GdipDrawPath(Pen(kOuterLine),
+                          RoundedPath(0, kGroupBoxLineTop, width - 1, height - 6, 5));
+    graphics.GdipDrawPath(Pen(kGroupBoxInnerLine),
+                          RoundedPath(1, kGroupBoxLineTop + 1, width - 3, height - 8, 3));
+  }
 
+  // The caption's font is given in pixels; only the space round it follows the DPI.
   const runtime::Text caption = runtime::WindowText(box.window);
   const int textWidth = MeasureTextWidth(caption, box.fontFamily, box.fontSize, box.fontStyle);
-  const int left = CaptionLeft(GetWindowLongPtrA(box.window, GWL_STYLE), client.right, textWidth);
-  const RECT under{left, 1, left + textWidth, 1 + box.fontSize + 3};
+  const int left =
+      CaptionLeft(GetWindowLongPtrA(box.window, GWL_STYLE), client.right, textWidth, dpi);
+  const int top = runtime::Scaled(1, dpi);
+  const RECT under{left, top, left + textWidth, top + box.fontSize + runtime::Scaled(3, dpi)};
   FillBackgroundRect(box.window, canvas, under);
 
   gdip::Font font;

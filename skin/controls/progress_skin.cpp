@@ -68,19 +68,23 @@ Bar BarOf(HWND progress, bool vertical, int width, int height) {
   return bar;
 }
 
-void DrawTrough(gdip::Graphics& graphics, int width, int height, bool vertical) {
-  const auto w = static_cast<REAL>(width), h = static_cast<REAL>(height);
+// The trough, `w` x `h` in 96-DPI figures.
+void DrawTrough(gdip::Graphics& graphics, REAL w, REAL h, bool vertical) {
   graphics.GdipDrawPath(Pen({0x000000, 50}), RoundedPath(0, 0, w - 1, h - 1, 5));
   const gdip::PointF end = vertical ? gdip::PointF{w - 1, 0} : gdip::PointF{0, h - 1};
   graphics.GdipFillPath(Gradient({0, 0}, end, {0xFFFFFF, 160}, {0x000000, 30}),
                         RoundedPath(1, 1, w - 2, h - 2, 1));
 }
 
-// The bar: light at its start, the accent colour at its far side, with an accent outline.
-void DrawBar(gdip::Graphics& graphics, const Bar& bar) {
-  const RoundedPath shape(static_cast<REAL>(bar.x + 1), static_cast<REAL>(bar.y + 1),
-                          static_cast<REAL>(bar.width - 3), static_cast<REAL>(bar.height - 3), 3);
-  graphics.GdipFillPath(Gradient(bar.from, bar.to, {0xFFFFFF, 90}, {AccentColour, 255}), shape);
+// The bar: light at its start, the accent colour at its far side, with an accent outline. `bar` is
+// in pixels, drawn in 96-DPI figures under a DPI scale of `factor`.
+void DrawBar(gdip::Graphics& graphics, const Bar& bar, REAL factor) {
+  const auto design = [factor](int pixels) { return static_cast<REAL>(pixels) / factor; };
+  const RoundedPath shape(design(bar.x) + 1, design(bar.y) + 1, design(bar.width) - 3,
+                          design(bar.height) - 3, 3);
+  const gdip::PointF from{bar.from.X / factor, bar.from.Y / factor};
+  const gdip::PointF to{bar.to.X / factor, bar.to.Y / factor};
+  graphics.GdipFillPath(Gradient(from, to, {0xFFFFFF, 90}, {AccentColour, 255}), shape);
   graphics.GdipDrawPath(Pen({AccentColour, 150}), shape);
 }
 
@@ -136,9 +140,12 @@ void PaintProgressBar(int recordIndex, int entryIndex) {
     gdip::Graphics graphics;
     graphics.GdipCreateFromHDC(buffer.Get());
     const bool vertical = entry.vertical == 1;
-    DrawTrough(graphics, width, height, vertical);
+    const ScopedDpiScale scale(graphics, ControlDpi(progress));
+    const REAL factor = scale.Factor();
+    DrawTrough(graphics, static_cast<REAL>(width) / factor, static_cast<REAL>(height) / factor,
+               vertical);
     const Bar bar = BarOf(progress, vertical, width, height);
-    if (bar.length > 0) DrawBar(graphics, bar);
+    if (bar.length > 0) DrawBar(graphics, bar, factor);
   }
   const ScopedWholeWindowDc target(progress);
   BitBlt(target.Get(), 0, 0, width, height, buffer.Get(), 0, 0, SRCCOPY);

@@ -33,6 +33,14 @@ void StrokeGlow(gdip::Graphics& graphics, const gdip::GraphicsPath& path, int co
   }
 }
 
+void DrawEdgeOutline(gdip::Graphics& graphics, SIZE size, gdip::ARGB colour, int lineWidth) {
+  gdip::Pen pen;
+  pen.GdipCreatePen1(colour, static_cast<gdip::REAL>(lineWidth));
+  // The pen is centred on the rectangle: half of it lies on the inside.
+  const int inset = lineWidth / 2;
+  graphics.GdipDrawRectangleI(pen, inset, inset, size.cx - lineWidth, size.cy - lineWidth);
+}
+
 gdip::ARGB ToArgb(COLORREF colour, int alpha, bool useAlpha) {
   const gdip::ARGB a = useAlpha ? static_cast<gdip::ARGB>(alpha & 0xFF) : 0xFFu;
   return a << 24 | static_cast<gdip::ARGB>(GetRValue(colour)) << 16 |

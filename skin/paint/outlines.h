@@ -22,6 +22,10 @@ void AddTabOutline(gdip::GraphicsPath& path, int x, int y, int width, int height
 void StrokeGlow(gdip::Graphics& graphics, const gdip::GraphicsPath& path, int count, COLORREF colour,
                 int alpha);
 
+// Outlines the edge of a width x height area (`size`) with a line `lineWidth` pixels wide, wholly
+// inside the area.
+void DrawEdgeOutline(gdip::Graphics& graphics, SIZE size, gdip::ARGB colour, int lineWidth);
+
 // COLORREF (0x00BBGGRR) to GDI+ ARGB (0xAARRGGBB); the alpha is 255 unless `useAlpha`.
 gdip::ARGB ToArgb(COLORREF colour, int alpha, bool useAlpha);
 

@@ -1,15 +1,21 @@
 // Skinned windows at 96, 120, 144 and 192 DPI: the frame's and a check box's sizes and a title
-// glyph drawn sharp, reached by WM_DPICHANGED and in a process started at the DPI.
+// glyph drawn sharp, reached by WM_DPICHANGED and in a process started at the DPI; the push-button
+// rings and focus cue, and the lines and insets of the framed controls, read back at each DPI.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "runtime/dpi.h"
+#include "skin/controls/button_skin.h"
 #include "skin/frame/frame_paint.h"
 #include "skin/frame/title_buttons.h"
+#include "skin/paint/outlines.h"
+#include "tests/controls/control_fixture.h"
 #include "tests/engine/skin_window_fixture.h"
 #include "tests/support/child_run.h"
 #include "tests/support/log_pixels.h"
@@ -201,6 +207,222 @@ TEST_P(DpiTest, SkinsAtTheDpiTheProcessStartsWith) {
   EXPECT_EQ(test_support::RunTestInChild(kChildVariable, 120000), 0)
       << "the process started at " << c.dpi << " DPI";
 }
+
+// Tests of controls in a window skinned at 96 DPI and moved to the DPI of a table's case.
+template <typename Case>
+class ControlsAtDpi : public SkinTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  // A visible window holding what `makeChildren` makes, skinned at 96 DPI and moved to `dpi`.
+  template <typename MakeChildren>
+  HWND WindowAt(UINT dpi, MakeChildren makeChildren) {
+    const HWND window = this->TopLevel(WS_POPUP | WS_VISIBLE, 400, 300);
+    makeChildren(window);
+    this->engine_.SkinWindow(window, {.titleBarHeight = 30, .keepClientLayout = false});
+    RECT suggested{0, 0, runtime::Scaled(400, dpi), runtime::Scaled(300, dpi)};
+    SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_UPDATENOW);
+    return window;
+  }
+
+  static HWND Child(HWND window, const char* className, DWORD exStyle, DWORD style, RECT place) {
+    return CreateWindowExA(exStyle, className, "", WS_CHILD | WS_VISIBLE | style, place.left,
+                           place.top, place.right - place.left, place.bottom - place.top, window,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
+  }
+};
+
+// What a push button's face measures at one DPI, in pixels.
+struct FaceCase {
+  UINT dpi;
+  int cueLeft;  // the focus cue's left line: its first column, and how many columns wide
+  int cueWidth;
+  int ringWidth;  // the hover ring's right side, in columns
+};
+
+constexpr FaceCase kFaceCases[] = {
+    {96, 3, 1, 1},
+    {120, 4, 1, 1},
+    {144, 4, 2, 1},
+    {192, 5, 2, 2},
+};
+
+// The columns with a pure black pixel in the middle third of `shot`'s rows: the first of them and
+// the run that follows it.
+std::pair<int, int> FirstBlackColumns(const Pixels& shot) {
+  const auto blackIn = [&shot](int x) {
+    for (int y = shot.Height() / 3; y < 2 * shot.Height() / 3; ++y) {
+      if (shot.At(x, y) == 0) return true;
+    }
+    return false;
+  };
+  int first = 0;
+  while (first < shot.Width() && !blackIn(first)) ++first;
+  int run = 0;
+  while (first + run < shot.Width() && blackIn(first + run)) ++run;
+  return {first, run};
+}
+
+class FaceDpiTest : public ControlsAtDpi<FaceCase> {};
+
+// A push button without a caption, skinned at 96 DPI and moved to the table's DPI: the dotted focus
+// cue keeps its inset and its line whole pixels wide, and the hover ring thickens, at the DPI.
+TEST_P(FaceDpiTest, APushButtonsCueAndRingFollowTheDpi) {
+  const FaceCase& c = GetParam();
+  HWND push = nullptr;
+  WindowAt(c.dpi, [&push](HWND parent) {
+    push = Child(parent, "BUTTON", 0, BS_PUSHBUTTON, {20, 60, 140, 100});
+  });
+
+  // Wine keeps no UI state: a face drawn focused shows its cue.
+  skin::RepaintButtonState(push, ODS_FOCUS, false);
+  const std::pair<int, int> cue{c.cueLeft, c.cueWidth};
+  EXPECT_TRUE(test_support::WaitFor([&] { return FirstBlackColumns(ClientShot(push)) == cue; }));
+  EXPECT_EQ(FirstBlackColumns(ClientShot(push)), cue);
+
+  skin::RepaintButtonState(push, 0, true);
+  const Rgb accent = skin::ToArgb(skin::AccentColour, 0, false) & 0xFFFFFF;
+  // The accent pixels of the middle row's right half: the ring's right side.
+  const auto ring = [&] {
+    const ClientShot shot(push);
+    int run = 0;
+    for (int x = shot.Width() / 2; x < shot.Width(); ++x)
+      run += shot.At(x, shot.Height() / 2) == accent;
+    return run;
+  };
+  EXPECT_TRUE(test_support::WaitFor([&] { return ring() == c.ringWidth; }));
+  EXPECT_EQ(ring(), c.ringWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, FaceDpiTest, ::testing::ValuesIn(kFaceCases),
+                         [](const ::testing::TestParamInfo<FaceCase>& info) {
+                           return "dpi" + std::to_string(info.param.dpi);
+                         });
+
+// The lines of the framed controls at one DPI, in pixels.
+struct LineCase {
+  UINT dpi;
+  int outline;   // a list's, an edit's and a combo box's resting outline, wide
+  int barInset;  // from a full progress bar's right end to the control's right edge
+  int divider;   // a header item's divider, wide
+  int captionLeft;  // a left-aligned group-box caption's first column
+};
+
+constexpr LineCase kLineCases[] = {
+    {96, 1, 1, 1, 10},
+    {120, 1, 1, 1, 13},
+    {144, 2, 2, 2, 15},
+    {192, 2, 3, 2, 20},
+};
+
+class LineDpiTest : public ControlsAtDpi<LineCase> {};
+
+// A list box and an edit with sunken 2-pixel borders and a drop-down list, skinned at 96 DPI and
+// moved to the table's DPI: each one's resting outline, read on the screen from its left edge
+// halfway down, is the table's width.
+TEST_P(LineDpiTest, ListEditAndComboOutlinesFollowTheDpi) {
+  const LineCase& c = GetParam();
+  HWND controls[3] = {};
+  const HWND window = WindowAt(c.dpi, [&controls](HWND parent) {
+    controls[0] = Child(parent, "LISTBOX", WS_EX_CLIENTEDGE, 0, {40, 40, 190, 100});
+    controls[1] = Child(parent, "EDIT", WS_EX_CLIENTEDGE, ES_MULTILINE, {40, 120, 190, 180});
+    controls[2] = Child(parent, "COMBOBOX", 0, CBS_DROPDOWNLIST, {40, 200, 190, 260});
+  });
+
+  for (const HWND control : controls) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+    // The pixels equal to the edge's one, from the edge inwards.
+    const auto outline = [&] {
+      const ClientShot shot(window);
+      const int y = (place.top + place.bottom) / 2;
+      int run = 1;
+      while (shot.At(place.left + run, y) == shot.At(place.left, y)) ++run;
+      return run;
+    };
+    char className[16] = {};
+    GetClassNameA(control, className, sizeof className);
+    EXPECT_TRUE(test_support::WaitFor([&] { return outline() == c.outline; })) << className;
+    EXPECT_EQ(outline(), c.outline) << className;
+  }
+}
+
+// A progress bar filled whole, against the same bar empty: the bar ends the table's inset short of
+// the control's right edge.
+TEST_P(LineDpiTest, AFullProgressBarKeepsItsInsetAtTheDpi) {
+  const LineCase& c = GetParam();
+  HWND progress = nullptr;
+  WindowAt(c.dpi, [&progress](HWND parent) {
+    progress = Child(parent, PROGRESS_CLASSA, 0, 0, {40, 40, 240, 60});
+  });
+  const auto shown = [progress](int position) {
+    SendMessageA(progress, PBM_SETPOS, position, 0);
+    RedrawWindow(progress, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    return control_test::Shown(progress, control_test::Area::kWholeWindow);
+  };
+  const Pixels empty = shown(0);
+  const Pixels full = shown(100);
+  const int y = full.Height() / 2;
+  int end = full.Width() - 1;
+  while (end >= 0 && full.At(end, y) == empty.At(end, y)) --end;
+  EXPECT_EQ(full.Width() - 1 - end, c.barInset);
+}
+
+// A header's items end in a divider as wide as the table's, in the item's last columns: they differ
+// from the item's middle on the same row, the column before them does not.
+TEST_P(LineDpiTest, AHeaderDividerFollowsTheDpi) {
+  const LineCase& c = GetParam();
+  HWND header = nullptr;
+  WindowAt(c.dpi, [&header](HWND parent) {
+    header = Child(parent, WC_HEADERA, 0, HDS_HORZ, {40, 40, 340, 64});
+    for (int k = 0; k < 2; ++k) {
+      HDITEMA item{};
+      item.mask = HDI_WIDTH | HDI_FORMAT;
+      item.cxy = 100;
+      item.fmt = HDF_LEFT;
+      SendMessageA(header, HDM_INSERTITEMA, k, reinterpret_cast<LPARAM>(&item));
+    }
+  });
+  RedrawWindow(header, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const Pixels shown = control_test::Shown(header, control_test::Area::kClient);
+  const int y = 2;
+  int divider = 0;
+  while (divider < 50 && shown.At(99 - divider, y) != shown.At(50, y)) ++divider;
+  EXPECT_EQ(divider, c.divider);
+}
+
+// A left-aligned group-box caption, against the same box without one: the caption's background
+// breaks the frame line from the table's column on.
+TEST_P(LineDpiTest, AGroupBoxCaptionKeepsItsInsetAtTheDpi) {
+  const LineCase& c = GetParam();
+  HWND box = nullptr;
+  WindowAt(c.dpi, [&box](HWND parent) {
+    box = Child(parent, "BUTTON", 0, BS_GROUPBOX | BS_LEFT, {40, 40, 240, 140});
+  });
+  engine_.SkinPanel(box);
+  const auto shown = [box](const char* caption) {
+    SetWindowTextA(box, caption);
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return control_test::Shown(box, control_test::Area::kClient);
+  };
+  const Pixels plain = shown("");
+  const Pixels captioned = shown("Wide caption");
+  int first = 0;
+  const auto differs = [&](int x) {
+    for (int y = 0; y < captioned.Height() / 2; ++y) {
+      if (captioned.At(x, y) != plain.At(x, y)) return true;
+    }
+    return false;
+  };
+  while (first < captioned.Width() && !differs(first)) ++first;
+  EXPECT_EQ(first, c.captionLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, LineDpiTest, ::testing::ValuesIn(kLineCases),
+                         [](const ::testing::TestParamInfo<LineCase>& info) {
+                           return "dpi" + std::to_string(info.param.dpi);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Dpis, DpiTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<DpiCase>& info) {

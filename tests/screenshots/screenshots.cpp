@@ -44,7 +44,8 @@ TEST_F(Quiz, Pictures) {
   // Four dodges, then the button gives up and trades captions.
   for (const int top : {133, 168, 133, 168}) {
     PointAt(no_);
-    ASSERT_TRUE(WaitFor([&] { return Top(no_) == top; }));
+    ASSERT_TRUE(WaitFor([&] { return Top(no_) == top; }))
+        << "the dodge to " << top << " did not come: " << WhereThePointerIs();
   }
   PointAt(no_);
   ASSERT_TRUE(WaitFor([&] { return Captions("不是", "是"); }));

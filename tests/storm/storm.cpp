@@ -16,6 +16,7 @@
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
 #include "skin/paint/memory_dc_table.h"
+#include "tests/support/child_run.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/support/pointer.h"
 #include "tests/support/pump.h"
@@ -679,33 +680,26 @@ void RunInStormProcess(DWORD milliseconds) {
   ASSERT_NE(progress.Get(), nullptr);
   std::snprintf(progress.Get()->phase, sizeof progress.Get()->phase, "starting");
 
-  const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+  // Set for the storm process before it starts: its windows go unmanaged.
   char path[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string command = std::string("\"") + path + "\" --gtest_color=no --gtest_filter=" +
-                        test.test_suite_name() + "." + test.name();
   const std::string exePath = path;
   const UnmanagedWindows unmanaged(exePath.substr(exePath.find_last_of("\\/") + 1));
 
   SetEnvironmentVariableA(kProgressVariable, name);
   SetEnvironmentVariableA(kSeedVariable, std::to_string(seed).c_str());
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION info{};
-  const BOOL started = CreateProcessA(path, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                      nullptr, &startup, &info);
+  const test_support::ThisTestAlone run = test_support::StartThisTestAlone(true);
   SetEnvironmentVariableA(kProgressVariable, nullptr);
-  ASSERT_TRUE(started) << command;
-  const runtime::UniqueHandle process(info.hProcess);
-  const runtime::UniqueHandle thread(info.hThread);
+  ASSERT_TRUE(run.process) << run.command;
+  const HANDLE process = run.process.Get();
 
-  const bool ended = WaitForSingleObject(process.Get(), milliseconds) == WAIT_OBJECT_0;
+  const bool ended = WaitForSingleObject(process, milliseconds) == WAIT_OBJECT_0;
   if (!ended) {
-    TerminateProcess(process.Get(), 1);
-    WaitForSingleObject(process.Get(), 10000);
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, 10000);
   }
   DWORD exitCode = 0;
-  GetExitCodeProcess(process.Get(), &exitCode);
+  GetExitCodeProcess(process, &exitCode);
   const Progress& last = *progress.Get();
   const LONG event = last.event;
   const std::string where = "at event " + std::to_string(event) +

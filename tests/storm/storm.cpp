@@ -204,7 +204,33 @@ constexpr UINT kRunCheck = WM_APP + 1;   // wParam: the check; lParam: the strin
 constexpr UINT kToForeground = WM_APP + 2;  // wParam: the window
 constexpr UINT kInputWaiting = WM_APP + 3;  // answers whether input waits in the thread's queue
 constexpr UINT kFadesRunning = WM_APP + 4;  // wParam: the window; answers whether a title fade runs
+// wParam: the window; lParam: the Resources to fill. Answers 0 and reads nothing while messages
+// other than timers wait in the thread's queue: a paint or a focus change still to come holds
+// objects (a DC's regions, a caret's bitmap) that it lets go of before the thread is idle.
+constexpr UINT kReadResources = WM_APP + 5;
 constexpr char kProbeClass[] = "QuizmoorStormProbe";
+
+// The process's GDI objects and memory DCs, read on the thread of `window`.
+Resources ReadResources(HWND window) {
+  Resources resources;
+  resources.gdiObjects = test_support::LiveGdiObjects();
+  for (DWORD kind = OBJ_PEN; kind <= OBJ_COLORSPACE; ++kind) {
+    if (const int count = test_support::LiveGdiObjects(kind)) {
+      resources.gdiKinds += std::to_string(kind) + ":" + std::to_string(count) + " ";
+    }
+  }
+  const HGDIOBJ hollow = GetStockObject(NULL_BRUSH);
+  for (const HWND control : test_support::ChildWindows(window)) {
+    const HANDLE brush = GetPropA(control, skin::property::Kj_dxjb);
+    resources.keptBackgrounds +=
+        (brush && brush != hollow) + (GetPropA(control, skin::property::Kj_wtjb) != nullptr);
+  }
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  resources.caretBitmap = GetGUIThreadInfo(GetCurrentThreadId(), &thread) && thread.hwndCaret;
+  resources.memoryDcs = skin::MemoryDcTable.Count();
+  return resources;
+}
 
 LRESULT CALLBACK ProbeProc(HWND probe, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -223,6 +249,10 @@ LRESULT CALLBACK ProbeProc(HWND probe, UINT message, WPARAM wParam, LPARAM lPara
       const skin::SkinWindowRecord& record = skin::WindowRegistry[index];
       return record.fadeIn.button != 0 || record.fadeOut.button != 0 ? 1 : 0;
     }
+    case kReadResources:
+      if (HIWORD(GetQueueStatus(QS_ALLINPUT & ~QS_TIMER)) != 0) return 0;
+      *reinterpret_cast<Resources*>(lParam) = ReadResources(reinterpret_cast<HWND>(wParam));
+      return 1;
     default:
       return DefWindowProcA(probe, message, wParam, lParam);
   }
@@ -596,23 +626,18 @@ class Driver {
     }, 5000);
     Settle();
     DismissMessageBoxes();
+    // Read on the window's thread between two of its messages, once it is idle: read from here,
+    // the counts raced the thread's own painting and focus changes.
     Resources resources;
-    resources.gdiObjects = test_support::LiveGdiObjects();
-    for (DWORD kind = OBJ_PEN; kind <= OBJ_COLORSPACE; ++kind) {
-      if (const int count = test_support::LiveGdiObjects(kind)) {
-        resources.gdiKinds += std::to_string(kind) + ":" + std::to_string(count) + " ";
-      }
-    }
-    const HGDIOBJ hollow = GetStockObject(NULL_BRUSH);
-    for (const HWND control : test_support::ChildWindows(target_.window)) {
-      const HANDLE brush = GetPropA(control, skin::property::Kj_dxjb);
-      resources.keptBackgrounds +=
-          (brush && brush != hollow) + (GetPropA(control, skin::property::Kj_wtjb) != nullptr);
-    }
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof thread;
-    resources.caretBitmap = GetGUIThreadInfo(windowThread_, &thread) && thread.hwndCaret ? 1 : 0;
-    resources.memoryDcs = skin::MemoryDcTable.Count();
+    const bool read = test_support::WaitFor(
+        [&] {
+          DWORD_PTR answer = 0;
+          SendMessageTimeoutA(probe_, kReadResources, reinterpret_cast<WPARAM>(target_.window),
+                              reinterpret_cast<LPARAM>(&resources), SMTO_NORMAL, 10000, &answer);
+          return answer != 0;
+        },
+        5000);
+    if (!read) Fail("the window's thread was never idle for a resource reading");
     return resources;
   }
 

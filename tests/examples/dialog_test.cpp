@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "tests/examples/example_thread.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/mouse_trace.h"
 
 int WINAPI DialogMain(HINSTANCE, HINSTANCE, LPSTR, int);
 
@@ -44,7 +46,18 @@ std::string ThreadState(HWND dialog) {
   if (info.flags & GUI_INMENUMODE) state += "; in menu mode";
   if (info.hwndCapture) state += "; a window has the capture";
   if (IsWindow(dialog)) state += "; the dialog is still there";
-  return state;
+  if (IsWindowVisible(dialog)) state += " and shown";
+  if (GetForegroundWindow() != dialog) state += "; it is not the foreground window";
+  RECT frame{};
+  GetWindowRect(dialog, &frame);
+  RECT close = DrawnCloseButton(dialog);
+  MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&close), 2);
+  char places[160];
+  std::snprintf(places, sizeof places,
+                "; window (%ld, %ld)-(%ld, %ld), close button (%ld, %ld)-(%ld, %ld)", frame.left,
+                frame.top, frame.right, frame.bottom, close.left, close.top, close.right,
+                close.bottom);
+  return state + places;
 }
 
 struct Ending {
@@ -69,13 +82,15 @@ void FillInAndPressEnter(HWND dialog) {
 
 void RunDialog(const Ending& ending) {
   const ExampleThread example(&DialogMain);
+  const test_support::MouseTrace mouse(example.ThreadId());
   const HWND dialog = example.WaitForWindow(L"Quizmoor dialog");
   ASSERT_NE(dialog, nullptr) << "no dialog";
   EXPECT_TRUE(WaitFor([&] { return IsSkinned(dialog) && CaptionTextPixels(dialog) > 30; }))
       << "no drawn caption: " << CaptionTextPixels(dialog) << " caption pixels";
   ASSERT_NO_FATAL_FAILURE(ending.end(dialog));
   int result = 0;
-  ASSERT_TRUE(example.WaitForEnd(result)) << "the dialog did not end" << ThreadState(dialog);
+  ASSERT_TRUE(example.WaitForEnd(result))
+      << "the dialog did not end" << ThreadState(dialog) << "; its thread took" << mouse.Describe();
   EXPECT_EQ(result, ending.result);
   EXPECT_FALSE(IsWindow(dialog));
 }

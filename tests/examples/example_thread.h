@@ -47,6 +47,8 @@ class ExampleThread {
     return GetForegroundWindow() == found ? found : nullptr;
   }
 
+  [[nodiscard]] DWORD ThreadId() const { return id_; }
+
   // Whether WinMain returned within ten seconds; its result in `result`.
   bool WaitForEnd(int& result) const {
     if (!test_support::WaitFor(

@@ -213,24 +213,25 @@ Row HoverFadeStep(const Repetitions& how, HWND quiz) {
 // Whether the picture is decoded for every draw, or once.
 enum class Decoding { EveryDraw, Once };
 
-// The background picture drawn stretched over a client-sized ARGB bitmap, as the frame's picture
-// is drawn, with nothing else: decoded for every draw, or decoded once (the stretch alone).
+// The background picture drawn stretched over an ARGB bitmap, as the frame's picture is drawn, with
+// nothing else: decoded for every draw, or decoded once (the stretch alone).
 class PictureAlone {
  public:
-  PictureAlone(SIZE size, Decoding decoding)
-      : size_(size),
-        decoding_(decoding),
-        canvas_(NewArgbBitmap(size.cx, size.cy)),
+  // `canvas`: the largest size it is drawn at.
+  PictureAlone(SIZE canvas, Decoding decoding)
+      : decoding_(decoding),
+        canvas_(NewArgbBitmap(canvas.cx, canvas.cy)),
         select_(dc_.Get(), canvas_.Get()) {
     graphics_.GdipCreateFromHDC(dc_.Get());
     if (decoding_ == Decoding::Once) Decode(decoded_);
   }
 
-  void operator()() {
-    if (decoding_ == Decoding::Once) return Draw(decoded_);
+  // The picture drawn stretched to `size`.
+  void operator()(SIZE size) {
+    if (decoding_ == Decoding::Once) return Draw(decoded_, size);
     gdip::Bitmap picture;
     Decode(picture);
-    Draw(picture);
+    Draw(picture, size);
   }
 
  private:
@@ -239,12 +240,11 @@ class PictureAlone {
       throw BenchError("the background picture does not decode");
     }
   }
-  void Draw(gdip::Bitmap& picture) {
-    graphics_.DrawImageStretched(picture, REAL{0}, REAL{0}, static_cast<REAL>(size_.cx),
-                                 static_cast<REAL>(size_.cy));
+  void Draw(gdip::Bitmap& picture, SIZE size) {
+    graphics_.DrawImageStretched(picture, REAL{0}, REAL{0}, static_cast<REAL>(size.cx),
+                                 static_cast<REAL>(size.cy));
   }
 
-  SIZE size_;
   Decoding decoding_;
   const skin::OwnedMemoryDc dc_{nullptr};
   const OwnedBitmap canvas_;
@@ -253,12 +253,7 @@ class PictureAlone {
   gdip::Bitmap decoded_;
 };
 
-SIZE ClientSize(HWND window) {
-  const RECT client = ClientRect(window);
-  return {client.right, client.bottom};
-}
-
-// The window resized so that its client area has `size`, and settled.
+// The window resized so that its client area has `size`; its paint is left pending.
 void ResizeClient(HWND window, SIZE size) {
   RECT frame{};
   GetWindowRect(window, &frame);
@@ -266,12 +261,46 @@ void ResizeClient(HWND window, SIZE size) {
   SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left - client.cx + size.cx,
                frame.bottom - frame.top - client.cy + size.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  Pump(0);
   const SIZE now = ClientSize(window);
   if (now.cx != size.cx || now.cy != size.cy) {
     throw BenchError("a window could not be resized to " + std::to_string(size.cx) + " x " +
                      std::to_string(size.cy));
   }
+}
+
+// The largest size FreshCompositions draws its floor at, from `base`.
+SIZE FreshCanvas(const Repetitions& how, SIZE base) {
+  return {base.cx + how.warmUps + how.repetitions, base.cy};
+}
+
+// Compositions of the skinned `window` that draw its picture anew, against `floor` drawn at the
+// same size: before every pair the window grows a pixel wider than `base` was, so that nothing
+// kept stretched for an earlier size serves it; the figure is the window's own paint that follows,
+// which composes and presents. The window has `base` back, composed, after.
+PairedSamples FreshCompositions(const Repetitions& how, HWND window, SIZE base,
+                                PictureAlone& floor) {
+  const skin::SkinWindowRecord& record = skin::WindowRegistry[RecordOf(window)];
+  SIZE size = {base.cx - 1, base.cy};
+  // Untimed, a size before the first pair's: the program's first resize is taken for the one that
+  // follows a window's showing, and asks for no composition.
+  ResizeClient(window, size);
+  Pump(0);
+  const PairedSamples samples = TimedPairs(
+      how,
+      [&] {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+      },
+      [&] { floor(size); },
+      {.beforePair =
+           [&] {
+             ++size.cx;
+             ResizeClient(window, size);
+             if (!record.needsFullRepaint) throw BenchError("a new size asked for no composition");
+           },
+       .afterEach = [] { Pump(0); }});
+  ResizeClient(window, base);
+  Recompose(window);
+  return samples;
 }
 
 // The full composition against the picture alone, then where its time goes: one row per step,
@@ -285,12 +314,10 @@ void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows)
   const auto settle = [] { Pump(0); };
 
   {
-    PictureAlone picture({width, height}, Decoding::EveryDraw);
-    const PairedSamples samples = TimedPairs(
-        how, [&] { skin::PaintFrame(engine.Shared(), recordIndex, false); }, [&] { picture(); },
-        settle);
-    rows.push_back(PairedRow({"full composition of the quiz frame (PaintFrame)", "ms",
-                              "JPEG decode + stretched draw alone (GDI+)", 1.25},
+    PictureAlone picture(FreshCanvas(how, {width, height}), Decoding::EveryDraw);
+    const PairedSamples samples = FreshCompositions(how, quiz, {width, height}, picture);
+    rows.push_back(PairedRow({"full composition of the quiz frame (its paint at a new size)", "ms",
+                              "JPEG decode + stretched draw alone (GDI+) at that size", 1.25},
                              samples.figure, samples.floor));
   }
   const double whole = rows.back().value;
@@ -371,11 +398,12 @@ void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows)
 }
 
 // The quiz recomposed at the size it has, after each of the changes that recompose it without a
-// new size: the change is made untimed before every sample, the recomposition timed.
+// new size: the change is made untimed before every pair, the recomposition timed.
 void Recompositions(const Repetitions& how, HWND quiz, std::vector<Row>& rows) {
   const int recordIndex = RecordOf(quiz);
   skin::SkinEngine& engine = *skin::EngineObject;
-  PictureAlone picture(ClientSize(quiz), Decoding::EveryDraw);
+  const SIZE size = ClientSize(quiz);
+  PictureAlone picture(size, Decoding::EveryDraw);
   const PlainWindow other(BesideTheQuiz(quiz));
   bool flip = false;
   struct Change {
@@ -401,11 +429,13 @@ void Recompositions(const Repetitions& how, HWND quiz, std::vector<Row>& rows) {
   };
   for (const Change& change : changes) {
     const PairedSamples samples = TimedPairs(
-        how, [&] { skin::PaintFrame(engine.Shared(), recordIndex, false); }, [&] { picture(); },
-        [&] {
-          change.make();
-          Pump(0);
-        });
+        how, [&] { skin::PaintFrame(engine.Shared(), recordIndex, false); }, [&] { picture(size); },
+        {.beforePair =
+             [&] {
+               change.make();
+               Pump(0);
+             },
+         .afterEach = [] { Pump(0); }});
     rows.push_back(PairedRow(
         {std::string("recomposition at an unchanged size, after ") + change.name + " change", "ms",
          "JPEG decode + stretched draw alone (GDI+)", 0.2},
@@ -415,17 +445,12 @@ void Recompositions(const Repetitions& how, HWND quiz, std::vector<Row>& rows) {
 }
 
 // The quiz's composition at client sizes larger than its own, each against the stretch of the
-// decoded picture alone at that size; the quiz gets its own size back after.
+// decoded picture alone at that size (both a pixel wider at each pair, see FreshCompositions).
 void CompositionsAtSizes(const Repetitions& how, HWND quiz, std::vector<Row>& rows) {
-  const int recordIndex = RecordOf(quiz);
-  skin::SkinEngine& engine = *skin::EngineObject;
   const SIZE own = ClientSize(quiz);
   for (const SIZE size : kCompositionSizes) {
-    ResizeClient(quiz, size);
-    PictureAlone stretch(size, Decoding::Once);
-    const PairedSamples samples = TimedPairs(
-        how, [&] { skin::PaintFrame(engine.Shared(), recordIndex, false); }, [&] { stretch(); },
-        [] { Pump(0); });
+    PictureAlone stretch(FreshCanvas(how, size), Decoding::Once);
+    const PairedSamples samples = FreshCompositions(how, quiz, size, stretch);
     const std::string at = std::to_string(size.cx) + " x " + std::to_string(size.cy);
     rows.push_back(PairedRow({"composition of the quiz frame at " + at, "ms",
                               "stretched draw of the decoded picture alone at " + at, 1.1},
@@ -502,10 +527,11 @@ void GalleryControls(const Repetitions& how, HWND gallery, std::vector<Row>& row
         },
         [&] {
           const skin::ComposedBackground background(control, client);
-          if (!background.Get())
+          if (!background.Get()) {
             throw BenchError(std::string("no background for the ") + kind.name);
+          }
         },
-        [] { Pump(0); });
+        {.afterEach = [] { Pump(0); }});
     rows.push_back(
         PairedRow({std::string("gallery paint: ") + kind.name, "ms", "its ComposeBackground"},
                   samples.figure, samples.floor));
@@ -538,8 +564,9 @@ Row GalleryDragResize(HWND gallery) {
         InvalidateRect(gallery, nullptr, FALSE);
         UpdateWindow(gallery);
       },
-      [&] { stretch(); }, [] { Pump(0); });
+      [&] { stretch(mean); }, {.afterEach = [] { Pump(0); }});
   ResizeClient(gallery, own);
+  Pump(0);
   return PairedRow({"drag-resize of the gallery over " + std::to_string(kDragSizes) +
                         " sizes, per step (target 1.2 later)",
                     "ms",

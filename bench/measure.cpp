@@ -54,17 +54,22 @@ std::vector<double> TimedSamples(const Repetitions& how, const std::function<voi
 }
 
 PairedSamples TimedPairs(const Repetitions& how, const std::function<void()>& work,
-                         const std::function<void()>& floor, const std::function<void()>& between) {
+                         const std::function<void()>& floor, const Untimed& untimed) {
+  const auto before = [&] {
+    if (untimed.beforePair) untimed.beforePair();
+  };
   BatchSize workBatch, floorBatch;
   for (int i = 0; i < how.warmUps; ++i) {
-    workBatch.WarmUp(work, between);
-    floorBatch.WarmUp(floor, between);
+    before();
+    workBatch.WarmUp(work, untimed.afterEach);
+    floorBatch.WarmUp(floor, untimed.afterEach);
   }
   const int workRuns = workBatch.Runs(), floorRuns = floorBatch.Runs();
   PairedSamples samples;
   for (int i = 0; i < how.repetitions; ++i) {
-    samples.figure.push_back(TimeBatch(work, workRuns, between));
-    samples.floor.push_back(TimeBatch(floor, floorRuns, between));
+    before();
+    samples.figure.push_back(TimeBatch(work, workRuns, untimed.afterEach));
+    samples.floor.push_back(TimeBatch(floor, floorRuns, untimed.afterEach));
   }
   return samples;
 }

@@ -53,9 +53,21 @@ struct PairedSamples {
   std::vector<double> figure;
   std::vector<double> floor;
 };
+// What runs untimed around the pairs: before each pair (to set up what its two samples share), and
+// after every sample (as `between` above).
+struct Untimed {
+  std::function<void()> beforePair;
+  std::function<void()> afterEach;
+};
 PairedSamples TimedPairs(const Repetitions& how, const std::function<void()>& work,
-                         const std::function<void()>& floor,
-                         const std::function<void()>& between = {});
+                         const std::function<void()>& floor, const Untimed& untimed = {});
+
+// The size of the client area of `window`.
+inline SIZE ClientSize(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return {client.right, client.bottom};
+}
 
 using test_support::DibSurface;
 using test_support::LiveGdiObjects;

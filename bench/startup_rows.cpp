@@ -62,13 +62,6 @@ HWND VisibleForm(DWORD pid) {
   return search.found;
 }
 
-// The size of the client area of `window`.
-SIZE ClientSize(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return {client.right, client.bottom};
-}
-
 // What the first frame shows at the sample points: the quiz's background picture stretched over
 // the client area (skinned), or the window's plain background colour (unskinned).
 class FirstFrame {

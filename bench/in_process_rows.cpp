@@ -2,9 +2,9 @@
 // it (without the skin for the reference GDI object count, then with it), and the gallery window.
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "app/quiz_window.h"
@@ -15,6 +15,7 @@
 #include "gdiplus/graphics.h"
 #include "gdiplus/image.h"
 #include "gdiplus/path.h"
+#include "quizmoor/skin.h"
 #include "runtime/program.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/core/registry.h"
@@ -45,6 +46,11 @@ constexpr int kMidFadeAlpha = 120;
 constexpr int kSettleMilliseconds = 400;
 constexpr int kOutlineCorner = 4;  // the frame painter's background clip
 constexpr int kAnswerWidth = 88, kAnswerHeight = 32;
+// The client sizes of the compositions against the stretch alone.
+constexpr SIZE kCompositionSizes[] = {{640, 400}, {1024, 640}, {1280, 800}};
+// The drag-resize of the gallery: its sizes, from its own size smaller by a step each.
+constexpr int kDragSizes = 50;
+constexpr SIZE kDragStep = {6, 4};
 
 // The quiz window as quizmoor.exe loads it, except that destroying it asks nothing: the benchmark
 // destroys it itself and must not wait on a message box.
@@ -147,32 +153,27 @@ RECT BesideTheQuiz(HWND quiz) {
 // too (the quiz window does not clip them).
 void SteadyPaintSteps(const Repetitions& how, HWND quiz, double steady, std::vector<Row>& rows) {
   const int recordIndex = RecordOf(quiz);
+  const auto step = [&](const std::string& name, const std::function<void()>& work) {
+    rows.push_back(RowAgainst({"  steady paint step: " + name, "ms", "steady WM_PAINT"},
+                              TimedSamples(how, work), steady));
+  };
   {
     const skin::ScopedWindowDc screen(quiz);
-    rows.push_back({"  steady paint step: PresentFrame to a window DC",
-                    MedianMilliseconds(how, [&] { skin::PresentFrame(recordIndex, screen.Get()); }),
-                    "ms", "steady WM_PAINT", steady, std::nullopt});
-    rows.push_back({"  steady paint step: the visible children cut out of a window DC's clip",
-                    MedianMilliseconds(how, [&] { skin::ExcludeChildWindows(quiz, screen.Get()); }),
-                    "ms", "steady WM_PAINT", steady, std::nullopt});
+    step("PresentFrame to a window DC", [&] { skin::PresentFrame(recordIndex, screen.Get()); });
+    step("the visible children cut out of a window DC's clip",
+         [&] { skin::ExcludeChildWindows(quiz, screen.Get()); });
   }
   {
     const PlainWindow plain(BesideTheQuiz(quiz));
-    rows.push_back({"  steady paint step: WM_PAINT of a window that draws nothing (same size)",
-                    MedianMilliseconds(how,
-                                       [&] {
-                                         InvalidateRect(plain.Get(), nullptr, FALSE);
-                                         UpdateWindow(plain.Get());
-                                       }),
-                    "ms", "steady WM_PAINT", steady, std::nullopt});
+    step("WM_PAINT of a window that draws nothing (same size)", [&] {
+      InvalidateRect(plain.Get(), nullptr, FALSE);
+      UpdateWindow(plain.Get());
+    });
   }
-  rows.push_back({"  steady paint with the children (invalidate + UpdateWindow)",
-                  MedianMilliseconds(how,
-                                     [&] {
-                                       InvalidateRect(quiz, nullptr, FALSE);
-                                       UpdateWindow(quiz);
-                                     }),
-                  "ms", "steady WM_PAINT", steady, std::nullopt});
+  step("with the children (invalidate + UpdateWindow)", [&] {
+    InvalidateRect(quiz, nullptr, FALSE);
+    UpdateWindow(quiz);
+  });
 }
 
 // The steady paint: the skinned quiz window's own WM_PAINT, which presents its back buffer (its
@@ -181,62 +182,126 @@ void SteadyPaintSteps(const Repetitions& how, HWND quiz, double steady, std::vec
 Row SteadyPaint(const Repetitions& how, HWND quiz) {
   const skin::SkinWindowRecord& record = skin::WindowRegistry[RecordOf(quiz)];
   const RECT client = ClientRect(quiz);
-  const double paint = MedianMilliseconds(how, [&] {
-    RedrawWindow(quiz, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
-  });
+  const DibSurface source(client.right, client.bottom);
+  const PlainWindow plain(BesideTheQuiz(quiz), source.Dc());
+  const auto paint = [](HWND window) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+  };
+  const PairedSamples samples = TimedPairs(
+      how, [&] { paint(quiz); }, [&] { paint(plain.Get()); });
   // Only a paint that presented the back buffer is the steady one.
   if (record.needsFullRepaint) throw BenchError("the quiz window recomposed on every paint");
-  double blit = 0;
-  {
-    const DibSurface source(client.right, client.bottom);
-    const PlainWindow plain(BesideTheQuiz(quiz), source.Dc());
-    blit = MedianMilliseconds(how, [&] {
-      RedrawWindow(plain.Get(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
-    });
-  }
   Recompose(quiz);
-  return {"steady WM_PAINT of the skinned quiz window (back buffer presented)", paint, "ms",
-          "WM_PAINT doing one bare BitBlt of the client area", blit, 1.5};
+  return PairedRow({"steady WM_PAINT of the skinned quiz window (back buffer presented)", "ms",
+                    "WM_PAINT doing one bare BitBlt of the client area", 1.2},
+                   samples.figure, samples.floor);
 }
 
 Row HoverFadeStep(const Repetitions& how, HWND quiz) {
   const int recordIndex = RecordOf(quiz);
   skin::SkinEngine& engine = *skin::EngineObject;
-  const double step = MedianMilliseconds(how, [&] {
+  const std::vector<double> samples = TimedSamples(how, [&] {
     skin::PaintTitleButton(engine.Shared(), recordIndex, 1, nullptr, false, kMidFadeAlpha);
   });
   skin::PaintTitleButton(engine.Shared(), recordIndex, 1, nullptr, false, 0);
-  return {"hover-fade step of title button 1 (PaintTitleButton, alpha " +
-              std::to_string(kMidFadeAlpha) + ", with screen copy)",
-          step, "ms", "the fade tick", kFadeTickMilliseconds, 0.10};
+  return RowAgainst({"hover-fade step of title button 1 (PaintTitleButton, alpha " +
+                         std::to_string(kMidFadeAlpha) + ", with screen copy)",
+                     "ms", "the fade tick", 0.10},
+                    samples, kFadeTickMilliseconds);
 }
 
-// Decoding the background picture and drawing it stretched over a client-sized ARGB bitmap, as
-// the frame's picture is drawn, with nothing else.
+// Whether the picture is decoded for every draw, or once.
+enum class Decoding { EveryDraw, Once };
+
+// The background picture drawn stretched over an ARGB bitmap, as the frame's picture is drawn, with
+// nothing else: decoded for every draw, or decoded once (the stretch alone).
 class PictureAlone {
  public:
-  PictureAlone(int width, int height)
-      : width_(width), height_(height), canvas_(NewArgbBitmap(width, height)),
+  // `canvas`: the largest size it is drawn at.
+  PictureAlone(SIZE canvas, Decoding decoding)
+      : decoding_(decoding),
+        canvas_(NewArgbBitmap(canvas.cx, canvas.cy)),
         select_(dc_.Get(), canvas_.Get()) {
     graphics_.GdipCreateFromHDC(dc_.Get());
+    if (decoding_ == Decoding::Once) Decode(decoded_);
   }
 
-  void operator()() {
+  // The picture drawn stretched to `size`.
+  void operator()(SIZE size) {
+    if (decoding_ == Decoding::Once) return Draw(decoded_, size);
     gdip::Bitmap picture;
-    if (!picture.LoadFromBytes(skin::BackgroundPicture)) {
-      throw BenchError("the background picture does not decode");
-    }
-    graphics_.DrawImageStretched(picture, REAL{0}, REAL{0}, static_cast<REAL>(width_),
-                                 static_cast<REAL>(height_));
+    Decode(picture);
+    Draw(picture, size);
   }
 
  private:
-  int width_, height_;
+  static void Decode(gdip::Bitmap& picture) {
+    if (!picture.LoadFromBytes(skin::BackgroundPicture)) {
+      throw BenchError("the background picture does not decode");
+    }
+  }
+  void Draw(gdip::Bitmap& picture, SIZE size) {
+    graphics_.DrawImageStretched(picture, REAL{0}, REAL{0}, static_cast<REAL>(size.cx),
+                                 static_cast<REAL>(size.cy));
+  }
+
+  Decoding decoding_;
   const skin::OwnedMemoryDc dc_{nullptr};
   const OwnedBitmap canvas_;
   const runtime::ScopedSelect select_;
   gdip::Graphics graphics_;
+  gdip::Bitmap decoded_;
 };
+
+// The window resized so that its client area has `size`; its paint is left pending.
+void ResizeClient(HWND window, SIZE size) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  const SIZE client = ClientSize(window);
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left - client.cx + size.cx,
+               frame.bottom - frame.top - client.cy + size.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE now = ClientSize(window);
+  if (now.cx != size.cx || now.cy != size.cy) {
+    throw BenchError("a window could not be resized to " + std::to_string(size.cx) + " x " +
+                     std::to_string(size.cy));
+  }
+}
+
+// The largest size FreshCompositions draws its floor at, from `base`.
+SIZE FreshCanvas(const Repetitions& how, SIZE base) {
+  return {base.cx + how.warmUps + how.repetitions, base.cy};
+}
+
+// Compositions of the skinned `window` that draw its picture anew, against `floor` drawn at the
+// same size: before every pair the window grows a pixel wider than `base` was, so that nothing
+// kept stretched for an earlier size serves it; the figure is the window's own paint that follows,
+// which composes and presents. The window has `base` back, composed, after.
+PairedSamples FreshCompositions(const Repetitions& how, HWND window, SIZE base,
+                                PictureAlone& floor) {
+  const skin::SkinWindowRecord& record = skin::WindowRegistry[RecordOf(window)];
+  SIZE size = {base.cx - 1, base.cy};
+  // Untimed, a size before the first pair's: the program's first resize is taken for the one that
+  // follows a window's showing, and asks for no composition.
+  ResizeClient(window, size);
+  Pump(0);
+  const PairedSamples samples = TimedPairs(
+      how,
+      [&] {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+      },
+      [&] { floor(size); },
+      {.beforePair =
+           [&] {
+             ++size.cx;
+             ResizeClient(window, size);
+             if (!record.needsFullRepaint) throw BenchError("a new size asked for no composition");
+           },
+       .afterEach = [] { Pump(0); }});
+  ResizeClient(window, base);
+  Recompose(window);
+  return samples;
+}
 
 // The full composition against the picture alone, then where its time goes: one row per step,
 // each against the whole composition (the ratio is the step's share).
@@ -248,19 +313,18 @@ void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows)
   const int width = client.right, height = client.bottom;
   const auto settle = [] { Pump(0); };
 
-  double whole = 0, pictureAlone = 0;
   {
-    PictureAlone picture(width, height);
-    std::tie(whole, pictureAlone) = MedianMillisecondsAlternating(
-        how, [&] { skin::PaintFrame(engine.Shared(), recordIndex, false); }, [&] { picture(); },
-        settle);
+    PictureAlone picture(FreshCanvas(how, {width, height}), Decoding::EveryDraw);
+    const PairedSamples samples = FreshCompositions(how, quiz, {width, height}, picture);
+    rows.push_back(PairedRow({"full composition of the quiz frame (its paint at a new size)", "ms",
+                              "JPEG decode + stretched draw alone (GDI+) at that size", 1.25},
+                             samples.figure, samples.floor));
   }
-  rows.push_back({"full composition of the quiz frame (PaintFrame)", whole, "ms",
-                  "JPEG decode + stretched draw alone (GDI+)", pictureAlone, 1.25});
+  const double whole = rows.back().value;
 
   const auto step = [&](const std::string& name, const std::function<void()>& work) {
-    rows.push_back({"  PaintFrame step: " + name, MedianMilliseconds(how, work, settle), "ms",
-                    "PaintFrame (whole)", whole, std::nullopt});
+    rows.push_back(RowAgainst({"  PaintFrame step: " + name, "ms", "PaintFrame (whole)"},
+                              TimedSamples(how, work, settle), whole));
   };
   const HDC backBuffer = record.backBufferDc;
   step("window region (SetWindowRgn x2, SetWindowPos)", [&] { ApplyRoundedRegion(quiz); });
@@ -333,19 +397,82 @@ void FrameComposition(const Repetitions& how, HWND quiz, std::vector<Row>& rows)
   Recompose(quiz);
 }
 
+// The quiz recomposed at the size it has, after each of the changes that recompose it without a
+// new size: the change is made untimed before every pair, the recomposition timed.
+void Recompositions(const Repetitions& how, HWND quiz, std::vector<Row>& rows) {
+  const int recordIndex = RecordOf(quiz);
+  skin::SkinEngine& engine = *skin::EngineObject;
+  const SIZE size = ClientSize(quiz);
+  PictureAlone picture(size, Decoding::EveryDraw);
+  const PlainWindow other(BesideTheQuiz(quiz));
+  bool flip = false;
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a caption style",
+       [&] {
+         flip = !flip;
+         quizmoor::SetCaptionStyle(quiz, {.bold = flip});
+       }},
+      {"status text",
+       [&] {
+         flip = !flip;
+         quizmoor::SetStatusText(quiz, 1, flip ? "recomposed" : "recomposed again");
+       }},
+      {"activation",
+       [&] {
+         SetActiveWindow(other.Get());
+         SetActiveWindow(quiz);
+       }},
+  };
+  for (const Change& change : changes) {
+    const PairedSamples samples = TimedPairs(
+        how, [&] { skin::PaintFrame(engine.Shared(), recordIndex, false); }, [&] { picture(size); },
+        {.beforePair =
+             [&] {
+               change.make();
+               Pump(0);
+             },
+         .afterEach = [] { Pump(0); }});
+    rows.push_back(PairedRow(
+        {std::string("recomposition at an unchanged size, after ") + change.name + " change", "ms",
+         "JPEG decode + stretched draw alone (GDI+)", 0.2},
+        samples.figure, samples.floor));
+  }
+  Recompose(quiz);
+}
+
+// The quiz's composition at client sizes larger than its own, each against the stretch of the
+// decoded picture alone at that size (both a pixel wider at each pair, see FreshCompositions).
+void CompositionsAtSizes(const Repetitions& how, HWND quiz, std::vector<Row>& rows) {
+  const SIZE own = ClientSize(quiz);
+  for (const SIZE size : kCompositionSizes) {
+    PictureAlone stretch(FreshCanvas(how, size), Decoding::Once);
+    const PairedSamples samples = FreshCompositions(how, quiz, size, stretch);
+    const std::string at = std::to_string(size.cx) + " x " + std::to_string(size.cy);
+    rows.push_back(PairedRow({"composition of the quiz frame at " + at, "ms",
+                              "stretched draw of the decoded picture alone at " + at, 1.1},
+                             samples.figure, samples.floor));
+  }
+  ResizeClient(quiz, own);
+  Recompose(quiz);
+}
+
 Row ComposeForAnswerButton(const Repetitions& how, HWND button) {
   const RECT rect{0, 0, kAnswerWidth, kAnswerHeight};
-  const double compose = MedianMilliseconds(how, [&] {
-    const skin::ComposedBackground background(button, rect);
-    if (!background.Get()) throw BenchError("no background composed for the answer button");
-  });
   const DibSurface source(kAnswerWidth, kAnswerHeight);
   const DibSurface target(kAnswerWidth, kAnswerHeight);
-  const double blit = MedianMilliseconds(how, [&] {
-    BitBlt(target.Dc(), 0, 0, kAnswerWidth, kAnswerHeight, source.Dc(), 0, 0, SRCCOPY);
-  });
-  return {"ComposeBackground for an 88 x 32 button", compose, "ms", "bare BitBlt of 88 x 32", blit,
-          std::nullopt};
+  const PairedSamples samples = TimedPairs(
+      how,
+      [&] {
+        const skin::ComposedBackground background(button, rect);
+        if (!background.Get()) throw BenchError("no background composed for the answer button");
+      },
+      [&] { BitBlt(target.Dc(), 0, 0, kAnswerWidth, kAnswerHeight, source.Dc(), 0, 0, SRCCOPY); });
+  return PairedRow({"ComposeBackground for an 88 x 32 button", "ms", "bare BitBlt of 88 x 32"},
+                   samples.figure, samples.floor);
 }
 
 struct ControlKind {
@@ -388,25 +515,64 @@ constexpr ControlKind kGalleryKinds[] = {
 // Each control kind's paint (its window and frame invalidated, erased and painted at once)
 // against its own ComposeBackground.
 void GalleryControls(const Repetitions& how, HWND gallery, std::vector<Row>& rows) {
-  const auto settle = [] { Pump(0); };
   for (const ControlKind& kind : kGalleryKinds) {
     const HWND control = gallery::FindControl(gallery, kind.id);
     if (!control) throw BenchError(std::string("the gallery has no ") + kind.name);
-    const double paint = MedianMilliseconds(
+    const RECT client = skin::ClientRectInWindow(control);
+    const PairedSamples samples = TimedPairs(
         how,
         [&] {
           RedrawWindow(control, nullptr, nullptr,
                        RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
         },
-        settle);
-    const RECT client = skin::ClientRectInWindow(control);
-    const double compose = MedianMilliseconds(how, [&] {
-      const skin::ComposedBackground background(control, client);
-      if (!background.Get()) throw BenchError(std::string("no background for the ") + kind.name);
-    });
-    rows.push_back({std::string("gallery paint: ") + kind.name, paint, "ms",
-                    "its ComposeBackground", compose, std::nullopt});
+        [&] {
+          const skin::ComposedBackground background(control, client);
+          if (!background.Get()) {
+            throw BenchError(std::string("no background for the ") + kind.name);
+          }
+        },
+        {.afterEach = [] { Pump(0); }});
+    rows.push_back(
+        PairedRow({std::string("gallery paint: ") + kind.name, "ms", "its ComposeBackground"},
+                  samples.figure, samples.floor));
   }
+}
+
+// A drag-resize of the gallery as the system's sizing loop makes one: every step a new size
+// (SetWindowPos) and the window repainted at it, over kDragSizes sizes, each step paired with the
+// stretch of the decoded picture alone at the mean size. The gallery gets its own size back after.
+Row GalleryDragResize(HWND gallery) {
+  const SIZE own = ClientSize(gallery);
+  RECT frame{};
+  GetWindowRect(gallery, &frame);
+  const SIZE border = {frame.right - frame.left - own.cx, frame.bottom - frame.top - own.cy};
+  const auto sizeAt = [&](int step) {
+    return SIZE{own.cx - kDragStep.cx * step, own.cy - kDragStep.cy * step};
+  };
+  const SIZE mean = {(sizeAt(0).cx + sizeAt(kDragSizes - 1).cx) / 2,
+                     (sizeAt(0).cy + sizeAt(kDragSizes - 1).cy) / 2};
+  PictureAlone stretch(mean, Decoding::Once);
+  int step = 0;
+  // One sample per size: the steps go round the sizes, so that the timed ones meet each once.
+  const PairedSamples samples = TimedPairs(
+      {.warmUps = 3, .repetitions = kDragSizes},
+      [&] {
+        const SIZE size = sizeAt(step++ % kDragSizes);
+        SetWindowPos(gallery, nullptr, 0, 0, size.cx + border.cx, size.cy + border.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // A window whose class redraws on resizing: a smaller size invalidates nothing by itself.
+        InvalidateRect(gallery, nullptr, FALSE);
+        UpdateWindow(gallery);
+      },
+      [&] { stretch(mean); }, {.afterEach = [] { Pump(0); }});
+  ResizeClient(gallery, own);
+  Pump(0);
+  return PairedRow({"drag-resize of the gallery over " + std::to_string(kDragSizes) +
+                        " sizes, per step (target 1.2 later)",
+                    "ms",
+                    "stretched draw of the decoded picture alone at the mean size " +
+                        std::to_string(mean.cx) + " x " + std::to_string(mean.cy)},
+                   samples.figure, samples.floor);
 }
 
 }  // namespace
@@ -435,12 +601,15 @@ std::vector<Row> InProcessRows(const Repetitions& how) {
   Recompose(quiz);
   rows.push_back(HoverFadeStep(how, quiz));
   FrameComposition(how, quiz, rows);
+  Recompositions(how, quiz, rows);
+  CompositionsAtSizes(how, quiz, rows);
   rows.push_back(ComposeForAnswerButton(how, quizForm.ControlHandle(quiz::kYesButton)));
 
   const HWND gallery = gallery::CreateGalleryWindow();
   if (!gallery) throw BenchError("the gallery window was not made");
   Pump(kSettleMilliseconds);
   GalleryControls(how, gallery, rows);
+  rows.push_back(GalleryDragResize(gallery));
 
   // Both windows go; the message loop they end runs the skin's exit routine, as in the programs.
   DestroyWindow(gallery);

@@ -1,7 +1,7 @@
 // quizmoor_bench: measures the skin engine against floors measured in the same run and prints one
-// table (also written as CSV). Each figure is the median of its repetitions after a warm-up.
+// table (also written as CSV). Each row's ratio is the median of its samples' ratios to the floor.
 //   quizmoor_bench [--quick] [CSV path (default bench.csv)]
-// --quick: 3 repetitions and no start-up rows, a check that every measurement still runs.
+// --quick: 3 samples and no start-up rows, a check that every measurement still runs.
 // Exit code 0 when every figure was measured (missed targets are reported, not failures), 1 when a
 // measurement could not be made.
 #include <windows.h>
@@ -44,8 +44,7 @@ Options ParseOptions(int argc, char** argv) {
 int Run(int argc, char** argv) {
   const Options options = ParseOptions(argc, argv);
   const bench::Stopwatch total;
-  const bench::Repetitions how =
-      options.quick ? bench::Repetitions{1, 3} : bench::Repetitions{3, 21};
+  const bench::Repetitions how = options.quick ? bench::Repetitions{1, 3} : bench::Repetitions{};
 
   std::vector<bench::Row> rows = bench::InProcessRows(how);
   if (!options.quick) {
@@ -57,12 +56,15 @@ int Run(int argc, char** argv) {
   bench::WriteCsv(csv, rows);
   csv.close();
   if (!csv) throw bench::BenchError("could not write " + options.csvPath);
-  std::cout << "\n" << rows.size() << " figures, each the median of " << how.repetitions
-            << " runs after " << how.warmUps << " warm-up"
-            << (options.quick ? " (quick)" : "; start-up: " + std::to_string(kStartupRuns) +
-                                                 " starts each way after one warm-up pair")
-            << "; " << total.Milliseconds() / 1000 << " s in all\nCSV: " << options.csvPath
-            << std::endl;
+  std::cout << "\n"
+            << rows.size() << " figures; in this process " << how.repetitions
+            << " samples of each (a batch of runs lasting a few ms where one run is shorter) after "
+            << how.warmUps << " warm-up runs, figure and floor alternating"
+            << (options.quick ? " (quick)"
+                              : "; start-up: " + std::to_string(kStartupRuns) +
+                                    " starts each way, alternating, after the first of each")
+            << "; ratio: the median of the samples' ratios; " << total.Milliseconds() / 1000
+            << " s in all\nCSV: " << options.csvPath << std::endl;
   return 0;
 }
 

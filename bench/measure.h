@@ -1,22 +1,23 @@
-// Timing for the benchmark: medians of repeated runs timed with the performance counter; the live
-// GDI object count, the DIB surface and the message pump come from the tests' support.
+// Timing for the benchmark: samples timed with the performance counter, in batches long enough to
+// time, alone or paired with their floor; the live GDI object count, the DIB surface and the
+// message pump come from the tests' support.
 #pragma once
 
 #include <windows.h>
 
-#include <algorithm>
 #include <functional>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
+#include "bench/statistics.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/support/pixels.h"
 #include "tests/support/pump.h"
 
 namespace bench {
 
-// How often each figure is measured: `repetitions` timed runs after `warmUps` untimed ones.
+// How often each figure is measured: `repetitions` timed samples after `warmUps` untimed runs
+// (which also size the batches).
 struct Repetitions {
   int warmUps = 3;
   int repetitions = 21;
@@ -38,21 +39,35 @@ class Stopwatch {
   LARGE_INTEGER start_{};
 };
 
-// The median of `values` (the mean of the middle two for an even count). Throws for none.
-double Median(std::vector<double> values);
+// Samples of `work` in milliseconds per run. A sample is a batch of runs lasting a few
+// milliseconds (one run when a run lasts that long already), its time divided by its runs: a
+// run of a tenth of a millisecond is too short for the timer and the scheduler to time alone.
+// `between`, when given, runs untimed after every sample (to let the window settle: messages the
+// work left behind are dispatched there, not inside the timing).
+std::vector<double> TimedSamples(const Repetitions& how, const std::function<void()>& work,
+                                 const std::function<void()>& between = {});
 
-// The median time in milliseconds of `work`, run `how.warmUps` times untimed and then
-// `how.repetitions` times timed; `between`, when given, runs untimed after every run (to let the
-// window settle: messages the work left behind are dispatched there, not inside the timing).
-double MedianMilliseconds(const Repetitions& how, const std::function<void()>& work,
-                          const std::function<void()>& between = {});
+// Samples of a figure and of its floor, taken alternately (warm-ups too), so that a slow spell of
+// a loaded machine touches both samples of a pair alike. Pair i is figure[i] with floor[i].
+struct PairedSamples {
+  std::vector<double> figure;
+  std::vector<double> floor;
+};
+// What runs untimed around the pairs: before each pair (to set up what its two samples share), and
+// after every sample (as `between` above).
+struct Untimed {
+  std::function<void()> beforePair;
+  std::function<void()> afterEach;
+};
+PairedSamples TimedPairs(const Repetitions& how, const std::function<void()>& work,
+                         const std::function<void()>& floor, const Untimed& untimed = {});
 
-// The median times of `work` and of `floor`, run alternately (warm-ups and timed runs alike), so
-// that a slow spell of a loaded machine touches both alike; `between` as above, after each.
-std::pair<double, double> MedianMillisecondsAlternating(const Repetitions& how,
-                                                        const std::function<void()>& work,
-                                                        const std::function<void()>& floor,
-                                                        const std::function<void()>& between = {});
+// The size of the client area of `window`.
+inline SIZE ClientSize(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return {client.right, client.bottom};
+}
 
 using test_support::DibSurface;
 using test_support::LiveGdiObjects;

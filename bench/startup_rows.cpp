@@ -62,13 +62,6 @@ HWND VisibleForm(DWORD pid) {
   return search.found;
 }
 
-// The size of the client area of `window`.
-SIZE ClientSize(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return {client.right, client.bottom};
-}
-
 // What the first frame shows at the sample points: the quiz's background picture stretched over
 // the client area (skinned), or the window's plain background colour (unskinned).
 class FirstFrame {
@@ -180,8 +173,8 @@ std::vector<Row> StartupRows(int runs) {
   std::vector<double> skinnedTimes, plainTimes, skinnedPeaks, plainPeaks;
   {
     FirstFrame skinnedFrame(true), plainFrame(false);
-    // The first pair warms the disk cache and wine up and is not counted. The two kinds alternate,
-    // so that a slow spell of the machine touches both alike.
+    // The first start of each kind meets a cold file cache and is not counted. The two kinds
+    // alternate, so that a slow spell of the machine touches both starts of a pair alike.
     for (int run = 0; run <= runs; ++run) {
       const StartUp skinned = StartQuiz(true, skinnedFrame);
       const StartUp plain = StartQuiz(false, plainFrame);
@@ -194,10 +187,12 @@ std::vector<Row> StartupRows(int runs) {
   }
   gdip::StopGdiplus(token);
   return {
-      {"start-up of quizmoor.exe to its first composed frame", Median(skinnedTimes), "ms",
-       "quizmoor.exe --no-skin to its painted window", Median(plainTimes), 1.5},
-      {"peak working set of the running quiz (at its first frame)", Median(skinnedPeaks), "MiB",
-       "the unskinned quiz", Median(plainPeaks), std::nullopt},
+      PairedRow({"start-up of quizmoor.exe to its first composed frame", "ms",
+                 "quizmoor.exe --no-skin to its painted window", 1.3},
+                skinnedTimes, plainTimes),
+      PairedRow({"peak working set of the running quiz (at its first frame)", "MiB",
+                 "the unskinned quiz", 1.3},
+                skinnedPeaks, plainPeaks),
   };
 }
 

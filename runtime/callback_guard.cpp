@@ -1,6 +1,8 @@
 // Handing on a message whose handling threw.
 #include "runtime/callback_guard.h"
 
+#include "runtime/scoped_window_dc.h"
+
 namespace runtime {
 
 namespace {
@@ -12,10 +14,8 @@ LRESULT Previous(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPA
 
 // The client area in the class's plain background, as `previous` erases it.
 void ErasePlain(WNDPROC previous, HWND window) {
-  const HDC dc = GetDC(window);
-  if (!dc) return;
-  Previous(previous, window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-  ReleaseDC(window, dc);
+  const ScopedWindowDc dc(window);
+  if (dc.Get()) Previous(previous, window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0);
 }
 
 }  // namespace

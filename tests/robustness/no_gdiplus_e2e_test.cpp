@@ -16,10 +16,7 @@ namespace {
 using namespace program_under_test;
 
 // The plain background both programs' window classes ask for.
-test_support::Rgb ButtonFace() {
-  const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  return GetRValue(face) << 16 | GetGValue(face) << 8 | GetBValue(face);
-}
+test_support::Rgb ButtonFace() { return test_support::RgbOf(GetSysColor(COLOR_BTNFACE)); }
 
 // Pixels of `window`'s client area, outside its visible child windows, in any colour but the plain
 // background: the skin's picture, frame, caption, title buttons and status bar would be there.

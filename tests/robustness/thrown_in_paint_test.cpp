@@ -72,10 +72,7 @@ const char* PlainClass() {
   return atom ? "QuizmoorThrownInPaint" : nullptr;
 }
 
-test_support::Rgb PlainColour() {
-  const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  return GetRValue(face) << 16 | GetGValue(face) << 8 | GetBValue(face);
-}
+test_support::Rgb PlainColour() { return test_support::RgbOf(GetSysColor(COLOR_BTNFACE)); }
 
 // Whether the window's region (its rounded outline) holds the client point (x, y); a window
 // without a region holds every point.

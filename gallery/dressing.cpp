@@ -3,6 +3,7 @@
 #include "app/skin_setup.h"
 #include "gallery/gallery_parts.h"
 #include "quizmoor/skin.h"
+#include "runtime/callback_guard.h"
 
 namespace gallery {
 namespace {
@@ -44,10 +45,16 @@ void SetTextColours(HWND window) {
 
 // Sends the message `message` to the first gallery among the windows enumerated.
 BOOL CALLBACK SendToGallery(HWND window, LPARAM message) {
-  char name[sizeof kGalleryClass] = "";
-  if (!GetClassNameA(window, name, sizeof name) || lstrcmpA(name, kGalleryClass) != 0) return TRUE;
-  SendMessageA(window, static_cast<UINT>(message), 0, 0);
-  return FALSE;
+  return runtime::Guarded(
+      [&] {
+        char name[sizeof kGalleryClass] = "";
+        if (!GetClassNameA(window, name, sizeof name) || lstrcmpA(name, kGalleryClass) != 0) {
+          return TRUE;
+        }
+        SendMessageA(window, static_cast<UINT>(message), 0, 0);
+        return FALSE;
+      },
+      [] { return FALSE; });
 }
 
 // The routines of the gallery's title-bar buttons, which the engine calls without arguments: each

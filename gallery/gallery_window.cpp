@@ -10,6 +10,7 @@
 #include "app/skin_setup.h"
 #include "gallery/gallery_parts.h"
 #include "quizmoor/skin.h"
+#include "runtime/callback_guard.h"
 #include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 
@@ -96,7 +97,7 @@ void OnNcDestroy(HWND window) {
   PostQuitMessage(0);
 }
 
-LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT GalleryMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE:
       SetWindowLongPtrA(window, GWLP_USERDATA,
@@ -124,6 +125,11 @@ LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return runtime::GuardedMessage(nullptr, window, message, wParam, lParam,
+                                 [&] { return GalleryMessage(window, message, wParam, lParam); });
 }
 
 // Registered once per process each; a later call finds the class there.

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+#include "runtime/callback_guard.h"
+
 namespace gallery {
 
 inline constexpr char kGalleryClass[] = "QuizmoorGallery";
@@ -88,10 +90,14 @@ struct ControlSearch {
 
 // EnumChildWindows' callback of FindControl: stops at the child with the id searched for.
 inline BOOL CALLBACK StopAtControl(HWND child, LPARAM data) {
-  auto& search = *reinterpret_cast<ControlSearch*>(data);
-  if (GetDlgCtrlID(child) != search.id) return TRUE;
-  search.found = child;
-  return FALSE;
+  return runtime::Guarded(
+      [&] {
+        auto& search = *reinterpret_cast<ControlSearch*>(data);
+        if (GetDlgCtrlID(child) != search.id) return TRUE;
+        search.found = child;
+        return FALSE;
+      },
+      [] { return FALSE; });
 }
 
 // The control with `id` anywhere in the gallery `window`, also in another process: no control

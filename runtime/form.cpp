@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "runtime/callback_guard.h"
 #include "runtime/dpi.h"
 #include "runtime/fatal_error.h"
 #include "runtime/program.h"
@@ -60,7 +61,7 @@ Form::~Form() {
   if (window_) DestroyWindow(window_);
 }
 
-LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Form::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
     form->window_ = window;
@@ -93,7 +94,7 @@ LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 }
 
 // Raises a subclassed control's mouse-moved event, then hands every message to its previous procedure.
-LRESULT CALLBACK Form::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Form::HandleControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* control = static_cast<Control*>(GetPropA(window, kControlProperty));
   const WNDPROC previous = control->previous;
   switch (message) {
@@ -107,6 +108,17 @@ LRESULT CALLBACK Form::ControlProc(HWND window, UINT message, WPARAM wParam, LPA
       break;
   }
   return CallWindowProcA(previous, window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return GuardedMessage(nullptr, window, message, wParam, lParam,
+                        [&] { return HandleMessage(window, message, wParam, lParam); });
+}
+
+LRESULT CALLBACK Form::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto* control = static_cast<const Control*>(GetPropA(window, kControlProperty));
+  return GuardedMessage(control->previous, window, message, wParam, lParam,
+                        [&] { return HandleControlMessage(window, message, wParam, lParam); });
 }
 
 // WM_CREATE: every control in description order, then the created event; the window is not yet shown.

@@ -55,8 +55,11 @@ class Form {
 
   Form(Program& program, WindowDescription description);
 
+  // The procedures Windows calls: each handler under the guard.
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT HandleControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   // Window messages, in the order the window receives them.
   LRESULT OnCreate();

@@ -1,6 +1,7 @@
 // Transparent label: window class and procedure.
 #include "runtime/transparent_label.h"
 
+#include "runtime/callback_guard.h"
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
 
@@ -37,7 +38,7 @@ void Paint(HWND label) {
             DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
 }
 
-LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT LabelMessage(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
@@ -60,6 +61,11 @@ LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
       break;
   }
   return DefWindowProcA(label, message, wParam, lParam);
+}
+
+LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
+  return GuardedMessage(nullptr, label, message, wParam, lParam,
+                        [&] { return LabelMessage(label, message, wParam, lParam); });
 }
 
 }  // namespace

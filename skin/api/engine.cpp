@@ -1,6 +1,7 @@
 // The public API's start-up guard and its operations, each a call of the engine's operation with
 // the arguments converted and its result turned into a Status.
 #include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -37,7 +38,12 @@ Status Answer(int result, const char* operation, const char* why) {
 }
 
 constexpr char kNotSkinned[] = "the window is not skinned";
+constexpr char kNoEngine[] = "no quizmoor::Engine is running";
+constexpr char kNoGdiplus[] = "GDI+ is not available (gdiplus.dll could not be loaded)";
 constexpr char kNoPicture[] = "the picture is empty";
+
+// Whether the system lets this process load gdiplus.dll.
+bool GdiplusLoads() { return gdip::flat::Find("GdiplusStartup") != nullptr; }
 
 bool IsSkinned(HWND window) { return skin::IsOwnWindow(window) && skin::FindRecordIndex(window); }
 
@@ -45,7 +51,11 @@ bool IsSkinned(HWND window) { return skin::IsOwnWindow(window) && skin::FindReco
 template <typename Operation>
 Status WithEngine(const char* name, Operation operation) {
   skin::SkinEngine* engine = skin::EngineObject;
-  if (!engine) return Failed(name, "no quizmoor::Engine is running");
+  if (!engine) {
+    // An Engine that could not start for want of GDI+ left every window as it was: said here too.
+    const std::string why = GdiplusLoads() ? kNoEngine : std::string(kNoEngine) + ": " + kNoGdiplus;
+    return Failed(name, why.c_str());
+  }
   return operation(*engine);
 }
 
@@ -82,7 +92,7 @@ Engine::Engine(const EngineOptions& options) {
   }
   const ULONG_PTR token = gdip::StartGdiplus();
   if (!token) {
-    status_ = Status::Failed("quizmoor::Engine: GDI+ could not be started");
+    status_ = Failed("quizmoor::Engine", GdiplusLoads() ? "GDI+ could not be started" : kNoGdiplus);
     return;
   }
   skin::EngineObject = new ProgramEngine();

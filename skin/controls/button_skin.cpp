@@ -7,6 +7,7 @@
 
 #include "gdiplus/graphics.h"
 #include "resources/pictures.h"
+#include "runtime/callback_guard.h"
 #include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/button_faces.h"
@@ -298,7 +299,9 @@ void SkinCheckBoxesAndRadios(int recordIndex, HWND window) {
   });
 }
 
-LRESULT CALLBACK ButtonSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+LRESULT ButtonMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const int position = PropertyInt(window, property::Hw_lbID);
@@ -355,6 +358,13 @@ LRESULT CALLBACK ButtonSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM
       break;
   }
   return PassOn(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK ButtonSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return runtime::GuardedMessage(PreviousProc(window), window, message, wParam, lParam,
+                                 [&] { return ButtonMessage(window, message, wParam, lParam); });
 }
 
 void RepaintButtonState(HWND window, UINT state, bool hot) {

@@ -2,6 +2,7 @@
 // ColourKeyProc, and the two keyed paints.
 #include "skin/controls/colour_key_skin.h"
 
+#include "runtime/callback_guard.h"
 #include "runtime/scoped_gdi.h"
 #include "runtime/system_values.h"
 #include "skin/controls/control_common.h"
@@ -175,7 +176,9 @@ void SkinColourKeyedControl(HWND window, std::optional<COLORREF> keyColour, COLO
                 {.paintsBackground = false, .veilColour = veilColour, .veilAlpha = veilAlpha});
 }
 
-LRESULT CALLBACK ColourKeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+LRESULT ColourKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const ColourKeyEntry* entry = LiveEntry(window);
   if (!entry) return PassOnKeyed(window, message, wParam, lParam);
   switch (message) {
@@ -194,6 +197,13 @@ LRESULT CALLBACK ColourKeyProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       break;
   }
   return PassOnKeyed(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK ColourKeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return runtime::GuardedMessage(KeyedPreviousProc(window), window, message, wParam, lParam,
+                                 [&] { return ColourKeyMessage(window, message, wParam, lParam); });
 }
 
 }  // namespace skin

@@ -5,6 +5,7 @@
 
 #include "gdiplus/brush.h"
 #include "gdiplus/graphics.h"
+#include "runtime/callback_guard.h"
 #include "runtime/dpi.h"
 #include "skin/controls/button_faces.h"
 #include "skin/core/property_names.h"
@@ -168,8 +169,9 @@ void ReleaseControlBrush(HWND control) {
 
 namespace {
 
+// A release that threw goes on to the next control.
 BOOL CALLBACK ReleaseDescendantBrush(HWND control, LPARAM) {
-  ReleaseControlBrush(control);
+  runtime::Guarded([&] { ReleaseControlBrush(control); }, [] {});
   return TRUE;
 }
 

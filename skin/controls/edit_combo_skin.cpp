@@ -12,6 +12,7 @@
 #include "gdiplus/pen.h"
 #include "gdiplus/string_format.h"
 #include "resources/pictures.h"
+#include "runtime/callback_guard.h"
 #include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
@@ -374,7 +375,9 @@ void SkinEditsAndCombos(int recordIndex, HWND window) {
   });
 }
 
-LRESULT CALLBACK EditSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+LRESULT EditSkinMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // The brush under the text goes with the edit, whatever became of its record.
   if (message == WM_DESTROY) ReleaseControlBrush(window);
   const int recordIndex = SkinningRecordIndex(window);
@@ -384,12 +387,28 @@ LRESULT CALLBACK EditSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   return HandleEditMessage({window, message, wParam, lParam, recordIndex, position, entry});
 }
 
-LRESULT CALLBACK ComboSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+}  // namespace
+
+LRESULT CALLBACK EditSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return runtime::GuardedMessage(PreviousProc(window), window, message, wParam, lParam,
+                                 [&] { return EditSkinMessage(window, message, wParam, lParam); });
+}
+
+namespace {
+
+LRESULT ComboSkinMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const int position = PropertyInt(window, property::Hw_lbID);
   ComboEntry& entry = WindowRegistry[recordIndex].comboList[position];
   return HandleComboMessage({window, message, wParam, lParam, recordIndex, position, entry});
+}
+
+}  // namespace
+
+LRESULT CALLBACK ComboSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return runtime::GuardedMessage(PreviousProc(window), window, message, wParam, lParam,
+                                 [&] { return ComboSkinMessage(window, message, wParam, lParam); });
 }
 
 void PaintEditFrame(HWND window, bool focus, bool hot) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "gdiplus/graphics.h"
+#include "runtime/callback_guard.h"
 #include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/button_skin.h"
@@ -269,7 +270,9 @@ void SkinHeaders(int recordIndex, HWND window) {
   });
 }
 
-LRESULT CALLBACK HeaderSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+LRESULT HeaderSkinMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const int position = PropertyInt(window, property::Hw_lbID);
@@ -307,6 +310,14 @@ LRESULT CALLBACK HeaderSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM
       break;
   }
   return PassOn(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK HeaderSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return runtime::GuardedMessage(PreviousProc(window), window, message, wParam, lParam, [&] {
+    return HeaderSkinMessage(window, message, wParam, lParam);
+  });
 }
 
 int HeaderItemAt(int recordIndex, int entry, LPARAM mouse) {

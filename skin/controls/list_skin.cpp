@@ -8,6 +8,7 @@
 #include "gdiplus/brush.h"
 #include "gdiplus/graphics.h"
 #include "gdiplus/pen.h"
+#include "runtime/callback_guard.h"
 #include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/control_common.h"
@@ -359,7 +360,9 @@ void SkinListControls(int recordIndex, HWND window) {
   ForEachChildOfClass(window, DATETIMEPICK_CLASSA, take);
 }
 
-LRESULT CALLBACK ListSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+LRESULT ListSkinMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const ListMessage m{window, recordIndex, PropertyInt(window, property::Hw_lbID), message, wParam,
@@ -368,6 +371,13 @@ LRESULT CALLBACK ListSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     if (route.message == message) return route.handler(m);
   }
   return m.PassOn();
+}
+
+}  // namespace
+
+LRESULT CALLBACK ListSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return runtime::GuardedMessage(PreviousProc(window), window, message, wParam, lParam,
+                                 [&] { return ListSkinMessage(window, message, wParam, lParam); });
 }
 
 void PaintListFrame(int recordIndex, int entry, std::optional<bool> hot,

@@ -8,6 +8,7 @@
 
 #include "gdiplus/font.h"
 #include "gdiplus/graphics.h"
+#include "runtime/callback_guard.h"
 #include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
@@ -253,7 +254,9 @@ int RegisterPanel(HWND window, const PanelOptions& options) {
   return position;
 }
 
-LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+LRESULT PanelWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (const std::optional<LivePanel> panel = FindLivePanel(window)) {
     for (const Route& route : kRoutes) {
       if (route.message != message) continue;
@@ -264,6 +267,14 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
   }
   return PassOn(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return runtime::GuardedMessage(PreviousProc(window), window, message, wParam, lParam, [&] {
+    return PanelWindowMessage(window, message, wParam, lParam);
+  });
 }
 
 // Here and in PresentPanel a panel that cannot be composed is left as it is, and due for composing

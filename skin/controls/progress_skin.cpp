@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "gdiplus/graphics.h"
+#include "runtime/callback_guard.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/control_common.h"
 #include "skin/core/property_names.h"
@@ -101,7 +102,9 @@ void SkinProgressBars(int recordIndex, HWND window) {
   });
 }
 
-LRESULT CALLBACK ProgressBarSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+LRESULT ProgressBarSkinMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const int position = PropertyInt(window, property::Hw_lbID);
@@ -125,6 +128,14 @@ LRESULT CALLBACK ProgressBarSkinProc(HWND window, UINT message, WPARAM wParam, L
       break;
   }
   return PassOn(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK ProgressBarSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return runtime::GuardedMessage(PreviousProc(window), window, message, wParam, lParam, [&] {
+    return ProgressBarSkinMessage(window, message, wParam, lParam);
+  });
 }
 
 void PaintProgressBar(int recordIndex, int entryIndex) {

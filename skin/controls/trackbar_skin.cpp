@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "gdiplus/graphics.h"
+#include "runtime/callback_guard.h"
 #include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/control_common.h"
@@ -206,7 +207,9 @@ void SkinTrackbars(int recordIndex, HWND window) {
   });
 }
 
-LRESULT CALLBACK TrackbarSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+LRESULT TrackbarSkinMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const int position = PropertyInt(window, property::Hw_lbID);
@@ -236,6 +239,14 @@ LRESULT CALLBACK TrackbarSkinProc(HWND window, UINT message, WPARAM wParam, LPAR
       break;
   }
   return PassOn(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK TrackbarSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return runtime::GuardedMessage(PreviousProc(window), window, message, wParam, lParam, [&] {
+    return TrackbarSkinMessage(window, message, wParam, lParam);
+  });
 }
 
 void PaintTrackbar(int recordIndex, int entryIndex) {

@@ -7,6 +7,7 @@
 
 #include "gdiplus/graphics.h"
 #include "resources/pictures.h"
+#include "runtime/callback_guard.h"
 #include "runtime/dpi.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/control_common.h"
@@ -140,7 +141,9 @@ void SkinUpDowns(int recordIndex, HWND window) {
   });
 }
 
-LRESULT CALLBACK UpDownSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+LRESULT UpDownSkinMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int recordIndex = SkinningRecordIndex(window);
   if (recordIndex == 0) return PassOn(window, message, wParam, lParam);
   const int position = PropertyInt(window, property::Hw_lbID);
@@ -173,6 +176,14 @@ LRESULT CALLBACK UpDownSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM
       break;
   }
   return PassOn(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK UpDownSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return runtime::GuardedMessage(PreviousProc(window), window, message, wParam, lParam, [&] {
+    return UpDownSkinMessage(window, message, wParam, lParam);
+  });
 }
 
 int UpDownPartAt(int recordIndex, int entry, LPARAM mouse) {

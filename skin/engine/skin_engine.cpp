@@ -3,6 +3,7 @@
 #include "skin/engine/skin_engine.h"
 
 #include "gdiplus/native_wrapper.h"
+#include "runtime/callback_guard.h"
 #include "runtime/system_values.h"
 #include "skin/controls/button_skin.h"
 #include "skin/controls/colour_key_skin.h"
@@ -55,12 +56,14 @@ SkinEngine::~SkinEngine() {
 
 LRESULT CALLBACK SkinEngine::FrameWindowProcEntry(SkinEngine* const* engine, HWND window,
                                                   UINT message, WPARAM wParam, LPARAM lParam) {
-  return (*engine)->FrameWindowProc(window, message, wParam, lParam);
+  return runtime::GuardedMessage(PreviousProc(window), window, message, wParam, lParam, [&] {
+    return (*engine)->FrameWindowProc(window, message, wParam, lParam);
+  });
 }
 
 void CALLBACK SkinEngine::TitleButtonActionEntry(SkinEngine* const* engine, int recordIndex,
                                                  int button) {
-  (*engine)->TitleButtonAction(recordIndex, button);
+  runtime::Guarded([&] { (*engine)->TitleButtonAction(recordIndex, button); }, [] {});
 }
 
 WNDPROC SkinEngine::FrameProcedure() const { return reinterpret_cast<WNDPROC>(frameCode_.Code()); }

@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "runtime/callback_guard.h"
 #include "runtime/child_id.h"
 #include "runtime/text.h"
 #include "skin/core/registry.h"
@@ -108,9 +109,13 @@ LONG DrawnPartAt(int recordIndex, POINT point) {
 
 void CALLBACK RunDeferredClick(HWND window, UINT, UINT_PTR timer, DWORD) {
   KillTimer(window, timer);
-  if (const int recordIndex = FindRecordIndex(window)) {
-    TitleButtonAction(recordIndex, static_cast<int>(timer - kDeferredClickTimer));
-  }
+  runtime::Guarded(
+      [&] {
+        if (const int recordIndex = FindRecordIndex(window)) {
+          TitleButtonAction(recordIndex, static_cast<int>(timer - kDeferredClickTimer));
+        }
+      },
+      [] {});
 }
 
 class FrameAccessible final : public IAccessible, public IEnumVARIANT {
@@ -159,16 +164,20 @@ class FrameAccessible final : public IAccessible, public IEnumVARIANT {
 
   // --- IAccessible ---
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
-    if (!Record()) return RPC_E_DISCONNECTED;
-    return standard_->get_accParent(parent);
+    return runtime::GuardedCall([&]() -> HRESULT {
+      if (!Record()) return RPC_E_DISCONNECTED;
+      return standard_->get_accParent(parent);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
-    const SkinWindowRecord* record = Record();
-    if (!record) return RPC_E_DISCONNECTED;
-    const int drawn = DrawnCount(*record);
-    const HRESULT result = standard_->get_accChildCount(count);
-    if (SUCCEEDED(result)) *count += drawn;
-    return result;
+    return runtime::GuardedCall([&]() -> HRESULT {
+      const SkinWindowRecord* record = Record();
+      if (!record) return RPC_E_DISCONNECTED;
+      const int drawn = DrawnCount(*record);
+      const HRESULT result = standard_->get_accChildCount(count);
+      if (SUCCEEDED(result)) *count += drawn;
+      return result;
+    });
   }
   // The drawn parts are simple elements: no object of their own.
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
@@ -246,16 +255,20 @@ class FrameAccessible final : public IAccessible, public IEnumVARIANT {
     });
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
-    const SkinWindowRecord* record = Record();
-    if (!record) return RPC_E_DISCONNECTED;
-    const int drawn = DrawnCount(*record);
-    return AfterDrawnParts(standard_->get_accFocus(focus), focus, drawn);
+    return runtime::GuardedCall([&]() -> HRESULT {
+      const SkinWindowRecord* record = Record();
+      if (!record) return RPC_E_DISCONNECTED;
+      const int drawn = DrawnCount(*record);
+      return AfterDrawnParts(standard_->get_accFocus(focus), focus, drawn);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
-    const SkinWindowRecord* record = Record();
-    if (!record) return RPC_E_DISCONNECTED;
-    const int drawn = DrawnCount(*record);
-    return AfterDrawnParts(standard_->get_accSelection(selection), selection, drawn);
+    return runtime::GuardedCall([&]() -> HRESULT {
+      const SkinWindowRecord* record = Record();
+      if (!record) return RPC_E_DISCONNECTED;
+      const int drawn = DrawnCount(*record);
+      return AfterDrawnParts(standard_->get_accSelection(selection), selection, drawn);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
     return ForPart(child, [&](const SkinWindowRecord&, Part part) {
@@ -326,20 +339,22 @@ class FrameAccessible final : public IAccessible, public IEnumVARIANT {
   // A child window at the point is the standard object's to answer; a drawn part under no child
   // window is ours.
   HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* hit) override {
-    if (!hit) return E_POINTER;
-    VariantInit(hit);
-    const int recordIndex = FindRecordIndex(window_);
-    if (!recordIndex) return RPC_E_DISCONNECTED;
-    const int drawn = DrawnCount(WindowRegistry[recordIndex]);
-    POINT point{x, y};
-    ScreenToClient(window_, &point);
-    if (ChildWindowFromPointEx(window_, point, CWP_SKIPINVISIBLE) == window_) {
-      if (const LONG id = DrawnPartAt(recordIndex, point)) {
-        *hit = ChildId(id);
-        return S_OK;
+    return runtime::GuardedCall([&]() -> HRESULT {
+      if (!hit) return E_POINTER;
+      VariantInit(hit);
+      const int recordIndex = FindRecordIndex(window_);
+      if (!recordIndex) return RPC_E_DISCONNECTED;
+      const int drawn = DrawnCount(WindowRegistry[recordIndex]);
+      POINT point{x, y};
+      ScreenToClient(window_, &point);
+      if (ChildWindowFromPointEx(window_, point, CWP_SKIPINVISIBLE) == window_) {
+        if (const LONG id = DrawnPartAt(recordIndex, point)) {
+          *hit = ChildId(id);
+          return S_OK;
+        }
       }
-    }
-    return AfterDrawnParts(standard_->accHitTest(x, y, hit), hit, drawn);
+      return AfterDrawnParts(standard_->accHitTest(x, y, hit), hit, drawn);
+    });
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     return ForPart(child, [&](const SkinWindowRecord&, Part part) {
@@ -366,37 +381,44 @@ class FrameAccessible final : public IAccessible, public IEnumVARIANT {
 
   // --- IEnumVARIANT: the drawn parts' ids, then what the standard object enumerates ---
   HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* children, ULONG* fetched) override {
-    if (fetched) *fetched = 0;
-    const SkinWindowRecord* record = Record();
-    if (!record) return RPC_E_DISCONNECTED;
-    const int drawn = DrawnCount(*record);
-    ULONG given = 0;
-    for (; given < count && enumerated_ < drawn; ++given) children[given] = ChildId(++enumerated_);
-    if (given < count && standardChildren_) {
-      ULONG more = 0;
-      const HRESULT result = standardChildren_->Next(count - given, children + given, &more);
-      if (FAILED(result)) {
-        for (ULONG k = 0; k < given; ++k) VariantClear(&children[k]);
-        return result;
+    return runtime::GuardedCall([&]() -> HRESULT {
+      if (fetched) *fetched = 0;
+      const SkinWindowRecord* record = Record();
+      if (!record) return RPC_E_DISCONNECTED;
+      const int drawn = DrawnCount(*record);
+      ULONG given = 0;
+      for (; given < count && enumerated_ < drawn; ++given)
+        children[given] = ChildId(++enumerated_);
+      if (given < count && standardChildren_) {
+        ULONG more = 0;
+        const HRESULT result = standardChildren_->Next(count - given, children + given, &more);
+        if (FAILED(result)) {
+          for (ULONG k = 0; k < given; ++k) VariantClear(&children[k]);
+          return result;
+        }
+        for (ULONG k = given; k < given + more; ++k) AfterDrawnParts(S_OK, &children[k], drawn);
+        given += more;
       }
-      for (ULONG k = given; k < given + more; ++k) AfterDrawnParts(S_OK, &children[k], drawn);
-      given += more;
-    }
-    if (fetched) *fetched = given;
-    return given == count ? S_OK : S_FALSE;
+      if (fetched) *fetched = given;
+      return given == count ? S_OK : S_FALSE;
+    });
   }
   HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
-    const SkinWindowRecord* record = Record();
-    if (!record) return RPC_E_DISCONNECTED;
-    const int drawn = DrawnCount(*record);
-    for (; count > 0 && enumerated_ < drawn; --count) ++enumerated_;
-    if (count == 0) return S_OK;
-    return standardChildren_ ? standardChildren_->Skip(count) : S_FALSE;
+    return runtime::GuardedCall([&]() -> HRESULT {
+      const SkinWindowRecord* record = Record();
+      if (!record) return RPC_E_DISCONNECTED;
+      const int drawn = DrawnCount(*record);
+      for (; count > 0 && enumerated_ < drawn; --count) ++enumerated_;
+      if (count == 0) return S_OK;
+      return standardChildren_ ? standardChildren_->Skip(count) : S_FALSE;
+    });
   }
   HRESULT STDMETHODCALLTYPE Reset() override {
-    if (!Record()) return RPC_E_DISCONNECTED;
-    enumerated_ = 0;
-    return standardChildren_ ? standardChildren_->Reset() : S_OK;
+    return runtime::GuardedCall([&]() -> HRESULT {
+      if (!Record()) return RPC_E_DISCONNECTED;
+      enumerated_ = 0;
+      return standardChildren_ ? standardChildren_->Reset() : S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT**) override { return E_NOTIMPL; }
 
@@ -409,14 +431,17 @@ class FrameAccessible final : public IAccessible, public IEnumVARIANT {
     return recordIndex ? &WindowRegistry[recordIndex] : nullptr;
   }
 
-  // Runs `answer(record, part)` for the part `child` names, once the window is known to live.
+  // Runs `answer(record, part)` for the part `child` names, once the window is known to live; every
+  // method given a child goes through here, under the guard.
   template <typename Answer>
   HRESULT ForPart(const VARIANT& child, Answer answer) {
-    const SkinWindowRecord* record = Record();
-    if (!record) return RPC_E_DISCONNECTED;
-    const Part part = PartOf(child, *record);
-    if (part.kind == PartKind::None) return E_INVALIDARG;
-    return answer(*record, part);
+    return runtime::GuardedCall([&]() -> HRESULT {
+      const SkinWindowRecord* record = Record();
+      if (!record) return RPC_E_DISCONNECTED;
+      const Part part = PartOf(child, *record);
+      if (part.kind == PartKind::None) return E_INVALIDARG;
+      return answer(*record, part);
+    });
   }
 
   // A text property the drawn parts lack (S_FALSE and no text); the standard object's otherwise.

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "runtime/scoped_window_dc.h"
+
 namespace skin {
 
 // A DC made with CreateCompatibleDC; deleted when it goes.
@@ -22,22 +24,8 @@ class OwnedMemoryDc {
   HDC dc_;
 };
 
-// GetDC on construction, ReleaseDC on destruction.
-class ScopedWindowDc {
- public:
-  explicit ScopedWindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-  ScopedWindowDc(const ScopedWindowDc&) = delete;
-  ScopedWindowDc& operator=(const ScopedWindowDc&) = delete;
-  ~ScopedWindowDc() {
-    if (dc_) ReleaseDC(window_, dc_);
-  }
-
-  [[nodiscard]] HDC Get() const { return dc_; }
-
- private:
-  HWND window_;
-  HDC dc_;
-};
+// GetDC on construction, ReleaseDC on destruction (the runtime's, which needs it too).
+using runtime::ScopedWindowDc;
 
 // GetWindowDC on construction (the whole window, frame included), ReleaseDC on destruction.
 class ScopedWholeWindowDc {

@@ -7,6 +7,7 @@
 
 #include "resources/trim_tool.h"
 #include "runtime/byte_set.h"
+#include "runtime/callback_guard.h"
 #include "runtime/environment.h"
 #include "runtime/process.h"
 #include "runtime/unique_handle.h"
@@ -74,8 +75,12 @@ void TrimMemory() {
 }
 
 DWORD WINAPI TrimMemoryThread(void*) {
-  TrimMemory();
-  return 0;
+  return runtime::Guarded(
+      [] {
+        TrimMemory();
+        return DWORD{0};
+      },
+      [] { return DWORD{1}; });
 }
 
 namespace {

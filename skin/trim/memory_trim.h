@@ -21,7 +21,7 @@ bool WriteTrimToolIfMissing(const runtime::Text& path);
 // Only a file that holds exactly the carried tool is run; anything else at the path is left alone.
 void TrimMemory();
 
-// Thread procedure for SHCreateThread (no data): runs TrimMemory.
+// Thread procedure for SHCreateThread (no data): runs TrimMemory; exit code 1 when it threw.
 DWORD WINAPI TrimMemoryThread(void* unused);
 
 // Runs TrimMemory on a thread of its own, as a deactivation does, and keeps the thread so that the

@@ -12,8 +12,9 @@
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "tests/support/child_run.h"
-#include "tests/support/log_pixels.h"
 #include "tests/support/gdi_objects.h"
+#include "tests/support/log_pixels.h"
+#include "tests/support/process_modules.h"
 #include "tests/support/pump.h"
 
 namespace {
@@ -235,6 +236,29 @@ TEST(Status, WithoutAnEngineEveryOperationSaysSo) {
   EXPECT_EQ(status.message(), "SkinWindow: no quizmoor::Engine is running");
   EXPECT_FALSE(quizmoor::SetBackground({.colour = 0}));
   DestroyWindow(window);
+}
+
+// In a process that cannot load gdiplus.dll the Engine does not start and says why, and so does
+// every operation after it; a window given to SkinWindow keeps its own procedure.
+TEST(Status, WithoutGdiplusTheEngineAndEveryOperationSaySo) {
+  constexpr char kChild[] = "QUIZMOOR_API_NO_GDIPLUS_CHILD";
+  if (test_support::IsChildRun(kChild)) {
+    const quizmoor::Engine engine;
+    EXPECT_FALSE(engine);
+    EXPECT_EQ(engine.status().message(),
+              "quizmoor::Engine: GDI+ is not available (gdiplus.dll could not be loaded)");
+    const HWND window = MakeWindow();
+    const LONG_PTR procedure = GetWindowLongPtrW(window, GWLP_WNDPROC);
+    EXPECT_EQ(quizmoor::SkinWindow(window).message(),
+              "SkinWindow: no quizmoor::Engine is running: GDI+ is not available (gdiplus.dll "
+              "could not be loaded)");
+    EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
+    DestroyWindow(window);
+    return;
+  }
+  const test_support::ScopedNoGdiplus noGdiplus(test_support::ThisProgramName());
+  ASSERT_TRUE(noGdiplus);
+  EXPECT_EQ(test_support::RunTestInChild(kChild, 60000), 0);
 }
 
 // A program lays its own controls out with the figures the skin uses: in a process started at

@@ -32,22 +32,7 @@ TEST_F(Quiz, OpensOnTheReadyQuestionAndTheStartButton) {
 }
 
 TEST_F(Quiz, NoButtonDodgesFourTimesThenTradesCaptionsAndEveryAnswerMocks) {
-  Click(start_);
-  ASSERT_TRUE(WaitFor([&] {
-    return IsWindowVisible(question_) && IsWindowVisible(yes_) && IsWindowVisible(no_) &&
-           !IsWindowVisible(ready_) && !IsWindowVisible(start_);
-  }));
-
-  for (const int expectedTop : {133, 168, 133, 168}) {
-    SCOPED_TRACE(expectedTop);
-    PointAt(no_);
-    ASSERT_TRUE(WaitFor([&] { return Top(no_) == expectedTop; }))
-        << "top is " << Top(no_) << "; " << WhereThePointerIs();
-  }
-
-  PointAt(no_);  // the fifth move: caught
-  ASSERT_TRUE(WaitFor([&] { return Captions("不是", "是"); }));
-  EXPECT_EQ(Top(no_), 168);
+  ASSERT_NO_FATAL_FAILURE(PlayThePrankUntilCaught(133, 168));
 
   PointAt(yes_);
   ASSERT_TRUE(WaitFor([&] { return Captions("是", "不是"); }));
@@ -108,17 +93,7 @@ TEST_P(QuizAtDpi, LaysOutAndDodgesAtTheScaledFigures) {
         << WindowText(control);
   }
 
-  Click(start_);
-  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(no_) && !IsWindowVisible(start_); }));
-  for (const int top : {133, 168, 133, 168}) {
-    SCOPED_TRACE(top);
-    PointAt(no_);
-    ASSERT_TRUE(WaitFor([&] { return Top(no_) == Scaled(top); }))
-        << "top is " << Top(no_) << "; " << WhereThePointerIs();
-  }
-  PointAt(no_);  // caught
-  ASSERT_TRUE(WaitFor([&] { return Captions("不是", "是"); }));
-  EXPECT_EQ(Top(no_), Scaled(168));
+  ASSERT_NO_FATAL_FAILURE(PlayThePrankUntilCaught(Scaled(133), Scaled(168)));
   Click(no_);
   EXPECT_EQ(TakeMessage(), "我就知道你会选是的......");
 }

@@ -128,6 +128,26 @@ class Quiz : public ProgramTest {
     return WindowText(yes_) == left && WindowText(no_) == right;
   }
 
+  // The prank up to its catch: a click on the start button shows the question and the answers;
+  // pointed at four times, "不是" jumps up to `up`, back down to `down`, up and down again; the
+  // fifth time it is caught: the answers trade captions and it stays at `down`.
+  void PlayThePrankUntilCaught(int up, int down) {
+    Click(start_);
+    ASSERT_TRUE(WaitFor([&] {
+      return IsWindowVisible(question_) && IsWindowVisible(yes_) && IsWindowVisible(no_) &&
+             !IsWindowVisible(ready_) && !IsWindowVisible(start_);
+    }));
+    for (const int expectedTop : {up, down, up, down}) {
+      SCOPED_TRACE(expectedTop);
+      PointAt(no_);
+      ASSERT_TRUE(WaitFor([&] { return Top(no_) == expectedTop; }))
+          << "top is " << Top(no_) << "; " << WhereThePointerIs();
+    }
+    PointAt(no_);
+    ASSERT_TRUE(WaitFor([&] { return Captions("不是", "是"); }));
+    EXPECT_EQ(Top(no_), down);
+  }
+
   // After a closing request: the closing message comes once, then the program ends with 0.
   void ExpectClosingMessageOnceThenExitCodeZero() {
     EXPECT_EQ(TakeMessage(), "关闭窗口也掩盖不了你是的事实");

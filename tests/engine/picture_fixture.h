@@ -21,9 +21,7 @@ namespace picture_test {
 
 using paint_test::Rgb;  // 0x00RRGGBB
 
-inline Rgb RgbOf(COLORREF colour) {
-  return static_cast<Rgb>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
-}
+using test_support::RgbOf;
 
 // Image-file bytes (`format`, PNG by default) of an opaque width x height picture whose pixel
 // (x, y) is colour(x, y), a COLORREF; drawn one rectangle of equal colour at a time, so that large

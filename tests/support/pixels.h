@@ -13,6 +13,11 @@ namespace test_support {
 // 0x00RRGGBB, as a 32-bit DIB holds a pixel (without its alpha byte).
 using Rgb = uint32_t;
 
+// A COLORREF as such a pixel.
+inline Rgb RgbOf(COLORREF colour) {
+  return static_cast<Rgb>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+}
+
 // Whether red, green and blue of `a` and `b` each differ by `tolerance` at the most.
 bool ChannelsWithin(Rgb a, Rgb b, int tolerance);
 

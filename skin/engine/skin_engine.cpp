@@ -65,7 +65,7 @@ void CALLBACK SkinEngine::TitleButtonActionEntry(SkinEngine* const* engine, int 
 
 WNDPROC SkinEngine::FrameProcedure() const { return reinterpret_cast<WNDPROC>(frameCode_.Code()); }
 
-FrameShared SkinEngine::Shared() { return {pictures_, gripWidth}; }
+FrameShared SkinEngine::Shared() { return {pictures_, backgrounds_, gripWidth}; }
 
 // ---- the method table ----
 
@@ -79,7 +79,7 @@ void SkinEngine::TitleButtonAction(int recordIndex, int button) {
 }
 
 void SkinEngine::SkinWindow(HWND window, const SkinWindowOptions& options) {
-  skin::SkinWindow({*this, pictures_, gripWidth, FrameProcedure()}, window, options);
+  skin::SkinWindow({*this, pictures_, backgrounds_, gripWidth, FrameProcedure()}, window, options);
 }
 
 int SkinEngine::AddTitleButton(HWND window, const runtime::ByteSet& picture,

@@ -22,6 +22,7 @@
 #include "skin/core/settings.h"
 #include "skin/engine/thunk.h"
 #include "skin/frame/frame_proc.h"
+#include "skin/paint/kept_backgrounds.h"
 #include "skin/paint/picture_cache.h"
 
 namespace skin {
@@ -177,6 +178,8 @@ class SkinEngine : protected FrameOperations {
   ExecutableThunk actionCode_;
   // The background pictures and title-button glyphs as last decoded, for the repaints.
   PictureCache pictures_;
+  // Each skinned window's background layer as last composed, for recompositions at its size.
+  KeptBackgrounds backgrounds_;
 };
 
 }  // namespace skin

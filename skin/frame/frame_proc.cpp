@@ -188,9 +188,9 @@ Answer OnDestroy(const FrameMessage& m) {
   return kPassOn;
 }
 
-// The window is forgotten: its DCs and bitmaps are released, its record is removed (the later
-// records are renumbered) and its Hw_lbID goes, so that nothing takes it for a skinned window
-// again. Its timer stops.
+// The window is forgotten: its DCs and bitmaps are released, so is its kept background layer, its
+// record is removed (the later records are renumbered) and its Hw_lbID goes, so that nothing takes
+// it for a skinned window again. Its timer stops.
 Answer OnNcDestroy(const FrameMessage& m) {
   const SkinWindowRecord& record = m.Record();
   ReleaseBackBuffer(record);
@@ -198,6 +198,7 @@ Answer OnNcDestroy(const FrameMessage& m) {
                   record.titleSnapshotBitmap);
   ReleaseSnapshot(record.statusSnapshotDc, record.statusSnapshotOldObject,
                   record.statusSnapshotBitmap);
+  m.frame.shared.backgrounds.Forget(m.window);
   RemovePropA(m.window, property::Hw_lbID);
   RemoveRecord(m.recordIndex);
   KillTimer(m.window, FadeTimerId(m.window));

@@ -323,10 +323,10 @@ void PaintFrame(const FrameShared& shared, int recordIndex, bool present) {
 }
 
 void PresentFrame(int recordIndex, HDC dc) {
-  const SkinWindowRecord& record = WindowRegistry[recordIndex];
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
   RECT frame{};
   GetWindowRect(record.window, &frame);
-  ExcludeChildWindows(record.window, dc);
+  ExcludeKeptChildWindows(record, dc);
   BitBlt(dc, 0, 0, frame.right - frame.left, frame.bottom - frame.top, record.backBufferDc, 0, 0,
          SRCCOPY);
 }

@@ -562,6 +562,13 @@ Answer OnSettingChange(const FrameMessage& m) {
   return kPassOn;
 }
 
+// A child made on the window is not among the children's places its presents keep: the next
+// present takes them anew. (One destroyed is seen gone by the present itself.)
+Answer OnParentNotify(const FrameMessage& m) {
+  if (LOWORD(m.wParam) == WM_CREATE) m.Record().childPlacesTaken = false;
+  return kPassOn;
+}
+
 struct Route {
   UINT message;
   Answer (*handler)(const FrameMessage&);
@@ -599,6 +606,7 @@ constexpr Route kRoutes[] = {
     {WM_NOTIFY, OnControlMessage},
     {WM_GETOBJECT, OnGetObject},
     {WM_SETTINGCHANGE, OnSettingChange},
+    {WM_PARENTNOTIFY, OnParentNotify},
 };
 
 }  // namespace

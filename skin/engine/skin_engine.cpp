@@ -100,6 +100,10 @@ void SkinEngine::SetSkinBackground(const SkinBackground& background) {
   skin::SetSkinBackground(Shared(), background);
 }
 
+void SkinEngine::DecodeBackgroundAhead(const runtime::ByteSet& picture) {
+  pictures_.DecodeAhead(picture);
+}
+
 void SkinEngine::SetControlOptions(const ControlOptions& options) {
   skin::SetControlOptions(options);
 }

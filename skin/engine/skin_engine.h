@@ -59,6 +59,8 @@ class SkinEngine : protected FrameOperations {
   // The program-wide background picture, background and accent colours and mode; repaints every
   // visible skinned window.
   void SetSkinBackground(const SkinBackground& background);
+  // Starts decoding `picture` on a worker thread, for a SetSkinBackground with its bytes to come.
+  void DecodeBackgroundAhead(const runtime::ByteSet& picture);
   // Whether child controls are skinned, the control veil's alpha and the trackbar option.
   void SetControlOptions(const ControlOptions& options);
   // The routines run by the help and main-menu buttons of `window`'s record; a window without a

@@ -648,6 +648,25 @@ TEST_F(FramePaintTest, ARecompositionCopiesTheKeptLayerBackUntilWhatItIsDrawnFro
   }
 }
 
+// The background decoded ahead on a worker, as the quiz starts: the first frame is the same to the
+// pixel as one drawn from the picture decoded where it is used, and so is the mean colour.
+TEST_F(FramePaintTest, AFirstFrameFromABackgroundDecodedAheadIsTheSameToThePixel) {
+  const runtime::ByteSet quizPicture = BuiltIn(resources::QuizBackgroundImage);
+  MakeWindow(kWidth, kHeight);
+  SetWindowTextA(window_, "Caption");
+  engine_.DecodeBackgroundAhead(quizPicture);
+  engine_.SetSkinBackground({.bytes = quizPicture, .mode = Mode::Stretched});
+  const COLORREF colour = skin::BackgroundColour;
+  const Pixels first = Compose();
+
+  skin::SkinEngine decodedInPlace;
+  decodedInPlace.gripWidth = engine_.gripWidth;
+  decodedInPlace.SetSkinBackground({.bytes = quizPicture, .mode = Mode::Stretched});
+  EXPECT_EQ(skin::BackgroundColour, colour);
+  skin::PaintFrame(decodedInPlace.Shared(), index_, false);
+  EXPECT_EQ(first.Differences(Buffer()), 0);
+}
+
 TEST_F(FramePaintTest, TheBackgroundsMeanColourIsTakenFromTheDecodedPictureThePainterKeeps) {
   const runtime::ByteSet quizPicture = BuiltIn(resources::QuizBackgroundImage);
   const COLORREF expected = skin::MeanPictureColour(quizPicture, {}, skin::kMeanColourSamples);

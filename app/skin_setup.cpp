@@ -28,8 +28,10 @@ quizmoor::Picture PictureOf(const runtime::ByteSet& bytes) {
 }
 
 void StartSkin(runtime::Program& program) {
-  auto engine =
-      std::make_shared<quizmoor::Engine>(quizmoor::EngineOptions{.icon = LoadProgramIcon()});
+  // The background is decoded while the quiz window and its controls are made.
+  auto engine = std::make_shared<quizmoor::Engine>(quizmoor::EngineOptions{
+      .icon = LoadProgramIcon(),
+      .background = PictureOf(runtime::ByteSet::FromLayout(resources::QuizBackgroundImage))});
   program.SetExitRoutine([engine]() mutable { engine.reset(); });
 }
 

@@ -99,6 +99,10 @@ struct EngineOptions {
   // The icon drawn in every skinned caption; the engine destroys it when it ends. Null: the
   // program's icon resource 1, else none.
   HICON icon = nullptr;
+  // The background picture the program is about to set: decoded on a worker thread from the
+  // engine's start, while the program makes its windows, so that SetBackground with the same bytes
+  // finds it decoded. None: nothing is decoded ahead.
+  Picture background;
 };
 
 // Starts the engine for the program: GDI+, the engine's defaults and the icon. While it lives the

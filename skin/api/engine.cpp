@@ -101,6 +101,10 @@ Engine::Engine(const EngineOptions& options) {
                       ? options.icon
                       : LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kFirstIconResource));
   skin::WriteEngineDefaults();
+  // GDI+ runs from here on: the worker may decode.
+  if (!options.background.Empty()) {
+    skin::EngineObject->DecodeBackgroundAhead(detail::ToByteSet(options.background));
+  }
   // Screen readers in other processes reach the skinned windows' accessible objects through COM:
   // this thread serves them from an apartment of its own (one it is in already is kept).
   inApartment_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));

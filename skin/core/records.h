@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 #include "gdiplus/native_wrapper.h"
 #include "gdiplus/tooltip.h"
 #include "runtime/byte_set.h"
@@ -143,6 +145,14 @@ struct PaneRect {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
+// A direct child of a skinned window as its presents clip it: whether it is clipped out (visible
+// and not WS_EX_TRANSPARENT) and, when it is, its rectangle in the window's client area.
+struct ChildPlace {
+  HWND child = nullptr;
+  bool clipped = false;
+  RECT rect{};
+};
+
 // A title-button hover fade: button position and step.
 struct Fade {
   int button = 0;
@@ -229,6 +239,10 @@ struct SkinWindowRecord {
   Fade fadeIn;
   Fade fadeOut;
   int fadeTimerRunning = 0;
+  // Every direct child as the last present found it, so that a present does not ask the system
+  // for the children again; valid only while childPlacesTaken (a child created since clears it).
+  std::vector<ChildPlace> childPlaces;
+  bool childPlacesTaken = false;
 };
 
 // `value`, a 96-DPI figure, in pixels at the record's DPI.

@@ -68,7 +68,7 @@ void CALLBACK SkinEngine::TitleButtonActionEntry(SkinEngine* const* engine, int 
 
 WNDPROC SkinEngine::FrameProcedure() const { return reinterpret_cast<WNDPROC>(frameCode_.Code()); }
 
-FrameShared SkinEngine::Shared() { return {pictures_, gripWidth}; }
+FrameShared SkinEngine::Shared() { return {pictures_, backgrounds_, gripWidth}; }
 
 // ---- the method table ----
 
@@ -82,7 +82,7 @@ void SkinEngine::TitleButtonAction(int recordIndex, int button) {
 }
 
 void SkinEngine::SkinWindow(HWND window, const SkinWindowOptions& options) {
-  skin::SkinWindow({*this, pictures_, gripWidth, FrameProcedure()}, window, options);
+  skin::SkinWindow({*this, pictures_, backgrounds_, gripWidth, FrameProcedure()}, window, options);
 }
 
 int SkinEngine::AddTitleButton(HWND window, const runtime::ByteSet& picture,
@@ -101,6 +101,10 @@ int SkinEngine::SetWindowPicture(HWND window, const runtime::ByteSet& picture,
 
 void SkinEngine::SetSkinBackground(const SkinBackground& background) {
   skin::SetSkinBackground(Shared(), background);
+}
+
+void SkinEngine::DecodeBackgroundAhead(const runtime::ByteSet& picture) {
+  pictures_.DecodeAhead(picture);
 }
 
 void SkinEngine::SetControlOptions(const ControlOptions& options) {

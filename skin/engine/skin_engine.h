@@ -22,6 +22,7 @@
 #include "skin/core/settings.h"
 #include "skin/engine/thunk.h"
 #include "skin/frame/frame_proc.h"
+#include "skin/paint/kept_backgrounds.h"
 #include "skin/paint/picture_cache.h"
 
 namespace skin {
@@ -58,6 +59,8 @@ class SkinEngine : protected FrameOperations {
   // The program-wide background picture, background and accent colours and mode; repaints every
   // visible skinned window.
   void SetSkinBackground(const SkinBackground& background);
+  // Starts decoding `picture` on a worker thread, for a SetSkinBackground with its bytes to come.
+  void DecodeBackgroundAhead(const runtime::ByteSet& picture);
   // Whether child controls are skinned, the control veil's alpha and the trackbar option.
   void SetControlOptions(const ControlOptions& options);
   // The routines run by the help and main-menu buttons of `window`'s record; a window without a
@@ -177,6 +180,8 @@ class SkinEngine : protected FrameOperations {
   ExecutableThunk actionCode_;
   // The background pictures and title-button glyphs as last decoded, for the repaints.
   PictureCache pictures_;
+  // Each skinned window's background layer as last composed, for recompositions at its size.
+  KeptBackgrounds backgrounds_;
 };
 
 }  // namespace skin

@@ -149,7 +149,7 @@ void SkinWindow(const WindowSkinning& engine, HWND window, const SkinWindowOptio
   RECT client{};
   GetClientRect(window, &client);
   engine.gripWidth = kGripWidth;
-  const FrameShared shared{engine.pictures, kGripWidth};
+  const FrameShared shared{engine.pictures, engine.backgrounds, kGripWidth};
 
   SkinWindowRecord record;
   record.window = window;

@@ -6,6 +6,7 @@
 
 #include "skin/core/options.h"
 #include "skin/frame/frame_proc.h"
+#include "skin/paint/kept_backgrounds.h"
 #include "skin/paint/picture_cache.h"
 
 namespace skin {
@@ -14,6 +15,7 @@ namespace skin {
 struct WindowSkinning {
   FrameOperations& operations;  // lays out the title buttons, follows the high-contrast mode
   PictureCache& pictures;
+  KeptBackgrounds& backgrounds;
   int& gripWidth;          // set to the drawn border's width
   WNDPROC frameProcedure;  // installed as the window's procedure
 };

@@ -1,6 +1,7 @@
 // The composed frame of a skinned window: background colour, picture and gloss inside the rounded
-// outline, the two-tone border, the icon and haloed caption, the title and status-bar snapshots,
-// the rounded window region, and presenting the back buffer.
+// outline, the two-tone border (a layer kept between compositions at one size), the icon and
+// haloed caption, the title and status-bar snapshots, the rounded window region, and presenting
+// the back buffer.
 #include "skin/frame/frame_paint.h"
 
 #include <windows.h>
@@ -18,6 +19,7 @@
 #include "skin/frame/status_bar.h"
 #include "skin/frame/title_buttons.h"
 #include "skin/paint/argb_bitmap.h"
+#include "skin/paint/kept_backgrounds.h"
 #include "skin/paint/outlines.h"
 #include "skin/paint/window_geometry.h"
 
@@ -195,6 +197,52 @@ void DrawPicture(gdip::Graphics& graphics, const gdip::Bitmap* decoded, PictureM
   }
 }
 
+// Adds the background's rounded outline around a width x height client area to a new path.
+void AddOutline(gdip::GraphicsPath& outline, const SkinWindowRecord& record, REAL width,
+                REAL height) {
+  outline.GdipCreatePath();
+  AddRoundedRectangle(outline, 0, 0, width, height, Scaled(record, kOutlineCorner));
+}
+
+// What the window's background layer is drawn from; none in the high-contrast mode and without a
+// picture, where the layer costs no picture to draw.
+std::optional<BackgroundKey> BackgroundKeyOf(const SkinWindowRecord& record, const RECT& client) {
+  const bool ownPicture = !record.picture.Empty();
+  if (record.highContrast || (!ownPicture && BackgroundPicture.Empty())) return std::nullopt;
+  return BackgroundKey{
+      .window = record.window,
+      .picture = ownPicture ? &record.picture : &BackgroundPicture,
+      .mode = PictureModeOf(record),
+      .width = client.right,
+      .height = client.bottom,
+      .colour = ownPicture ? record.backgroundColour : BackgroundColour,
+      .dpi = record.dpi,
+      .glossHeight = record.titleGloss ? Scaled(record, record.titleBarHeight) : 0,
+      .border = record.titleButtonsShown != 0,
+  };
+}
+
+// The background layer of the back buffer: background, picture and gloss, and the border with the
+// title buttons. A layer kept for the same window, picture, mode, size, colours and DPI is copied
+// back, drawing no picture; any other is painted and kept. Either way `graphics` is left clipped
+// to the rounded outline.
+void ComposeBackgroundLayer(const FrameShared& shared, int recordIndex, gdip::Graphics& graphics) {
+  const SkinWindowRecord& record = WindowRegistry[recordIndex];
+  const RECT client = ClientRect(record.window);
+  const std::optional<BackgroundKey> key = BackgroundKeyOf(record, client);
+  if (key && shared.backgrounds.Restore(*key, record.backBufferDc)) {
+    gdip::GraphicsPath outline;
+    AddOutline(outline, record, static_cast<REAL>(client.right), static_cast<REAL>(client.bottom));
+    graphics.GdipSetClipPath(outline, gdip::CombineMode::Replace);
+    return;
+  }
+  PaintWindowBackground(shared, recordIndex, graphics);
+  if (record.titleButtonsShown) PaintWindowBorder(recordIndex, graphics);
+  if (!key) return;
+  graphics.GdipFlush(gdip::FlushIntention::Sync);
+  shared.backgrounds.Keep(*key, record.backBufferDc);
+}
+
 // The caption text with its halo: four copies in the shadow colour one pixel right, left, below
 // and above, then the text itself in the caption colour.
 void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, std::string_view text,
@@ -239,9 +287,8 @@ void PaintFrame(const FrameShared& shared, int recordIndex, bool present) {
   {
     gdip::Graphics graphics;
     graphics.GdipCreateFromHDC(record.backBufferDc);
-    PaintWindowBackground(shared, recordIndex, graphics);
+    ComposeBackgroundLayer(shared, recordIndex, graphics);
     if (record.titleButtonsShown) {
-      PaintWindowBorder(recordIndex, graphics);
       RenewSnapshot(
           {record.titleSnapshotDc, record.titleSnapshotOldObject, record.titleSnapshotBitmap},
           record.backBufferDc, 0, 0, width, Scaled(record, record.titleBarHeight));
@@ -276,10 +323,10 @@ void PaintFrame(const FrameShared& shared, int recordIndex, bool present) {
 }
 
 void PresentFrame(int recordIndex, HDC dc) {
-  const SkinWindowRecord& record = WindowRegistry[recordIndex];
+  SkinWindowRecord& record = WindowRegistry[recordIndex];
   RECT frame{};
   GetWindowRect(record.window, &frame);
-  ExcludeChildWindows(record.window, dc);
+  ExcludeKeptChildWindows(record, dc);
   BitBlt(dc, 0, 0, frame.right - frame.left, frame.bottom - frame.top, record.backBufferDc, 0, 0,
          SRCCOPY);
 }
@@ -293,8 +340,7 @@ void PaintWindowBackground(const FrameShared& shared, int recordIndex, gdip::Gra
   // Magenta outside the outline; the window region hides it.
   graphics.GdipGraphicsClear(ToArgb(0xFF00FF, 0, false));
   gdip::GraphicsPath outline;
-  outline.GdipCreatePath();
-  AddRoundedRectangle(outline, 0, 0, width, height, Scaled(record, kOutlineCorner));
+  AddOutline(outline, record, width, height);
   // Stays for everything drawn after.
   graphics.GdipSetClipPath(outline, gdip::CombineMode::Replace);
 

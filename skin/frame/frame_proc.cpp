@@ -188,9 +188,9 @@ Answer OnDestroy(const FrameMessage& m) {
   return kPassOn;
 }
 
-// The window is forgotten: its DCs and bitmaps are released, its record is removed (the later
-// records are renumbered) and its Hw_lbID goes, so that nothing takes it for a skinned window
-// again. Its timer stops.
+// The window is forgotten: its DCs and bitmaps are released, so is its kept background layer, its
+// record is removed (the later records are renumbered) and its Hw_lbID goes, so that nothing takes
+// it for a skinned window again. Its timer stops.
 Answer OnNcDestroy(const FrameMessage& m) {
   const SkinWindowRecord& record = m.Record();
   ReleaseBackBuffer(record);
@@ -198,6 +198,7 @@ Answer OnNcDestroy(const FrameMessage& m) {
                   record.titleSnapshotBitmap);
   ReleaseSnapshot(record.statusSnapshotDc, record.statusSnapshotOldObject,
                   record.statusSnapshotBitmap);
+  m.frame.shared.backgrounds.Forget(m.window);
   RemovePropA(m.window, property::Hw_lbID);
   RemoveRecord(m.recordIndex);
   KillTimer(m.window, FadeTimerId(m.window));
@@ -561,6 +562,13 @@ Answer OnSettingChange(const FrameMessage& m) {
   return kPassOn;
 }
 
+// A child made on the window is not among the children's places its presents keep: the next
+// present takes them anew. (One destroyed is seen gone by the present itself.)
+Answer OnParentNotify(const FrameMessage& m) {
+  if (LOWORD(m.wParam) == WM_CREATE) m.Record().childPlacesTaken = false;
+  return kPassOn;
+}
+
 struct Route {
   UINT message;
   Answer (*handler)(const FrameMessage&);
@@ -598,6 +606,7 @@ constexpr Route kRoutes[] = {
     {WM_NOTIFY, OnControlMessage},
     {WM_GETOBJECT, OnGetObject},
     {WM_SETTINGCHANGE, OnSettingChange},
+    {WM_PARENTNOTIFY, OnParentNotify},
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Window rectangles, class and style questions, and child-window clipping and invalidation.
 #include "skin/paint/window_geometry.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
 #include "skin/paint/owner_lookup.h"
@@ -32,6 +35,24 @@ POINT ClientOriginOf(HWND window) {
 int FloorHalf(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
 
 bool IsVisibleStyle(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// A child a paint of its parent leaves alone: visible and not transparent.
+bool IsClippedOut(HWND child) {
+  return IsVisibleStyle(child) && !(GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+}
+
+// `child` as it stands now.
+ChildPlace PlaceOf(HWND child) {
+  const bool clipped = IsClippedOut(child);
+  return {child, clipped, clipped ? ChildRectInParentClient(child) : RECT{}};
+}
+
+// Whether the kept `place` is how its child still stands, a direct child of `parent`.
+bool StandsAsKept(const ChildPlace& place, HWND parent) {
+  if (!IsWindow(place.child) || GetParent(place.child) != parent) return false;
+  const ChildPlace now = PlaceOf(place.child);
+  return now.clipped == place.clipped && EqualRect(&now.rect, &place.rect);
+}
 
 // Calls `visit` with every direct child of `window`.
 template <typename Visit>
@@ -108,10 +129,29 @@ bool IsAutoRadioButton(HWND window) {
 
 HDC ExcludeChildWindows(HWND window, HDC dc) {
   ForEachChild(window, [dc](HWND child) {
-    if (!IsVisibleStyle(child) || (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT)) return;
+    if (!IsClippedOut(child)) return;
     const RECT rect = ChildRectInParentClient(child);
     ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
   });
+  return dc;
+}
+
+HDC ExcludeKeptChildWindows(SkinWindowRecord& record, HDC dc) {
+  std::vector<ChildPlace>& places = record.childPlaces;
+  const bool kept = record.childPlacesTaken &&
+                    std::all_of(places.begin(), places.end(), [&](const ChildPlace& p) {
+                      return StandsAsKept(p, record.window);
+                    });
+  if (!kept) {
+    places.clear();
+    ForEachChild(record.window, [&places](HWND child) { places.push_back(PlaceOf(child)); });
+    record.childPlacesTaken = true;
+  }
+  for (const ChildPlace& place : places) {
+    if (place.clipped) {
+      ExcludeClipRect(dc, place.rect.left, place.rect.top, place.rect.right, place.rect.bottom);
+    }
+  }
   return dc;
 }
 

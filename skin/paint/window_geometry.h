@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "runtime/text.h"
+#include "skin/core/records.h"
 #include "skin/paint/scoped_dc.h"
 
 namespace skin {
@@ -41,6 +42,11 @@ bool IsAutoRadioButton(HWND window);
 // Excludes from `dc`'s clip the rectangle of every direct child of `window` that is visible and not
 // WS_EX_TRANSPARENT; returns `dc`.
 HDC ExcludeChildWindows(HWND window, HDC dc);
+
+// ExcludeChildWindows for a skinned window from the children's places kept in its record: they are
+// taken anew when the record has none, or when a kept child went, moved, or was shown, hidden or
+// made transparent or opaque. Returns `dc`.
+HDC ExcludeKeptChildWindows(SkinWindowRecord& record, HDC dc);
 
 // ExcludeChildWindows on the window's own DC: GetDC on construction, ReleaseDC on destruction.
 class ScopedExcludeChildWindows {

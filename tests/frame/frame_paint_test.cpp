@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -573,6 +574,97 @@ TEST_F(FramePaintTest, RepaintsFromKeptPicturesAreTheSameToThePixelAsFreshlyDeco
   const Pixels now = Compose();
   EXPECT_GT(now.Differences(quiz), kWidth * kHeight / 2);
   EXPECT_EQ(now.Differences(freshFrame().composed), 0);
+}
+
+// A recomposition copies the background layer kept at the last one back, drawing no picture: a
+// layer put in its place (all red) shows in the next frame. A change of anything the layer is drawn
+// from draws it afresh, the same to the pixel as an engine that kept nothing composes it; the red
+// layer is never served for it.
+TEST_F(FramePaintTest, ARecompositionCopiesTheKeptLayerBackUntilWhatItIsDrawnFromChanges) {
+  const runtime::ByteSet quizPicture = BuiltIn(resources::QuizBackgroundImage);
+  const runtime::ByteSet pattern = PatternPng(70, 45, PositionPattern);
+  constexpr Rgb kRed = 0xFF0000;
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool keptLayerServes = false;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, true},
+      {"the picture's bytes", [&] { skin::BackgroundPicture = pattern; }},
+      {"the mode", [] { skin::BackgroundPictureMode = Mode::Centred; }},
+      {"the size",
+       [&] {
+         SetWindowPos(window_, nullptr, 0, 0, kWidth + 10, kHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+       }},
+      {"the skin", [&] { engine_.SetSkinBackground({.bytes = pattern, .mode = Mode::FadedLeft}); }},
+      {"the background colour", [] { skin::BackgroundColour = RGB(0x10, 0x90, 0x30); }},
+      {"the DPI", [&] { Record().dpi = 144; }},
+      {"the window's own picture",
+       [&] {
+         Record().picture = pattern;
+         Record().backgroundColour = RGB(0x20, 0x20, 0x20);
+       }},
+      {"the gloss", [&] { Record().titleGloss = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    MakeWindow(kWidth, kHeight);
+    SetWindowTextA(window_, "Caption");
+    skin::BackgroundPicture = quizPicture;
+    skin::BackgroundPictureMode = Mode::Stretched;
+    skin::BackgroundColour = RGB(0x40, 0x60, 0x80);
+    Compose();
+    const paint_test::Picture red(kWidth, kHeight, [](int, int) { return kRed; });
+    engine_.Shared().backgrounds.Keep({.window = window_,
+                                       .picture = &skin::BackgroundPicture,
+                                       .mode = Mode::Stretched,
+                                       .width = kWidth,
+                                       .height = kHeight,
+                                       .colour = skin::BackgroundColour,
+                                       .dpi = Record().dpi,
+                                       .glossHeight = 0,
+                                       .border = true},
+                                      red.Dc());
+    c.apply();
+    const Pixels recomposed = Compose();
+    const Pixels fresh = [&] {
+      const COLORREF colour = skin::BackgroundColour;
+      skin::SkinEngine nothingKept;
+      skin::BackgroundColour = colour;  // a new engine sets its own
+      nothingKept.gripWidth = engine_.gripWidth;
+      skin::PaintFrame(nothingKept.Shared(), index_, false);
+      return Buffer();
+    }();
+    const int middle = recomposed.Height() / 2;
+    if (c.keptLayerServes) {
+      EXPECT_EQ(recomposed.At(kWidth / 2, middle), kRed) << "the kept layer is copied back";
+      EXPECT_EQ(recomposed.At(0, 0), kRed) << "corners included";
+    } else {
+      EXPECT_NE(recomposed.At(kWidth / 2, middle), kRed);
+      EXPECT_EQ(recomposed.Differences(fresh), 0);
+      EXPECT_EQ(Compose().Differences(fresh), 0) << "recomposed from the layer kept anew";
+    }
+  }
+}
+
+// The background decoded ahead on a worker, as the quiz starts: the first frame is the same to the
+// pixel as one drawn from the picture decoded where it is used, and so is the mean colour.
+TEST_F(FramePaintTest, AFirstFrameFromABackgroundDecodedAheadIsTheSameToThePixel) {
+  const runtime::ByteSet quizPicture = BuiltIn(resources::QuizBackgroundImage);
+  MakeWindow(kWidth, kHeight);
+  SetWindowTextA(window_, "Caption");
+  engine_.DecodeBackgroundAhead(quizPicture);
+  engine_.SetSkinBackground({.bytes = quizPicture, .mode = Mode::Stretched});
+  const COLORREF colour = skin::BackgroundColour;
+  const Pixels first = Compose();
+
+  skin::SkinEngine decodedInPlace;
+  decodedInPlace.gripWidth = engine_.gripWidth;
+  decodedInPlace.SetSkinBackground({.bytes = quizPicture, .mode = Mode::Stretched});
+  EXPECT_EQ(skin::BackgroundColour, colour);
+  skin::PaintFrame(decodedInPlace.Shared(), index_, false);
+  EXPECT_EQ(first.Differences(Buffer()), 0);
 }
 
 TEST_F(FramePaintTest, TheBackgroundsMeanColourIsTakenFromTheDecodedPictureThePainterKeeps) {

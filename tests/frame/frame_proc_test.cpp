@@ -1,12 +1,15 @@
 // The frame window procedure, installed on real windows in front of a procedure that records what
 // is passed on: sizing and dragging zones with their cursors, the title-button fades and clicks,
 // painting, the window flags, tracking sizes and the work-area fit, the control-colour answers,
-// owner-drawn buttons, invalidations, trimming on deactivation, and forgetting destroyed windows.
+// owner-drawn buttons, invalidations, the children clipped out of a present, trimming on
+// deactivation, and forgetting destroyed windows.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "skin/core/property_names.h"
 #include "skin/frame/frame_paint.h"
 #include "skin/frame/title_buttons.h"
+#include "skin/paint/window_geometry.h"
 #include "skin/trim/memory_trim.h"
 #include "tests/frame/frame_fixture.h"
 #include "tests/support/pump.h"
@@ -511,6 +515,69 @@ TEST_F(FrameProcTest, PaintComposesWhenNeededAndOtherwisePresentsTheBackBuffer) 
   Record().needsFullRepaint = 1;
   Send(WM_PAINT);
   EXPECT_EQ(Screen().At(150, 100), Buffer().At(150, 100));
+}
+
+// A present clips the children out from the places it keeps, taking them anew after a child is
+// moved, sized, hidden, shown, made transparent or opaque, created or destroyed: after each change
+// its pixels, alpha included, are those of clipping the children as they stand now, and it leaves
+// no GDI object behind.
+TEST_F(FrameProcTest, APresentClipsTheChildrenAsTheyStandAfterEachChange) {
+  Skin();
+  const HWND moving = Child(window_, 20, 40, 40, 30);
+  const HWND hidden = Child(window_, 80, 40, 40, 30, "BUTTON", 0);
+  const HWND clear = Child(window_, 140, 40, 40, 30);
+  HWND made = nullptr;
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Step steps[] = {
+      {"nothing", [] {}},
+      {"moved", [&] { SetWindowPos(moving, nullptr, 30, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+      {"sized", [&] { SetWindowPos(moving, nullptr, 0, 0, 70, 50, SWP_NOMOVE | SWP_NOZORDER); }},
+      {"shown", [&] { ShowWindow(hidden, SW_SHOWNA); }},
+      {"hidden", [&] { ShowWindow(moving, SW_HIDE); }},
+      {"made transparent", [&] { SetWindowLongPtrA(clear, GWL_EXSTYLE, WS_EX_TRANSPARENT); }},
+      {"made opaque", [&] { SetWindowLongPtrA(clear, GWL_EXSTYLE, 0); }},
+      {"created", [&] { made = Child(window_, 200, 120, 50, 40, "STATIC"); }},
+      {"destroyed", [&] { DestroyWindow(hidden); }},
+      {"created and moved at once",
+       [&] {
+         DestroyWindow(made);
+         made = Child(window_, 10, 150, 30, 20, "STATIC");
+       }},
+  };
+  constexpr uint32_t kUnpainted = 0x11223344;
+  const auto surface = [] {
+    auto target = std::make_unique<test_support::DibSurface>(300, 200);
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 300; ++x) target->SetPixel(x, y, kUnpainted);
+    }
+    return target;
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    const auto expected = surface();
+    skin::ExcludeChildWindows(window_, expected->Dc());
+    BitBlt(expected->Dc(), 0, 0, 300, 200, Record().backBufferDc, 0, 0, SRCCOPY);
+    const auto presented = surface();
+    const int live = LiveGdiObjects();
+    for (int round = 0; round < 2; ++round) {  // taken anew, then as kept
+      skin::PresentFrame(index_, presented->Dc());
+      SelectClipRgn(presented->Dc(), nullptr);
+    }
+    EXPECT_EQ(LiveGdiObjects(), live);
+    int differing = 0, unpainted = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 300; ++x) {
+        differing += presented->Pixel(x, y) != expected->Pixel(x, y);
+        unpainted += expected->Pixel(x, y) == kUnpainted;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(unpainted, 0) << "some child is clipped out";
+  }
 }
 
 TEST_F(FrameProcTest, EraseBackgroundReturnsOneWithoutReachingThePreviousProcedure) {

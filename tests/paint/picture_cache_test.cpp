@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "resources/pictures.h"
 #include "tests/paint/paint_fixture.h"
 
 namespace {
@@ -104,6 +105,57 @@ TEST(PictureCache, KeepingForTheSameBytesAndVariantReplacesThePictureInItsPlace)
   EXPECT_EQ(ColourOf(replacement), 0xABCDEFu);
   EXPECT_EQ(cache.Find(bytes, 0), replacement);
   for (int i = 0; i < kCapacity; ++i) EXPECT_NE(cache.Find(Bytes(Colour(i)), 0), nullptr) << i;
+}
+
+// The quiz's background, a JPEG large enough for its decoding to take a while.
+runtime::ByteSet QuizPicture() {
+  return runtime::ByteSet::FromLayout(resources::QuizBackgroundImage);
+}
+
+TEST(PictureCache, APictureDecodedAheadIsKeptAsDecodedWithTheSamePixels) {
+  const runtime::ByteSet quiz = QuizPicture();
+  skin::PictureCache cache;
+  cache.DecodeAhead(quiz);
+  // Find decodes nothing itself: what it finds the worker decoded.
+  const gdip::Bitmap* ahead = cache.Find(quiz, skin::PictureCache::kDecoded);
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_EQ(cache.Decoded(quiz), ahead) << "decoded again";
+  gdip::Bitmap plain;
+  ASSERT_TRUE(plain.LoadFromBytes(quiz));
+  const auto width = static_cast<int>(plain.GdipGetImageWidth());
+  const auto height = static_cast<int>(plain.GdipGetImageHeight());
+  ASSERT_EQ(static_cast<int>(ahead->GdipGetImageWidth()), width);
+  ASSERT_EQ(static_cast<int>(ahead->GdipGetImageHeight()), height);
+  int differing = 0;
+  for (int y = 0; y < height; y += 3) {
+    for (int x = 0; x < width; x += 3) {
+      differing += ahead->GdipBitmapGetPixel(x, y) != plain.GdipBitmapGetPixel(x, y);
+    }
+  }
+  EXPECT_EQ(differing, 0);
+
+  // Bytes that do not decode keep nothing; a second picture ahead waits for the first.
+  const runtime::ByteSet undecodable("not a picture", 13);
+  cache.DecodeAhead(undecodable);
+  EXPECT_EQ(cache.Find(undecodable, skin::PictureCache::kDecoded), nullptr);
+  cache.DecodeAhead(Bytes(0x336699));
+  cache.DecodeAhead(Bytes(0x996633));
+  EXPECT_EQ(ColourOf(cache.Find(Bytes(0x336699), skin::PictureCache::kDecoded)), 0x336699u);
+  EXPECT_EQ(ColourOf(cache.Find(Bytes(0x996633), skin::PictureCache::kDecoded)), 0x996633u);
+}
+
+// A worker still running is joined, never left behind: a cache that goes with one would end the
+// program (a joinable thread's end), and one cleared keeps nothing of it.
+TEST(PictureCache, ACacheClearedOrGoneWhileDecodingAheadWaitsForItsWorker) {
+  const runtime::ByteSet quiz = QuizPicture();
+  {
+    skin::PictureCache going;
+    going.DecodeAhead(quiz);
+  }
+  skin::PictureCache cache;
+  cache.DecodeAhead(quiz);
+  cache.Clear();
+  EXPECT_EQ(cache.Find(quiz, skin::PictureCache::kDecoded), nullptr);
 }
 
 }  // namespace

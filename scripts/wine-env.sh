@@ -117,8 +117,14 @@ quizmoor_probe_pe32() {
     QUIZMOOR_PE32_ERROR=
   else
     QUIZMOOR_PE32=no
-    QUIZMOOR_PE32_ERROR="$(printf '%s' "$out" | grep -v '^[[:space:]]*$' | tail -n 2 | tr '\n' ' ')"
+    QUIZMOOR_PE32_ERROR="$(printf '%s' "$out" | iconv -f GBK -t UTF-8 -c | grep -av '^[[:space:]]*$' | tail -n 2 | tr '\n' ' ')"
     [ -n "$QUIZMOOR_PE32_ERROR" ] || QUIZMOOR_PE32_ERROR="the probe printed nothing"
+    # Where the kernel runs no 32-bit code, wine falls back to a wow64 mode it lacks the files for;
+    # its 32-bit loader, started alone, names the kernel's answer.
+    local loader=/usr/lib/wine/wine answer
+    if [ -e "$loader" ] && ! answer=$(LC_ALL=C bash -c '"$0" --version' "$loader" 2>&1 </dev/null); then
+      QUIZMOOR_PE32_ERROR="wine32's loader: ${answer##*: }; the probe: $QUIZMOOR_PE32_ERROR"
+    fi
   fi
 }
 

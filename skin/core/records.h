@@ -153,6 +153,13 @@ struct ChildPlace {
   RECT rect{};
 };
 
+// The rounded window region a composition gave its window: the client area's place in the window,
+// its size and the corner, all in pixels.
+struct RegionShape {
+  int left = 0, top = 0, width = 0, height = 0, corner = 0;
+  bool operator==(const RegionShape&) const = default;
+};
+
 // A title-button hover fade: button position and step.
 struct Fade {
   int button = 0;
@@ -229,6 +236,9 @@ struct SkinWindowRecord {
   runtime::CountedArray<HeaderEntry> headerList{HeaderEntry{}};
   runtime::CountedArray<ColourKeyEntry> colourKeyList{ColourKeyEntry{}};
   int needsFullRepaint = 0;
+  // The region the window was last given; a composition that would give it the same region while
+  // the window still holds one leaves the window alone.
+  RegionShape regionShape;
   HDC backBufferDc = nullptr;
   HDC titleSnapshotDc = nullptr;
   HDC statusSnapshotDc = nullptr;

@@ -86,22 +86,54 @@ void RenewSnapshot(SnapshotSlot slot, HDC backBuffer, int x, int y, int width, i
   BitBlt(slot.dc, 0, 0, width, height, backBuffer, x, y, SRCCOPY);
 }
 
-// Removes the window region, lets the window recompute its frame, and gives it a region rounded
-// to the client area. A region is in window coordinates: it is laid over the client area, so that
-// a window that kept a system frame shows the drawn frame whole and nothing of the system one (for
-// a window without a frame the offset is 0). The system owns a region once it is set; one it
-// refused is deleted here.
-void ApplyWindowRegion(HWND window, int corner) {
-  SetWindowRgn(window, nullptr, TRUE);
-  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
+// The rounded region `corner` wide at the corners that lies over the window's client area, in
+// window coordinates: over the client area, so that a window that kept a system frame shows the
+// drawn frame whole and nothing of the system one (for a window without a frame the offset is 0).
+RegionShape RegionShapeOf(HWND window, int corner) {
   const RECT client = ClientRect(window);
   RECT frame{};
   GetWindowRect(window, &frame);
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
-  const HRGN region = CreateRoundRectRgn(0, 0, client.right + 1, client.bottom + 1, corner, corner);
-  OffsetRgn(region, origin.x - frame.left, origin.y - frame.top);
-  if (!SetWindowRgn(window, region, TRUE)) DeleteObject(region);
+  return {.left = origin.x - frame.left,
+          .top = origin.y - frame.top,
+          .width = client.right,
+          .height = client.bottom,
+          .corner = corner};
+}
+
+// Whether the window holds a region whose bounds are those of `shape`.
+bool HoldsRegion(HWND window, const RegionShape& shape) {
+  RECT box{};
+  if (GetWindowRgnBox(window, &box) == ERROR) return false;
+  return box.left == shape.left && box.top == shape.top && box.right == shape.left + shape.width &&
+         box.bottom == shape.top + shape.height;
+}
+
+// Gives the window its rounded region, unless it still holds the one it was last given: setting a
+// region moves and redraws the window's frame, which a composition at an unchanged size can spare.
+// Otherwise removes the region, lets the window recompute its frame, and sets the new one. The
+// system owns a region once it is set; one it refused is deleted here, and one that could not be
+// made is tried again at the next composition.
+void ApplyWindowRegion(SkinWindowRecord& record, int corner) {
+  const HWND window = record.window;
+  if (RegionShapeOf(window, corner) == record.regionShape &&
+      HoldsRegion(window, record.regionShape)) {
+    return;
+  }
+  record.regionShape = {};
+  SetWindowRgn(window, nullptr, TRUE);
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
+  const RegionShape shape = RegionShapeOf(window, corner);
+  const HRGN region =
+      CreateRoundRectRgn(0, 0, shape.width + 1, shape.height + 1, shape.corner, shape.corner);
+  if (!region) return;
+  OffsetRgn(region, shape.left, shape.top);
+  if (!SetWindowRgn(window, region, TRUE)) {
+    DeleteObject(region);
+    return;
+  }
+  record.regionShape = shape;
 }
 
 // Invalidates, with or without erasing, every control of `list` that sits directly on `parent`.
@@ -277,7 +309,7 @@ void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, st
 
 void PaintFrame(const FrameShared& shared, int recordIndex, bool present) {
   SkinWindowRecord& record = WindowRegistry[recordIndex];
-  ApplyWindowRegion(record.window, Scaled(record, kRegionCorner));
+  ApplyWindowRegion(record, Scaled(record, kRegionCorner));
   const RECT client = ClientRect(record.window);
   const int width = client.right;
   const int height = client.bottom;

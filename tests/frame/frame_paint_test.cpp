@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/scoped_gdi.h"
 #include "skin/core/property_names.h"
 #include "skin/frame/frame_paint.h"
 #include "skin/frame/status_bar.h"
@@ -503,6 +504,90 @@ TEST_F(FramePaintTest, TheWindowRegionLiesOverTheClientArea) {
   EXPECT_EQ(box.top, origin.y - frame.top);
   EXPECT_EQ(box.right - box.left, client.right);
   EXPECT_EQ(box.bottom - box.top, client.bottom);
+}
+
+// Counts the WM_WINDOWPOSCHANGING messages this thread's windows take while it lives: setting a
+// window region sends one, and so does every recomputation of the frame.
+class FrameChanges {
+ public:
+  FrameChanges() : hook_(SetWindowsHookExA(WH_CALLWNDPROC, &Count, nullptr, GetCurrentThreadId())) {
+    Counted() = 0;
+  }
+  FrameChanges(const FrameChanges&) = delete;
+  FrameChanges& operator=(const FrameChanges&) = delete;
+  ~FrameChanges() { UnhookWindowsHookEx(hook_); }
+
+  [[nodiscard]] int Seen() const { return Counted(); }
+
+ private:
+  static int& Counted() {
+    static int count = 0;
+    return count;
+  }
+  static LRESULT CALLBACK Count(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION &&
+        reinterpret_cast<const CWPSTRUCT*>(lParam)->message == WM_WINDOWPOSCHANGING) {
+      ++Counted();
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  HHOOK hook_;
+};
+
+// A composition sets the window region only when the window does not hold the one it was given
+// last: at an unchanged size, or after a move, it leaves the window alone; a region taken away or
+// replaced, a new size or a new DPI sets it anew. Either way the window holds the same region as
+// one set afresh on a window without any.
+TEST_F(FramePaintTest, ACompositionSetsTheWindowRegionOnlyWhenTheWindowLacksTheOneItWasGiven) {
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool regionSet;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"a move",
+       [&] {
+         SetWindowPos(window_, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+       },
+       false},
+      {"the region taken away", [&] { SetWindowRgn(window_, nullptr, TRUE); }, true},
+      {"another region", [&] { SetWindowRgn(window_, CreateRectRgn(0, 0, 10, 10), TRUE); }, true},
+      {"the size",
+       [&] {
+         SetWindowPos(window_, nullptr, 0, 0, kWidth + 10, kHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+       },
+       true},
+      {"the DPI (a wider corner)", [&] { Record().dpi = 192; }, true},
+  };
+  auto heldRegion = [&] {
+    runtime::OwnedGdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
+    EXPECT_NE(GetWindowRgn(window_, region.Get()), ERROR) << "the window holds no region";
+    return region;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    MakePlainWindow();
+    Compose();
+    c.apply();
+    int changes = 0;
+    {
+      const FrameChanges seen;
+      Compose();
+      changes = seen.Seen();
+    }
+    if (c.regionSet) {
+      EXPECT_GT(changes, 0);
+    } else {
+      EXPECT_EQ(changes, 0);
+    }
+    const runtime::OwnedGdiObject<HRGN> kept = heldRegion();
+    SetWindowRgn(window_, nullptr, TRUE);
+    Compose();
+    const runtime::OwnedGdiObject<HRGN> afresh = heldRegion();
+    EXPECT_TRUE(EqualRgn(kept.Get(), afresh.Get()));
+  }
 }
 
 TEST_F(FramePaintTest, RepeatedCompositionsLeaveNoGdiObjectsBehind) {

@@ -204,9 +204,11 @@ Row HoverFadeStep(const Repetitions& how, HWND quiz) {
     skin::PaintTitleButton(engine.Shared(), recordIndex, 1, nullptr, false, kMidFadeAlpha);
   });
   skin::PaintTitleButton(engine.Shared(), recordIndex, 1, nullptr, false, 0);
+  // A report, not a target: its floor is the fixed 20 ms tick, not a measurement, so nothing in
+  // the run cancels the machine's speed of the moment, and two quiet runs differed by a third.
   return RowAgainst({"hover-fade step of title button 1 (PaintTitleButton, alpha " +
                          std::to_string(kMidFadeAlpha) + ", with screen copy)",
-                     "ms", "the fade tick", 0.10},
+                     "ms", "the fade tick"},
                     samples, kFadeTickMilliseconds);
 }
 

@@ -1,13 +1,14 @@
 // The dialog example, run as its user would: a resource-template dialog, skinned with its caption
 // drawn; typing, Tab and Space reach its controls; Enter, Esc and the drawn close button end it
 // with IDOK, IDCANCEL and IDCANCEL; every run after the first leaves exactly the GDI objects the
-// first left.
+// first left, besides what wine's cache of window DCs keeps.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "dialog.h"
@@ -105,13 +106,15 @@ TEST(DialogExample, EndsWithItsResultAndLeavesNoGdiObjects) {
        },
        IDCANCEL},
   };
-  int afterFirst = -1;
+  std::optional<test_support::GdiObjectKinds> afterFirst;
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.how);
     ASSERT_NO_FATAL_FAILURE(RunDialog(ending));
     // The first run leaves what GDI+ keeps for the process; every later one adds nothing.
-    if (afterFirst < 0) afterFirst = test_support::LiveGdiObjects();
-    EXPECT_EQ(test_support::LiveGdiObjects(), afterFirst);
+    if (!afterFirst) afterFirst = test_support::GdiObjectKinds::Now();
+    const test_support::GdiObjectKinds now = test_support::GdiObjectKinds::Now();
+    EXPECT_EQ(test_support::GainedBesideWindowDcCache(*afterFirst, now), "")
+        << "now " << now.Describe() << "; after the first run " << afterFirst->Describe();
   }
 }
 

@@ -53,9 +53,11 @@ void RunHello() {
 
 TEST(HelloExample, RunsSkinnedGreetsClosesAndLeavesNoGdiObjects) {
   ASSERT_NO_FATAL_FAILURE(RunHello());  // the first run leaves what GDI+ keeps for the process
-  const int afterFirst = test_support::LiveGdiObjects();
+  const test_support::GdiObjectKinds afterFirst = test_support::GdiObjectKinds::Now();
   ASSERT_NO_FATAL_FAILURE(RunHello());
-  EXPECT_EQ(test_support::LiveGdiObjects(), afterFirst);
+  const test_support::GdiObjectKinds now = test_support::GdiObjectKinds::Now();
+  EXPECT_EQ(test_support::GainedBesideWindowDcCache(afterFirst, now), "")
+      << "now " << now.Describe() << "; after the first run " << afterFirst.Describe();
 }
 
 }  // namespace

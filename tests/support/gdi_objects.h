@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace test_support {
@@ -16,6 +18,24 @@ int LiveGdiObjects();
 // GDI objects of one kind (OBJ_BRUSH, OBJ_REGION, OBJ_DC, ...) alive in this process, asked of
 // every slot of the handle table on every system.
 int LiveGdiObjects(DWORD kind);
+
+// The GDI objects alive in this process, counted by kind.
+struct GdiObjectKinds {
+  static GdiObjectKinds Now();
+  // "bitmap 12, brush 3, ...", kinds with none left out.
+  [[nodiscard]] std::string Describe() const;
+
+  std::map<DWORD, int> counts;  // by OBJ_* kind
+};
+
+// What `now` holds beyond `before`, kind by kind ("DC +1, region +1"; empty when nothing), not
+// counting what wine's cache of window DCs gained. Wine keeps the window DCs its cache made, each
+// with a clip region, and makes new ones at moments a test cannot steer: a test that read a
+// window's pixels from its own thread while the window's thread painted it saw one to three more DCs
+// and as many more regions (under load, in about half the runs; holding several DCs up front did
+// not prevent it). Such a gain, as many DCs as regions, is left out; any other, and any loss, is
+// named.
+std::string GainedBesideWindowDcCache(const GdiObjectKinds& before, const GdiObjectKinds& now);
 
 // Takes every GDI handle this process can still get and holds them until it goes: the state of a
 // program that has used up the system's GDI handles, in which whatever needs a new GDI object

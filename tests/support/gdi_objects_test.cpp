@@ -1,6 +1,7 @@
 // The live GDI object count every leak check relies on: it rises by exactly the objects made, of
 // every kind a skin makes, and falls back when they are deleted; and the used-up handles that the
-// failure tests rely on.
+// failure tests rely on; and the comparison by kind that leaves out what wine's cache of window DCs
+// gains.
 #include "tests/support/gdi_objects.h"
 
 #include <windows.h>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -64,6 +66,43 @@ TEST(HeldGdiHandles, LeaveNoHandleToBeHadAndGiveThemAllBack) {
     }
   }
   EXPECT_EQ(LiveGdiObjects(), before);
+}
+
+// Objects made of each kind are named by kind, with their number; a gain of as many window DCs as
+// regions is the cache's and left out, any other gain or loss of either is named.
+TEST(GainedBesideWindowDcCache, NamesEveryGainButTheWindowDcCaches) {
+  const test_support::GdiObjectKinds before{
+      .counts = {{OBJ_DC, 12}, {OBJ_REGION, 10}, {OBJ_BITMAP, 26}, {OBJ_MEMDC, 3}}};
+  struct Case {
+    const char* what;
+    std::map<DWORD, int> gained;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"nothing", {}, ""},
+      {"one cache entry", {{OBJ_DC, 1}, {OBJ_REGION, 1}}, ""},
+      {"two cache entries", {{OBJ_DC, 2}, {OBJ_REGION, 2}}, ""},
+      {"a memory DC and its bitmap", {{OBJ_MEMDC, 1}, {OBJ_BITMAP, 1}}, "memory DC +1, bitmap +1"},
+      {"a window DC alone", {{OBJ_DC, 1}}, "DC +1"},
+      {"a region alone", {{OBJ_REGION, 1}}, "region +1"},
+      {"more regions than DCs", {{OBJ_DC, 1}, {OBJ_REGION, 2}}, "DC +1, region +2"},
+      {"a cache entry and a brush", {{OBJ_DC, 1}, {OBJ_REGION, 1}, {OBJ_BRUSH, 1}}, "brush +1"},
+      {"a region gone", {{OBJ_REGION, -1}}, "region -1"},
+      {"a new kind", {{OBJ_FONT, 2}}, "font +2"},
+  };
+  for (const Case& c : cases) {
+    test_support::GdiObjectKinds now = before;
+    for (const auto& [kind, count] : c.gained) now.counts[kind] += count;
+    EXPECT_EQ(test_support::GainedBesideWindowDcCache(before, now), c.named) << c.what;
+  }
+  // Counted from the process: a brush made is named.
+  const test_support::GdiObjectKinds start = test_support::GdiObjectKinds::Now();
+  const HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+  EXPECT_EQ(test_support::GainedBesideWindowDcCache(start, test_support::GdiObjectKinds::Now()),
+            "brush +1");
+  DeleteObject(brush);
+  EXPECT_EQ(test_support::GainedBesideWindowDcCache(start, test_support::GdiObjectKinds::Now()),
+            "");
 }
 
 }  // namespace

@@ -11,20 +11,11 @@ int LiveGdiObjects() {
     return static_cast<int>(count);
   }
   int count = 0;
-  for (UINT_PTR slot = 1; slot < 0x10000; ++slot) {
-    count += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0;
-  }
+  for (const auto& [kind, live] : GdiObjectKinds::Now().counts) count += live;
   return count;
 }
 
-int LiveGdiObjects(DWORD kind) {
-  GdiFlush();
-  int count = 0;
-  for (UINT_PTR slot = 1; slot < 0x10000; ++slot) {
-    count += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) == kind;
-  }
-  return count;
-}
+int LiveGdiObjects(DWORD kind) { return GdiObjectKinds::Now().Count(kind); }
 
 namespace {
 
@@ -37,11 +28,6 @@ constexpr struct {
     {OBJ_PAL, "palette"},   {OBJ_FONT, "font"},           {OBJ_BITMAP, "bitmap"},
     {OBJ_REGION, "region"}, {OBJ_METAFILE, "metafile"},   {OBJ_ENHMETAFILE, "enhanced metafile"}};
 
-int CountOf(const GdiObjectKinds& objects, DWORD kind) {
-  const auto found = objects.counts.find(kind);
-  return found == objects.counts.end() ? 0 : found->second;
-}
-
 }  // namespace
 
 GdiObjectKinds GdiObjectKinds::Now() {
@@ -53,10 +39,15 @@ GdiObjectKinds GdiObjectKinds::Now() {
   return objects;
 }
 
+int GdiObjectKinds::Count(DWORD kind) const {
+  const auto found = counts.find(kind);
+  return found == counts.end() ? 0 : found->second;
+}
+
 std::string GdiObjectKinds::Describe() const {
   std::string text;
   for (const auto& [kind, name] : kKinds) {
-    if (const int count = CountOf(*this, kind)) {
+    if (const int count = Count(kind)) {
       text += (text.empty() ? "" : ", ") + std::string(name) + " " + std::to_string(count);
     }
   }
@@ -64,11 +55,11 @@ std::string GdiObjectKinds::Describe() const {
 }
 
 std::string GainedBesideWindowDcCache(const GdiObjectKinds& before, const GdiObjectKinds& now) {
-  const int dcs = CountOf(now, OBJ_DC) - CountOf(before, OBJ_DC);
-  const bool cacheGrew = dcs > 0 && CountOf(now, OBJ_REGION) - CountOf(before, OBJ_REGION) == dcs;
+  const int dcs = now.Count(OBJ_DC) - before.Count(OBJ_DC);
+  const bool cacheGrew = dcs > 0 && now.Count(OBJ_REGION) - before.Count(OBJ_REGION) == dcs;
   std::string text;
   for (const auto& [kind, name] : kKinds) {
-    const int gained = CountOf(now, kind) - CountOf(before, kind);
+    const int gained = now.Count(kind) - before.Count(kind);
     if (gained == 0 || (cacheGrew && (kind == OBJ_DC || kind == OBJ_REGION))) continue;
     text += (text.empty() ? "" : ", ") + std::string(name) + (gained > 0 ? " +" : " ") +
             std::to_string(gained);

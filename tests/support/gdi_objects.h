@@ -22,6 +22,7 @@ int LiveGdiObjects(DWORD kind);
 // The GDI objects alive in this process, counted by kind.
 struct GdiObjectKinds {
   static GdiObjectKinds Now();
+  [[nodiscard]] int Count(DWORD kind) const;
   // "bitmap 12, brush 3, ...", kinds with none left out.
   [[nodiscard]] std::string Describe() const;
 

@@ -11,6 +11,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "runtime/injected_faults.h"
+#include "runtime/resource_failures.h"
+
 namespace gdip {
 
 class NativeWrapper;
@@ -20,10 +23,19 @@ inline constexpr int kOk = 0;
 inline constexpr int kInvalidParameter = 2;
 inline constexpr int kNotImplemented = 6;  // the function is missing from gdiplus.dll
 
+// Whether `status` says the call failed for want of memory or handles (GenericError, OutOfMemory,
+// Win32Error), not for what it was asked.
+constexpr bool IsResourceFailure(int status) { return status == 1 || status == 3 || status == 7; }
+
 namespace flat {
 
 // Address of the named export of gdiplus.dll (loaded on first use), or null.
 FARPROC Find(const char* name);
+
+// Whether a test's injected fault makes this call of `fn` fail (runtime/injected_faults.h). Calls
+// that let an object go (delete, dispose, free, release, shut down) are never failed: they do not
+// fail for want of memory.
+bool InjectedFailure(FARPROC fn, const void* returnAddress);
 
 template <typename Fn>
 struct Signature;
@@ -61,7 +73,13 @@ int Invoke(Fn fn, A&&... args) {
   static_assert(std::tuple_size_v<typename Signature<Fn>::Params> == sizeof...(A),
                 "argument count differs from the flat function's");
   if (fn == nullptr) return kNotImplemented;
-  return InvokeWith(fn, std::index_sequence_for<A...>{}, std::forward<A>(args)...);
+  const int status =
+      runtime::faults::Armed() &&
+              InjectedFailure(reinterpret_cast<FARPROC>(fn), __builtin_return_address(0))
+          ? runtime::faults::FailureStatus()
+          : InvokeWith(fn, std::index_sequence_for<A...>{}, std::forward<A>(args)...);
+  if (IsResourceFailure(status)) runtime::NoteResourceFailure();
+  return status;
 }
 
 }  // namespace flat

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "gdiplus/graphics.h"
+#include "runtime/gdi_creations.h"
 
 namespace gdip {
 
@@ -27,7 +28,7 @@ bool ReadLogFont(HGDIOBJ font, const LogFontBuffer& buffer) {
 // The screen's device context, released when it goes.
 class ScreenDc {
  public:
-  ScreenDc() : dc_(GetDC(nullptr)) {}
+  ScreenDc() : dc_(runtime::gdi::GetDC(nullptr)) {}
   ScreenDc(const ScreenDc&) = delete;
   ScreenDc& operator=(const ScreenDc&) = delete;
   ~ScreenDc() {

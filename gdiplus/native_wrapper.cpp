@@ -2,6 +2,8 @@
 #include "gdiplus/native_wrapper.h"
 
 #include <algorithm>
+#include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace gdip {
@@ -21,10 +23,54 @@ std::vector<ULONG_PTR>& LiveTokens() {
 
 namespace flat {
 
+namespace {
+
+struct Export {
+  FARPROC address;
+  const char* name;
+};
+
+// The exports found so far, for an injected fault to name the call it counts.
+std::vector<Export>& Found() {
+  static std::vector<Export> found;
+  return found;
+}
+std::mutex& FoundMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+bool LetsGo(std::string_view name) {
+  for (const std::string_view prefix :
+       {"GdipDelete", "GdipDispose", "GdipFree", "GdipRelease", "GdiplusShutdown"}) {
+    if (name.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 FARPROC Find(const char* name) {
   // Loaded once and kept for the life of the process.
   static const HMODULE library = LoadLibraryA("gdiplus.dll");
-  return library ? GetProcAddress(library, name) : nullptr;
+  const FARPROC address = library ? GetProcAddress(library, name) : nullptr;
+  if (address) {
+    const std::lock_guard<std::mutex> lock(FoundMutex());
+    Found().push_back({address, name});
+  }
+  return address;
+}
+
+bool InjectedFailure(FARPROC fn, const void* returnAddress) {
+  const char* name = "?";
+  {
+    const std::lock_guard<std::mutex> lock(FoundMutex());
+    for (const Export& found : Found()) {
+      if (found.address == fn) name = found.name;
+    }
+  }
+  return !LetsGo(name) &&
+         runtime::faults::Fails(runtime::faults::Family::GdiPlus, name, returnAddress);
 }
 
 }  // namespace flat

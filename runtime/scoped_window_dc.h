@@ -3,12 +3,14 @@
 
 #include <windows.h>
 
+#include "runtime/gdi_creations.h"
+
 namespace runtime {
 
 // GetDC on construction, ReleaseDC on destruction.
 class ScopedWindowDc {
  public:
-  explicit ScopedWindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  explicit ScopedWindowDc(HWND window) : window_(window), dc_(gdi::GetDC(window)) {}
   ScopedWindowDc(const ScopedWindowDc&) = delete;
   ScopedWindowDc& operator=(const ScopedWindowDc&) = delete;
   ~ScopedWindowDc() {

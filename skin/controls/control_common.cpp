@@ -7,6 +7,7 @@
 #include "gdiplus/graphics.h"
 #include "runtime/callback_guard.h"
 #include "runtime/dpi.h"
+#include "runtime/gdi_creations.h"
 #include "skin/controls/button_faces.h"
 #include "skin/core/property_names.h"
 #include "skin/core/settings.h"
@@ -36,7 +37,7 @@ Answer BackgroundBrush(HDC dc, HWND control) {
   PrepareControlDc(dc, control);
   ReleaseControlBrush(control);
   const HBITMAP background = ControlBackgroundBitmap(control);
-  const HBRUSH brush = background ? CreatePatternBrush(background) : nullptr;
+  const HBRUSH brush = background ? runtime::gdi::CreatePatternBrush(background) : nullptr;
   if (!brush) {
     if (background) DeleteObject(background);
     return kPassOn;
@@ -231,14 +232,14 @@ HRGN ScrollBarRegion(HWND window) {
   HRGN region = nullptr;
   SCROLLBARINFO info{sizeof info};
   if ((style & WS_HSCROLL) && GetScrollBarInfo(window, OBJID_HSCROLL, &info)) {
-    region = CreateRectRgnIndirect(&info.rcScrollBar);
+    region = runtime::gdi::CreateRectRgnIndirect(&info.rcScrollBar);
   }
   info = SCROLLBARINFO{sizeof info};
   if ((style & WS_VSCROLL) && GetScrollBarInfo(window, OBJID_VSCROLL, &info)) {
     RECT bar = info.rcScrollBar;
     // With both bars the vertical one reaches over the corner box.
     if (style & WS_HSCROLL) bar.bottom += bar.right - bar.left;
-    const HRGN vertical = CreateRectRgnIndirect(&bar);
+    const HRGN vertical = runtime::gdi::CreateRectRgnIndirect(&bar);
     if (!region) return vertical;
     CombineRgn(region, region, vertical, RGN_OR);
     DeleteObject(vertical);

@@ -14,6 +14,7 @@
 #include "resources/pictures.h"
 #include "runtime/callback_guard.h"
 #include "runtime/dpi.h"
+#include "runtime/gdi_creations.h"
 #include "runtime/scoped_gdi.h"
 #include "runtime/text.h"
 #include "skin/controls/control_common.h"
@@ -58,7 +59,7 @@ LRESULT AnswerEditColour(HWND box, WPARAM wParam, LPARAM lParam) {
   SetBkMode(dc, TRANSPARENT);
   ReleaseControlBrush(edit);
   const HBITMAP background = ControlBackgroundBitmap(edit);
-  const HBRUSH brush = background ? CreatePatternBrush(background) : nullptr;
+  const HBRUSH brush = background ? runtime::gdi::CreatePatternBrush(background) : nullptr;
   if (!brush) {
     if (background) DeleteObject(background);
     return PassOn(box, WM_CTLCOLOREDIT, wParam, lParam);

@@ -2,6 +2,7 @@
 #include "skin/paint/compose_background.h"
 
 #include "gdiplus/graphics.h"
+#include "runtime/gdi_creations.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
@@ -24,7 +25,7 @@ HDC NewMemoryDc(int width, int height) {
     canvas.CreateBitmap(width, height);
     bitmap = canvas.GdipCreateHBITMAPFromBitmap(0);
   }
-  HDC dc = CreateCompatibleDC(nullptr);
+  HDC dc = runtime::gdi::CreateCompatibleDC(nullptr);
   if (!dc) return nullptr;  // the bitmap goes with its owner
   const HGDIOBJ displaced = bitmap.Get() ? SelectObject(dc, bitmap.Get()) : nullptr;
   RegisterMemoryDc(dc, bitmap.Release(), displaced);  // deleted with the DC

@@ -1,6 +1,7 @@
 // MemoryDcTable and the routines that fill and empty it.
 #include "skin/paint/memory_dc_table.h"
 
+#include "runtime/gdi_creations.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/paint/scoped_dc.h"
 
@@ -42,7 +43,7 @@ bool ReleaseMemoryDc(HDC dc) {
 }
 
 HBITMAP CopyDcToBitmap(HDC dc, int width, int height) {
-  HBITMAP copy = CreateCompatibleBitmap(dc, width, height);
+  HBITMAP copy = runtime::gdi::CreateCompatibleBitmap(dc, width, height);
   {
     OwnedMemoryDc target(nullptr);
     runtime::ScopedSelect selected(target.Get(), copy);

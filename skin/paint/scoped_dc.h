@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "runtime/gdi_creations.h"
 #include "runtime/scoped_window_dc.h"
 
 namespace skin {
@@ -11,7 +12,8 @@ namespace skin {
 // A DC made with CreateCompatibleDC; deleted when it goes.
 class OwnedMemoryDc {
  public:
-  explicit OwnedMemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
+  explicit OwnedMemoryDc(HDC compatibleWith)
+      : dc_(runtime::gdi::CreateCompatibleDC(compatibleWith)) {}
   OwnedMemoryDc(const OwnedMemoryDc&) = delete;
   OwnedMemoryDc& operator=(const OwnedMemoryDc&) = delete;
   ~OwnedMemoryDc() {
@@ -30,7 +32,8 @@ using runtime::ScopedWindowDc;
 // GetWindowDC on construction (the whole window, frame included), ReleaseDC on destruction.
 class ScopedWholeWindowDc {
  public:
-  explicit ScopedWholeWindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
+  explicit ScopedWholeWindowDc(HWND window)
+      : window_(window), dc_(runtime::gdi::GetWindowDC(window)) {}
   ScopedWholeWindowDc(const ScopedWholeWindowDc&) = delete;
   ScopedWholeWindowDc& operator=(const ScopedWholeWindowDc&) = delete;
   ~ScopedWholeWindowDc() {

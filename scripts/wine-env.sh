@@ -18,8 +18,8 @@ export LANG=zh_CN.UTF-8
 export LC_ALL=zh_CN.UTF-8
 
 quizmoor_prefix() {
-  # The stamp names the font mapping below: a prefix made with an older mapping is mapped anew.
-  local stamp="$WINEPREFIX/.quizmoor-ready-2"
+  # The stamp names the settings below: a prefix made with older ones is set anew.
+  local stamp="$WINEPREFIX/.quizmoor-ready-3"
   [ -f "$stamp" ] && return 0
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
@@ -36,6 +36,10 @@ quizmoor_prefix() {
   for face in Tahoma 微软雅黑 "Microsoft YaHei"; do
     "$WINELOADER" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d 'WenQuanYi Zen Hei' /f >/dev/null 2>&1
   done
+  # The virtual display has no window manager, and wine waits two seconds for one to withdraw each
+  # window it hands to one (a skinned window has a system menu) when the window is hidden. The fault
+  # sweep hides hundreds: its windows are left to wine itself.
+  "$WINELOADER" reg add 'HKCU\Software\Wine\AppDefaults\robustness_fault_sweep_test.exe\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   "$WINESERVER" -w
   touch "$stamp"
 }

@@ -3,10 +3,12 @@
 #include "skin/controls/button_faces.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "gdiplus/graphics.h"
 #include "runtime/dpi.h"
 #include "runtime/fatal_error.h"
+#include "runtime/resource_failures.h"
 #include "skin/controls/control_common.h"
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
@@ -14,6 +16,7 @@
 #include "skin/paint/compose_background.h"
 #include "skin/paint/memory_dc_table.h"
 #include "skin/paint/outlines.h"
+#include "skin/paint/scoped_dc.h"
 #include "skin/paint/tinted_shapes.h"
 #include "skin/paint/window_geometry.h"
 
@@ -89,7 +92,7 @@ int RequiredIndex(HWND button, const char* name) {
 
 // The entry of the button, found through Hw_FuID (record) and Hw_lbID (position in buttonList); a
 // position outside the registry or the list is the counted arrays' fatal error.
-const ButtonEntry& FaceEntry(HWND button) {
+ButtonEntry& FaceEntry(HWND button) {
   const int recordIndex = RequiredIndex(button, property::Hw_FuID);
   const int position = RequiredIndex(button, property::Hw_lbID);
   return WindowRegistry[recordIndex].buttonList[position];
@@ -123,7 +126,8 @@ FaceBox DesignBox(const FaceInput& face, REAL factor) {
 // copied to the target in one BitBlt.
 template <typename DrawFace>
 void PaintFace(HWND button, HDC target, UINT state, const RECT& rect, DrawFace draw) {
-  const ButtonEntry& entry = FaceEntry(button);
+  ButtonEntry& entry = FaceEntry(button);
+  if (!entry.fontRead) TakeControlFont(entry, button);
   const ComposedBackground background(button, rect);
   if (!background.Get()) return;
   const FaceInput face{button,
@@ -328,6 +332,34 @@ void DrawFocusCue(gdip::Graphics& graphics, const gdip::RectF& box, UINT dpi) {
   Pen dots({0x000000, 255}, width);
   dots.GdipSetPenDashStyle(gdip::DashStyle::Dot);
   graphics.GdipDrawRectangle(dots, box.X, box.Y, box.Width, box.Height);
+}
+
+ControlFont ReadControlFont(HWND window) {
+  // The font belongs to whoever gave it to the control (WM_SETFONT) and stays selected for it, so
+  // it is only read here, never deleted.
+  const auto handle = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+  const ScopedWindowDc dc(window);
+  ControlFont result;
+  gdip::Font font;
+  if (!font.CreateFontFromHandle(dc.Get(), handle)) return result;
+  result.size = static_cast<int>(font.GdipGetFontSize());
+  result.style = static_cast<int>(font.GdipGetFontStyle());
+  gdip::FontFamily family;
+  if (font.GdipGetFamily(family)) result.family = family.GetFamilyName();
+  return result;
+}
+
+void TakeControlFont(ButtonEntry& entry, HWND button) {
+  constexpr const char* kDefaultFontFamily = "\xCB\xCE\xCC\xE5";  // SimSun in code page 936
+  constexpr int kDefaultFontSize = 12;
+  const runtime::ResourceFailureWatch failures;
+  ControlFont font = ReadControlFont(button);
+  const bool choice =
+      entry.kind == ButtonEntryKind::CheckBox || entry.kind == ButtonEntryKind::RadioButton;
+  entry.fontFamily = font.family.empty() && !choice ? kDefaultFontFamily : std::move(font.family);
+  entry.fontSize = font.size == 0 && !choice ? kDefaultFontSize : font.size;
+  entry.fontStyle = font.style;
+  entry.fontRead = !failures.Failed();
 }
 
 void PaintPushButtonFace(HWND button, HDC target, UINT state, const RECT& rect) {

@@ -6,8 +6,26 @@
 #include <windows.h>
 
 #include "gdiplus/graphics.h"
+#include "runtime/text.h"
+#include "skin/core/records.h"
 
 namespace skin {
+
+// The font a control draws its text with, as GDI+ reads it.
+struct ControlFont {
+  runtime::Text family;  // empty when GDI+ cannot make a font of it
+  int size = 0;          // em size, truncated toward zero
+  int style = 0;         // GDI+ font style bits
+};
+
+// The control's own font (WM_GETFONT), or its DC's font when it has none. The font handle stays
+// the control's owner's.
+ControlFont ReadControlFont(HWND window);
+
+// The button's font read into its entry: a push or picture button whose font GDI+ cannot make
+// draws in 12-pixel SimSun. A read that missed a part for want of memory or handles leaves the
+// entry to be read again before its next paint, which every face painter does.
+void TakeControlFont(ButtonEntry& entry, HWND button);
 
 // Each painter composes the face over the skinned background that lies under `rect` (in the
 // button's own coordinates; callers pass an origin of (0, 0)), then copies it to (0, 0) of `target`

@@ -33,8 +33,6 @@ using gdip::REAL;
 constexpr int kCheckBoxSide = 13;
 
 // Push buttons whose font cannot be read take this one: 宋体, 12 pixels (the text is GBK).
-constexpr const char* kDefaultFontFamily = "\xCB\xCE\xCC\xE5";
-constexpr int kDefaultFontSize = 12;
 
 // The glow of a hovered radio button or check box keeps this colour whatever AccentColour is.
 constexpr COLORREF kGlowColour = 0xDDCA22;
@@ -229,7 +227,8 @@ void PaintChoice(HWND button, UINT state, DrawLook drawLook, int captionLeft, in
     const UINT dpi = ControlDpi(button);
     drawLook(graphics, button, static_cast<REAL>(height), (state & ODS_HOTLIGHT) != 0, dpi);
 
-    const ButtonEntry& entry = EntryOf(button);
+    ButtonEntry& entry = EntryOf(button);
+    if (!entry.fontRead) TakeControlFont(entry, button);
     gdip::Font font;
     font.CreateFontByName(entry.fontFamily, static_cast<REAL>(entry.fontSize),
                           static_cast<gdip::FontStyle>(entry.fontStyle), gdip::Unit::Pixel);
@@ -273,12 +272,9 @@ void SkinPushButtons(int recordIndex, HWND window) {
     if (!IsPushButtonStyle(style) || AlreadySkinned(recordIndex, button)) return;
     const int position = RegisterButton(recordIndex, button, ButtonEntryKind::PushButton);
     SetWindowLongPtrA(button, GWL_STYLE, style | BS_OWNERDRAW);
-    ControlFont font = ReadControlFont(button);
     ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
     entry.defaultButton = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-    entry.fontFamily = font.family.empty() ? kDefaultFontFamily : std::move(font.family);
-    entry.fontSize = font.size != 0 ? font.size : kDefaultFontSize;
-    entry.fontStyle = font.style;
+    TakeControlFont(entry, button);
   });
 }
 
@@ -291,11 +287,7 @@ void SkinCheckBoxesAndRadios(int recordIndex, HWND window) {
     if (AlreadySkinned(recordIndex, button)) return;
     const int position = RegisterButton(
         recordIndex, button, checkBox ? ButtonEntryKind::CheckBox : ButtonEntryKind::RadioButton);
-    ControlFont font = ReadControlFont(button);
-    ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
-    entry.fontFamily = std::move(font.family);
-    entry.fontSize = font.size;
-    entry.fontStyle = font.style;
+    TakeControlFont(WindowRegistry[recordIndex].buttonList[position], button);
   });
 }
 
@@ -393,21 +385,6 @@ void RepaintButtonState(HWND window, UINT state, bool hot) {
 void PaintRadioButton(HWND window, UINT state) { PaintChoice(window, state, DrawRadioLook, 18, 0); }
 
 void PaintCheckBox(HWND window, UINT state) { PaintChoice(window, state, DrawCheckBoxLook, 17, 19); }
-
-ControlFont ReadControlFont(HWND window) {
-  // The font belongs to whoever gave it to the control (WM_SETFONT) and stays selected for it, so
-  // it is only read here, never deleted.
-  const auto handle = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
-  const ScopedWindowDc dc(window);
-  ControlFont result;
-  gdip::Font font;
-  if (!font.CreateFontFromHandle(dc.Get(), handle)) return result;
-  result.size = static_cast<int>(font.GdipGetFontSize());
-  result.style = static_cast<int>(font.GdipGetFontStyle());
-  gdip::FontFamily family;
-  if (font.GdipGetFamily(family)) result.family = family.GetFamilyName();
-  return result;
-}
 
 void SetPushButtonsPlain(int recordIndex, bool plain) {
   auto& buttons = WindowRegistry[recordIndex].buttonList;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "runtime/text.h"
+#include "skin/controls/button_faces.h"
 
 namespace skin {
 
@@ -32,17 +33,6 @@ void RepaintButtonState(HWND window, UINT state, bool hot);
 // must be registered (Hw_FuID, Hw_lbID); one without a skinned owner is not painted.
 void PaintRadioButton(HWND window, UINT state);
 void PaintCheckBox(HWND window, UINT state);
-
-// The font a control draws its text with, as GDI+ reads it.
-struct ControlFont {
-  runtime::Text family;  // empty when GDI+ cannot make a font of it
-  int size = 0;          // em size, truncated toward zero
-  int style = 0;         // GDI+ font style bits
-};
-
-// The control's own font (WM_GETFONT), or its DC's font when it has none. The font handle stays
-// the control's owner's.
-ControlFont ReadControlFont(HWND window);
 
 // The push buttons of record `recordIndex` drawn by the system as the push buttons they were, the
 // default one as such (`plain`, while the skin steps aside for the high-contrast mode), or

@@ -35,8 +35,6 @@ constexpr UINT_PTR kButtonTool = 1;
 
 // A button registered here without a readable font draws its caption in 宋体, 12 pixels, as the
 // push-button installer's buttons do (the family name is GBK).
-constexpr const char* kDefaultFontFamily = "\xCB\xCE\xCC\xE5";
-constexpr int kDefaultFontSize = 12;
 
 // Where a picture button's entry is: record index and buttonList position.
 struct PictureButtonEntry {
@@ -60,13 +58,9 @@ std::optional<PictureButtonEntry> OwnEntry(HWND button) {
 // Registers and subclasses a button that no skin holds yet, in the record of its nearest skinned
 // ancestor, with the font it draws its caption in.
 PictureButtonEntry RegisterPictureButton(int recordIndex, HWND button) {
-  ControlFont font = ReadControlFont(button);
   const int position =
       RegisterControl(recordIndex, &SkinWindowRecord::buttonList, button, ButtonSkinProc);
-  ButtonEntry& entry = WindowRegistry[recordIndex].buttonList[position];
-  entry.fontFamily = font.family.empty() ? kDefaultFontFamily : std::move(font.family);
-  entry.fontSize = font.size != 0 ? font.size : kDefaultFontSize;
-  entry.fontStyle = font.style;
+  TakeControlFont(WindowRegistry[recordIndex].buttonList[position], button);
   return {recordIndex, position};
 }
 

@@ -12,6 +12,8 @@
 
 #include "gdiplus/graphics.h"
 #include "gdiplus/image.h"
+#include "runtime/gdi_creations.h"
+#include "runtime/resource_failures.h"
 #include "runtime/text.h"
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
@@ -80,7 +82,7 @@ void RenewSnapshot(SnapshotSlot slot, HDC backBuffer, int x, int y, int width, i
     DeleteDC(slot.dc);
   }
   if (slot.bitmap) DeleteObject(slot.bitmap);
-  slot.dc = CreateCompatibleDC(nullptr);
+  slot.dc = runtime::gdi::CreateCompatibleDC(nullptr);
   slot.bitmap = NewArgbBitmap(width, height).Release();  // the record holds it
   slot.displaced = slot.bitmap ? SelectObject(slot.dc, slot.bitmap) : nullptr;
   BitBlt(slot.dc, 0, 0, width, height, backBuffer, x, y, SRCCOPY);
@@ -125,8 +127,8 @@ void ApplyWindowRegion(SkinWindowRecord& record, int corner) {
   SetWindowRgn(window, nullptr, TRUE);
   SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
   const RegionShape shape = RegionShapeOf(window, corner);
-  const HRGN region =
-      CreateRoundRectRgn(0, 0, shape.width + 1, shape.height + 1, shape.corner, shape.corner);
+  const HRGN region = runtime::gdi::CreateRoundRectRgn(0, 0, shape.width + 1, shape.height + 1,
+                                                       shape.corner, shape.corner);
   if (!region) return;
   OffsetRgn(region, shape.left, shape.top);
   if (!SetWindowRgn(window, region, TRUE)) {
@@ -268,9 +270,10 @@ void ComposeBackgroundLayer(const FrameShared& shared, int recordIndex, gdip::Gr
     graphics.GdipSetClipPath(outline, gdip::CombineMode::Replace);
     return;
   }
+  const runtime::ResourceFailureWatch watch;
   PaintWindowBackground(shared, recordIndex, graphics);
   if (record.titleButtonsShown) PaintWindowBorder(recordIndex, graphics);
-  if (!key) return;
+  if (!key || watch.Failed()) return;  // a layer missing a part is not kept
   graphics.GdipFlush(gdip::FlushIntention::Sync);
   shared.backgrounds.Keep(*key, record.backBufferDc);
 }
@@ -309,16 +312,24 @@ void DrawHaloedText(gdip::Graphics& graphics, const SkinWindowRecord& record, st
 
 void PaintFrame(const FrameShared& shared, int recordIndex, bool present) {
   SkinWindowRecord& record = WindowRegistry[recordIndex];
+  const runtime::ResourceFailureWatch watch;
   ApplyWindowRegion(record, Scaled(record, kRegionCorner));
   const RECT client = ClientRect(record.window);
   const int width = client.right;
   const int height = client.bottom;
 
-  if (!record.backBufferDc) record.backBufferDc = CreateCompatibleDC(nullptr);
+  if (!record.backBufferDc) record.backBufferDc = runtime::gdi::CreateCompatibleDC(nullptr);
+  if (!record.backBufferDc) {  // nothing to compose into: the next paint tries again
+    record.needsFullRepaint = 1;
+    return;
+  }
   ReplaceFrameBitmap(record, width, height);
   {
     gdip::Graphics graphics;
-    graphics.GdipCreateFromHDC(record.backBufferDc);
+    if (!graphics.GdipCreateFromHDC(record.backBufferDc)) {  // nothing to draw with: tried again
+      record.needsFullRepaint = 1;
+      return;
+    }
     ComposeBackgroundLayer(shared, recordIndex, graphics);
     if (record.titleButtonsShown) {
       RenewSnapshot(
@@ -347,11 +358,10 @@ void PaintFrame(const FrameShared& shared, int recordIndex, bool present) {
       const ScopedExcludeChildWindows screen(record.window);
       BitBlt(screen.Dc(), 0, 0, width, height, record.backBufferDc, 0, 0, SRCCOPY);
     }
-    record.needsFullRepaint = 0;
     if (!FirstSizePending) InvalidateSkinnedChildren(recordIndex);
-  } else {
-    record.needsFullRepaint = 0;
   }
+  // A frame that missed a part for want of memory or handles is composed again at the next paint.
+  record.needsFullRepaint = watch.Failed() ? 1 : 0;
 }
 
 void PresentFrame(int recordIndex, HDC dc) {

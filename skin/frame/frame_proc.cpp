@@ -232,7 +232,6 @@ Answer OnPaint(const FrameMessage& m) {
     if (!minimized) {
       if (record.needsFullRepaint || !record.backBufferDc) {
         m.frame.operations.PaintFrame(m.recordIndex, true);
-        m.Record().needsFullRepaint = 0;
       } else {
         m.frame.operations.PresentFrame(m.recordIndex, paint.Dc());
       }

@@ -58,6 +58,11 @@ done
 
 echo "== summary"
 printf '%s\n' "${summaries[@]}"
+# The fault sweep's line for each operation (ctest shows a passing test's output only in its log).
+for suite in "${suites[@]}"; do
+  grep -h '^fault sweep:' "${suite#*:}/Testing/Temporary/LastTest.log" 2>/dev/null |
+    sed "s/^/${suite%%:*} /" || true
+done
 [ "$QUIZMOOR_PE32" = yes ] || echo "PE32: not run (this machine does not run 32-bit code)"
 if [ -s "$QUIZMOOR_DEATHS" ]; then
   echo "test processes that died without a result and were run once more:"

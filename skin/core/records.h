@@ -36,7 +36,7 @@ struct ButtonEntry {
   runtime::Text fontFamily;
   int fontSize = 0;   // used as pixels when drawing
   int fontStyle = 0;  // GDI+ font style bits
-  bool fontRead = false;  // false: the font is read again before the next paint
+  bool fontRead = true;  // false: the last read missed a part; read again before the next paint
 };
 
 struct EditEntry {

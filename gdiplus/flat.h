@@ -67,12 +67,31 @@ int InvokeWith(Fn fn, std::index_sequence<I...>, A&&... args) {
   return static_cast<int>(fn(Pass<std::tuple_element_t<I, Params>>(std::forward<A>(args))...));
 }
 
+// Whether `arg` is a wrapper that holds no GDI+ object (its making failed). An empty wrapper of a
+// kind whose null GDI+ takes as its default (kEmptyIsDefault: a string format, a font collection)
+// is an argument like any other.
+template <typename A>
+bool HoldsNoObject(const A& arg) {
+  using D = std::remove_cvref_t<A>;
+  if constexpr (requires { D::kEmptyIsDefault; }) {
+    return false;
+  } else if constexpr (std::is_base_of_v<NativeWrapper, D>) {
+    return arg.GetNative() == nullptr;
+  } else {
+    return false;
+  }
+}
+
 // Calls a resolved flat function; a function missing from the library reports kNotImplemented.
+// A call given a wrapper that holds no object is refused with kInvalidParameter, GDI+ not called:
+// it answers some such calls so and reads through the null pointer in others (drawing a path that
+// could not be made).
 template <typename Fn, typename... A>
 int Invoke(Fn fn, A&&... args) {
   static_assert(std::tuple_size_v<typename Signature<Fn>::Params> == sizeof...(A),
                 "argument count differs from the flat function's");
   if (fn == nullptr) return kNotImplemented;
+  if ((HoldsNoObject(args) || ...)) return kInvalidParameter;
   const int status =
       runtime::faults::Armed() &&
               InjectedFailure(reinterpret_cast<FARPROC>(fn), __builtin_return_address(0))

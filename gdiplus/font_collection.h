@@ -17,6 +17,8 @@ class FontFamily;
 class FontCollection : public NativeWrapper {
  public:
   using Native = Gdiplus::GpFontCollection;
+  // An empty one passed to GDI+ means the installed fonts.
+  static constexpr bool kEmptyIsDefault = true;
 
   FontCollection() = default;
 

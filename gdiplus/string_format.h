@@ -44,6 +44,8 @@ static_assert(sizeof(CharacterRange) == 8);
 class StringFormat : public NativeWrapper {
  public:
   using Native = Gdiplus::GpStringFormat;
+  // An empty one passed to GDI+ means the default format.
+  static constexpr bool kEmptyIsDefault = true;
 
   StringFormat() = default;
   ~StringFormat() override { StringFormat::Destroy(); }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/gdiplus/gdiplus_fixture.h"
 
 using namespace gdip;
@@ -104,6 +106,41 @@ TEST_F(GraphicsOnDib, EmptyArraysPassANullBlockAndGdiplusRejectsThem) {
   PointsF none;
   EXPECT_FALSE(graphics.GdipDrawPolygon(pen, none));
   EXPECT_EQ(LastGdipStatus, kInvalidParameter);
+}
+
+// A path, pen or brush whose making failed (for want of memory) still reaches the calls that draw
+// with it: each is refused with status 2 and draws nothing; GDI+ itself reads through the null
+// path of some of them.
+TEST_F(GraphicsOnDib, DrawingWithAnObjectThatWasNeverMadeIsRefused) {
+  Pen pen;
+  ASSERT_TRUE(pen.GdipCreatePen1(0xFFFFFFFF, 3));
+  SolidBrush brush;
+  ASSERT_TRUE(brush.GdipCreateSolidFill(0xFFFFFFFF));
+  GraphicsPath path;
+  ASSERT_TRUE(path.GdipCreatePath());
+  ASSERT_TRUE(path.GdipAddPathRectangle(5, 5, 20, 15));
+  const GraphicsPath unmade;
+  const Pen unmadePen;
+  const SolidBrush unmadeBrush;
+  ASSERT_TRUE(graphics.GdipGraphicsClear(0xFF000000));
+  const struct {
+    const char* call;
+    std::function<bool()> draw;
+  } cases[] = {
+      {"DrawPath, no path", [&] { return graphics.GdipDrawPath(pen, unmade); }},
+      {"FillPath, no path", [&] { return graphics.GdipFillPath(brush, unmade); }},
+      {"DrawPath, no pen", [&] { return graphics.GdipDrawPath(unmadePen, path); }},
+      {"FillPath, no brush", [&] { return graphics.GdipFillPath(unmadeBrush, path); }},
+  };
+  for (const auto& [call, draw] : cases) {
+    LastGdipStatus = kOk;
+    EXPECT_FALSE(draw()) << call;
+    EXPECT_EQ(LastGdipStatus, kInvalidParameter) << call;
+  }
+  graphics.GdipFlush();
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(surface.Pixel(x, y) & 0xFFFFFF, 0u) << x << "," << y;
+  }
 }
 
 TEST_F(GraphicsOnDib, TransformPointsUpdatesTheCallersArray) {

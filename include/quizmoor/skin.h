@@ -240,6 +240,8 @@ unsigned WindowDpi(HWND window);
 int Scaled(HWND window, int value);
 
 // --- Program-wide look ---
+// Fails, changing nothing yet, when the picture could not be read for want of memory or GDI
+// objects: the engine sets it at the next paint of a skinned window that can read it.
 Status SetBackground(const Background& background);
 Status SetControlOptions(const ControlOptions& options);
 // The program-wide background colour (given, or the background picture's mean colour).
@@ -259,7 +261,8 @@ Status SetPanelVeilAlpha(HWND panel, int alpha);
 Status SkinColourKeyedControl(HWND control, const ColourKeyOptions& options = {});
 // The text colour the skin's painters give a control (of a combo box: its edit).
 Status SetControlTextColour(HWND control, COLORREF colour);
-// A flat button with `picture` beside or above its caption.
+// A flat button with `picture` beside or above its caption. Like SetImageButton, fails leaving the
+// button as it was when a picture could not be read for want of memory or GDI objects.
 Status SetIconButton(HWND button, const Picture& picture, IconPlacement placement,
                      const Text& tip = {});
 Status SetImageButton(HWND button, const ImageButtonPictures& pictures, const Text& tip = {});

@@ -6,11 +6,13 @@
 
 #include <windows.h>
 
+#include <array>
 #include <optional>
 #include <utility>
 
 #include "gdiplus/image.h"
 #include "runtime/byte_set.h"
+#include "runtime/resource_failures.h"
 #include "runtime/text.h"
 #include "skin/controls/button_skin.h"
 #include "skin/controls/control_common.h"
@@ -115,13 +117,27 @@ runtime::ByteSet Decodable(const runtime::ByteSet& bytes) {
   return bytes;
 }
 
+// The pictures of a button, each kept as Decodable keeps it; none when one could not be decoded for
+// want of memory or handles, which says nothing of the picture itself.
+template <size_t N>
+std::optional<std::array<runtime::ByteSet, N>> DecodablePictures(
+    const std::array<const runtime::ByteSet*, N>& pictures) {
+  const runtime::ResourceFailureWatch failures;
+  std::array<runtime::ByteSet, N> kept;
+  for (size_t k = 0; k < N; ++k) kept[k] = Decodable(*pictures[k]);
+  if (failures.Failed()) return std::nullopt;
+  return kept;
+}
+
 }  // namespace
 
 int SetIconButton(HWND button, const runtime::ByteSet& picture, bool pictureBeside,
                   const runtime::Text& tip) {
+  auto kept = DecodablePictures<1>({&picture});
+  if (!kept) return kPicturesNotRead;
   return MakePictureButton(button, ButtonEntryKind::FlatPictureButton, tip,
                            [&](ButtonEntry& entry) {
-                             entry.pictures[kNormalSlot] = Decodable(picture);
+                             entry.pictures[kNormalSlot] = std::move((*kept)[0]);
                              entry.pictureBeside = pictureBeside ? 1 : 0;
                              entry.caption = runtime::WindowText(button);
                            });
@@ -130,11 +146,13 @@ int SetIconButton(HWND button, const runtime::ByteSet& picture, bool pictureBesi
 int SetImageButton(HWND button, const runtime::ByteSet& normal, const runtime::ByteSet& hover,
                    const runtime::ByteSet& pressed, const runtime::ByteSet& disabled,
                    const runtime::Text& tip) {
+  auto kept = DecodablePictures<4>({&normal, &hover, &pressed, &disabled});
+  if (!kept) return kPicturesNotRead;
   return MakePictureButton(button, ButtonEntryKind::PictureButton, tip, [&](ButtonEntry& entry) {
-    entry.pictures[kNormalSlot] = Decodable(normal);
-    entry.pictures[kHoverSlot] = Decodable(hover);
-    entry.pictures[kPressedSlot] = Decodable(pressed);
-    entry.pictures[kDisabledSlot] = Decodable(disabled);
+    entry.pictures[kNormalSlot] = std::move((*kept)[0]);
+    entry.pictures[kHoverSlot] = std::move((*kept)[1]);
+    entry.pictures[kPressedSlot] = std::move((*kept)[2]);
+    entry.pictures[kDisabledSlot] = std::move((*kept)[3]);
   });
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "runtime/resource_failures.h"
 #include "runtime/text.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
@@ -86,16 +87,19 @@ int SetWindowPicture(HWND window, const runtime::ByteSet& picture,
   return 1;
 }
 
-void SetSkinBackground(const FrameShared& shared, const SkinBackground& background) {
+int SetSkinBackground(const FrameShared& shared, const SkinBackground& background) {
   const auto& [fileName, bytes, backgroundColour, accentColour, mode] = background;
-  const bool accentFromBackground = accentColour == kAccentFromBackground;
-  if (!accentFromBackground) AccentColour = accentColour.value_or(kDefaultAccentColour);
   // A file name wins over bytes; an empty name names no file.
   const bool fromFile = fileName && !fileName->empty();
   const bool fromBytes = !fromFile && bytes;
-  if (!fromFile && !fromBytes && !backgroundColour) return;
+  const bool accentFromBackground = accentColour == kAccentFromBackground;
+  if (!fromFile && !fromBytes && !backgroundColour) {
+    if (!accentFromBackground) AccentColour = accentColour.value_or(kDefaultAccentColour);
+    return 1;
+  }
 
   if (fromFile || fromBytes) {
+    const runtime::ResourceFailureWatch failures;
     const runtime::Text file = fromFile ? *fileName : runtime::Text();
     const runtime::ByteSet noBytes;
     const runtime::ByteSet& pictureBytes = fromBytes ? *bytes : noBytes;
@@ -103,20 +107,28 @@ void SetSkinBackground(const FrameShared& shared, const SkinBackground& backgrou
     const gdip::Bitmap* decoded = fromBytes ? shared.pictures.Decoded(pictureBytes) : nullptr;
     const COLORREF mean = decoded ? MeanColourOfDecoded(*decoded, kMeanColourSamples)
                                   : MeanPictureColour(pictureBytes, file, kMeanColourSamples);
-    BackgroundColour = backgroundColour.value_or(mean);
-    BackgroundPictureMode = mode.value_or(kDefaultBackgroundMode);
-    BackgroundPicture = PictureForMode(pictureBytes, file, BackgroundPictureMode, BackgroundColour);
+    const COLORREF colour = backgroundColour.value_or(mean);
+    const PictureMode pictureMode = mode.value_or(kDefaultBackgroundMode);
+    runtime::ByteSet picture = PictureForMode(pictureBytes, file, pictureMode, colour);
+    // A picture read only in part (its size, some pixels, its faded form) would give the wrong
+    // colours or none: the background stays as it was.
+    if (failures.Failed()) return 0;
+    BackgroundColour = colour;
+    BackgroundPictureMode = pictureMode;
+    BackgroundPicture = std::move(picture);
   } else {
     BackgroundPicture = {};
     BackgroundColour = *backgroundColour;
   }
-  if (accentFromBackground) AccentColour = BackgroundColour;
+  AccentColour =
+      accentFromBackground ? BackgroundColour : accentColour.value_or(kDefaultAccentColour);
 
   for (int recordIndex = 1; recordIndex <= WindowRegistry.Count(); ++recordIndex) {
     if (IsWindowVisible(WindowRegistry[recordIndex].window)) {
       RepaintForNewBackground(shared, recordIndex);
     }
   }
+  return 1;
 }
 
 void SetControlOptions(const ControlOptions& options) {

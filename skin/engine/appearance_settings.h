@@ -26,7 +26,7 @@ int SetCaptionStyle(const FrameShared& shared, HWND window, const CaptionStyle& 
 int SetWindowPicture(HWND window, const runtime::ByteSet& picture, std::optional<PictureMode> mode);
 // The program-wide background picture (a file wins over bytes), background and accent colours and
 // mode; repaints every visible skinned window.
-void SetSkinBackground(const FrameShared& shared, const SkinBackground& background);
+int SetSkinBackground(const FrameShared& shared, const SkinBackground& background);
 // Whether child controls are skinned, the control veil's alpha and the trackbar option.
 void SetControlOptions(const ControlOptions& options);
 // Pane `position`'s text (none: empty), picture and colour (not given: unchanged); repaints the

@@ -2,6 +2,8 @@
 // of the method table, each a forward to the unit of its subject.
 #include "skin/engine/skin_engine.h"
 
+#include <utility>
+
 #include "gdiplus/native_wrapper.h"
 #include "runtime/callback_guard.h"
 #include "runtime/system_values.h"
@@ -99,8 +101,11 @@ int SkinEngine::SetWindowPicture(HWND window, const runtime::ByteSet& picture,
   return skin::SetWindowPicture(window, picture, mode);
 }
 
-void SkinEngine::SetSkinBackground(const SkinBackground& background) {
-  skin::SetSkinBackground(Shared(), background);
+int SkinEngine::SetSkinBackground(const SkinBackground& background) {
+  pendingBackground_.reset();
+  const int done = skin::SetSkinBackground(Shared(), background);
+  if (!done) pendingBackground_ = background;
+  return done;
 }
 
 void SkinEngine::DecodeBackgroundAhead(const runtime::ByteSet& picture) {
@@ -112,6 +117,11 @@ void SkinEngine::SetControlOptions(const ControlOptions& options) {
 }
 
 void SkinEngine::PaintFrame(int recordIndex, bool present) {
+  if (pendingBackground_) {
+    // Setting it repaints the windows: taken off first, it is not tried again inside.
+    const SkinBackground background = *std::exchange(pendingBackground_, std::nullopt);
+    SetSkinBackground(background);
+  }
   skin::PaintFrame(Shared(), recordIndex, present);
 }
 

@@ -57,8 +57,10 @@ class SkinEngine : protected FrameOperations {
   int SetWindowPicture(HWND window, const runtime::ByteSet& picture,
                        std::optional<PictureMode> mode);
   // The program-wide background picture, background and accent colours and mode; repaints every
-  // visible skinned window.
-  void SetSkinBackground(const SkinBackground& background);
+  // visible skinned window. 1 when done; 0, changing nothing yet, when the picture could not be
+  // read for want of memory or handles: the background is then set at the next composition of a
+  // frame that can read it.
+  int SetSkinBackground(const SkinBackground& background);
   // Starts decoding `picture` on a worker thread, for a SetSkinBackground with its bytes to come.
   void DecodeBackgroundAhead(const runtime::ByteSet& picture);
   // Whether child controls are skinned, the control veil's alpha and the trackbar option.
@@ -76,9 +78,10 @@ class SkinEngine : protected FrameOperations {
   int SetStatusBarStyle(HWND window, const StatusBarStyle& style);
 
   // --- Picture buttons and title-bar pictures ---
-  // The button operations return 0 when `button` has no skinned top-level ancestor, else 1. A
-  // button registered already keeps its subclassing: only its kind, pictures and tip change. An
-  // empty tip leaves the tooltip as it is.
+  // The button operations return 1 when done, 0 when `button` has no skinned top-level ancestor,
+  // and kPicturesNotRead when a picture could not be read for want of memory or handles (the button
+  // is left as it was). A button registered already keeps its subclassing: only its kind, pictures
+  // and tip change. An empty tip leaves the tooltip as it is.
   // Turns `button` into a flat button with `picture` left of its caption (`pictureBeside`) or above
   // it, the caption being its current window text.
   int SetIconButton(HWND button, const runtime::ByteSet& picture, bool pictureBeside,
@@ -182,6 +185,9 @@ class SkinEngine : protected FrameOperations {
   PictureCache pictures_;
   // Each skinned window's background layer as last composed, for recompositions at its size.
   KeptBackgrounds backgrounds_;
+  // A background whose picture could not be read for want of memory or handles: set again before
+  // each composition of a frame until it is, or until another background takes its place.
+  std::optional<SkinBackground> pendingBackground_;
 };
 
 }  // namespace skin

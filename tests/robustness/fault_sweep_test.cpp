@@ -1,32 +1,26 @@
-// GDI+ and GDI failing anywhere in the skinned frame: each operation is run once with its calls
-// counted (every GDI+ flat call and every GDI object or DC the skin makes), then again with one of
-// them failing, for every call site at least once and for calls sampled by the run's seed. After
-// each fault the window lives, no GDI object is left behind, a real click still reaches its button,
-// and once the fault is gone an operation that said it failed works when asked again and the next
-// full paint is pixel for pixel the undisturbed one. The window's controls are left to the system:
-// this sweep is the frame's.
+// GDI+ and GDI failing anywhere in a skinned window of the test's own (tests/robustness/
+// fault_sweep.h): skinning it, a full paint, a status text, a title button's fade, a new background
+// picture and an image button's pictures, decoded anew, and a full paint of its controls' skins.
+// Its controls are left to the system but in the last operation.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <random>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "quizmoor/skin.h"
 #include "runtime/injected_faults.h"
-#include "runtime/resource_failures.h"
 #include "skin/core/registry.h"
-#include "tests/support/gdi_objects.h"
+#include "skin/core/settings.h"
+#include "skin/engine/skin_engine.h"
+#include "tests/robustness/fault_sweep.h"
 #include "tests/support/pictures.h"
 #include "tests/support/pixels.h"
 #include "tests/support/pointer.h"
@@ -35,17 +29,43 @@
 namespace {
 
 using runtime::faults::CountedCall;
-using runtime::faults::GdiplusFailure;
 using runtime::faults::Injection;
 using test_support::ClientShot;
-using test_support::GdiObjectKinds;
 
 constexpr int kButtonId = 1;
-// Faults sampled by the seed in each operation, besides one at every call site.
-constexpr int kSampledFaults = 16;
+// The steps of a title button's fade.
+constexpr int kFadeSteps = 8;
 
 quizmoor::Picture PictureOf(const runtime::ByteSet& png) {
   return quizmoor::Picture(std::as_bytes(std::span(png.Data(), png.Size())));
+}
+
+// The picture under the frame, so that its layer is composed and kept; and another one that an
+// operation puts in its place.
+const runtime::ByteSet& FramePicture() {
+  static const runtime::ByteSet picture =
+      test_support::PatternPng(64, 48, [](int x, int y) { return (x * 4) << 16 | (y * 5) << 8; });
+  return picture;
+}
+const runtime::ByteSet& OtherFramePicture() {
+  static const runtime::ByteSet picture =
+      test_support::PatternPng(80, 50, [](int x, int y) { return (y * 5) << 16 | (x * 3); });
+  return picture;
+}
+
+quizmoor::Status SetTheBackground(const runtime::ByteSet& picture) {
+  return quizmoor::SetBackground(
+      {.picture = PictureOf(picture), .mode = quizmoor::PictureMode::Stretched});
+}
+
+// The skin's decoded pictures forgotten, so that the next operation decodes the ones it draws.
+void ForgetDecodedPictures() { skin::EngineObject->Shared().pictures.Clear(); }
+
+// A picture button's pictures: the normal and the hover state's.
+const runtime::ByteSet& ButtonPicture(bool hover) {
+  static const runtime::ByteSet normal = test_support::SolidPng(90, 28, 0x3060A0);
+  static const runtime::ByteSet lit = test_support::SolidPng(90, 28, 0x60A0E0);
+  return hover ? lit : normal;
 }
 
 class EngineEnvironment : public ::testing::Environment {
@@ -56,11 +76,7 @@ class EngineEnvironment : public ::testing::Environment {
     engine_.emplace();
     ASSERT_TRUE(*engine_) << engine_->status().message();
     ASSERT_TRUE(quizmoor::SetControlOptions({.skinControls = false}));
-    // A picture under the frame, so that its layer is composed and kept.
-    const runtime::ByteSet picture =
-        test_support::PatternPng(64, 48, [](int x, int y) { return (x * 4) << 16 | (y * 5) << 8; });
-    ASSERT_TRUE(quizmoor::SetBackground(
-        {.picture = PictureOf(picture), .mode = quizmoor::PictureMode::Stretched}));
+    ASSERT_TRUE(SetTheBackground(FramePicture()));
   }
   void TearDown() override { engine_.reset(); }
 
@@ -93,9 +109,6 @@ const wchar_t* WindowClass() {
   }();
   return atom ? L"QuizmoorFaultSweep" : nullptr;
 }
-
-// The pointer where it lights nothing of the window.
-void ParkPointer() { SetCursorPos(5, 700); }
 
 // A shown popup with a push button, a check box, an edit, a progress bar and a trackbar, skinned
 // unless asked otherwise. Destroyed when it goes.
@@ -131,15 +144,7 @@ class Stage {
     return quizmoor::SkinWindow(window_, {.statusBarHeight = 22, .statusPaneWidths = {120, -1}});
   }
 
-  // The whole window painted afresh: the frame composed anew, every child painted.
-  void PaintAfresh() const {
-    if (const int index = skin::FindRecordIndex(window_)) {
-      skin::WindowRegistry[index].needsFullRepaint = 1;
-    }
-    RedrawWindow(window_, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    test_support::Pump();
-  }
+  void PaintAfresh() const { fault_sweep::PaintWindowAfresh(window_); }
 
   // Whether a real click on the button reaches the window.
   [[nodiscard]] bool ClickReachesTheButton() const {
@@ -148,19 +153,8 @@ class Stage {
     const int before = ButtonClicks();
     test_support::ClickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
     const bool reached = test_support::WaitFor([&] { return ButtonClicks() == before + 1; }, 3000);
-    ParkPointer();
-    return reached && Settled();
-  }
-
-  // Whether the window came to rest: no control lit, no title button lit or fading.
-  [[nodiscard]] bool Settled() const {
-    return test_support::WaitFor([&] {
-      const int index = skin::FindRecordIndex(window_);
-      if (index == 0) return true;
-      const skin::SkinWindowRecord& record = skin::WindowRegistry[index];
-      return record.hotEntry == 0 && record.hoveredTitleButton == 0 && record.fadeIn.button == 0 &&
-             record.fadeOut.button == 0;
-    });
+    fault_sweep::ParkPointer();
+    return reached && fault_sweep::AtRest(window_);
   }
 
  private:
@@ -175,13 +169,29 @@ class Stage {
   HWND button_ = nullptr;
 };
 
-// One operation of the skin, swept: what it starts from and the operation itself, which says
-// whether it worked (a paint always does: it has nobody to tell).
+// One operation of the skin, swept: what it starts from (a skinned window or not, its controls
+// skinned or left to the system, and what is done before the stage is made) and the operation
+// itself, which says whether it worked (a paint always does: it has nobody to tell).
 struct Operation {
   const char* name;
   bool skinnedBefore = true;
   std::function<bool(const Stage&)> run;
+  bool controlsSkinned = false;
+  std::function<void()> prepare = [] {};
 };
+
+// Whether the pointer put on the window's first title button lit it in full, fading in.
+bool FadeInTheFirstTitleButton(const Stage& stage) {
+  const RECT strip = quizmoor::TitleButtonStrip(stage.Window());
+  POINT point{strip.left + 6, (strip.top + strip.bottom) / 2};
+  ClientToScreen(stage.Window(), &point);
+  SetCursorPos(point.x, point.y);
+  return test_support::WaitFor([&] {
+    const skin::SkinWindowRecord& record =
+        skin::WindowRegistry[skin::FindRecordIndex(stage.Window())];
+    return record.fadeIn.button != 0 && record.fadeIn.step == kFadeSteps;
+  });
+}
 
 const Operation kOperations[] = {
     {"SkinWindow", false,
@@ -201,125 +211,70 @@ const Operation kOperations[] = {
        UpdateWindow(stage.Window());
        return ok;
      }},
+    {"title-button fade", true, FadeInTheFirstTitleButton},
+    {"SetBackground, its picture decoded", true,
+     [](const Stage& stage) {
+       const bool ok = static_cast<bool>(SetTheBackground(OtherFramePicture()));
+       UpdateWindow(stage.Window());
+       return ok;
+     },
+     false,
+     [] {
+       ASSERT_TRUE(SetTheBackground(FramePicture()));
+       ForgetDecodedPictures();
+     }},
+    {"SetImageButton, its pictures decoded", true,
+     [](const Stage& stage) {
+       const bool ok = static_cast<bool>(quizmoor::SetImageButton(
+           stage.Button(),
+           {.normal = PictureOf(ButtonPicture(false)), .hover = PictureOf(ButtonPicture(true))}));
+       UpdateWindow(stage.Button());
+       return ok;
+     },
+     false, ForgetDecodedPictures},
+    {"full paint of the frame and the skinned controls", true,
+     [](const Stage& stage) {
+       stage.PaintAfresh();
+       return true;
+     },
+     true},
 };
 
-// The status a fault at call k reports: the three a GDI+ call fails with, in turn.
-GdiplusFailure FailureFor(int k) {
-  constexpr GdiplusFailure kinds[] = {GdiplusFailure::OutOfMemory, GdiplusFailure::GenericError,
-                                      GdiplusFailure::Win32Error};
-  return kinds[k % 3];
-}
-
-// The run's seed (the test command's, which it prints first), else one of this run's own.
-unsigned RunSeed() {
-  const char* given = std::getenv("QUIZMOOR_STORM_SEED");
-  return given ? static_cast<unsigned>(std::strtoull(given, nullptr, 10))
-               : GetTickCount() ^ GetCurrentProcessId();
-}
-
-// The calls to fail: the first call of every site, and samples of the rest.
-std::vector<int> CallsToFail(const std::vector<CountedCall>& calls, unsigned seed) {
-  std::set<int> chosen;
-  std::set<std::string> sites;
-  for (int k = 1; k <= static_cast<int>(calls.size()); ++k) {
-    if (sites.insert(runtime::faults::SiteOf(calls[k - 1])).second) chosen.insert(k);
+// Each operation starts from the environment's background, its controls skinned or not as it
+// asks, and leaves them so.
+class FaultSweep : public ::testing::TestWithParam<Operation> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(quizmoor::SetControlOptions({.skinControls = GetParam().controlsSkinned}));
   }
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<int> any(1, static_cast<int>(calls.size()));
-  for (int sample = 0; sample < kSampledFaults; ++sample) chosen.insert(any(random));
-  return {chosen.begin(), chosen.end()};
-}
-
-// What `now` holds more of than `before` ("bitmap +1"; empty when nothing); fewer is no leak. Not
-// counted: what wine's cache of window DCs gained, and with `windowDcs` false any DC or region.
-// Wine makes a cached DC in one round and its clip region in a later one: the skin's own window DCs
-// are all scoped, and one that a round failed to release would still show at the end of the sweep.
-std::string Gained(const GdiObjectKinds& before, const GdiObjectKinds& now, bool windowDcs) {
-  GdiObjectKinds floor = before;
-  for (auto& [kind, count] : floor.counts) count = std::min(count, now.Count(kind));
-  if (!windowDcs) {
-    for (const DWORD kind : {DWORD{OBJ_DC}, DWORD{OBJ_REGION}})
-      floor.counts[kind] = now.Count(kind);
+  void TearDown() override {
+    EXPECT_TRUE(quizmoor::SetControlOptions({.skinControls = false}));
+    EXPECT_TRUE(SetTheBackground(FramePicture()));
   }
-  return test_support::GainedBesideWindowDcCache(floor, now);
-}
+};
 
-size_t SiteCount(const std::vector<CountedCall>& calls) {
-  std::set<std::string> sites;
-  for (const CountedCall& call : calls) sites.insert(runtime::faults::SiteOf(call));
-  return sites.size();
-}
+// A round of an operation: its preparation, then its stage.
+class StageRound : public fault_sweep::Round {
+ public:
+  explicit StageRound(const Operation& operation)
+      : operation_(operation), stage_(operation.skinnedBefore) {}
 
-class FaultSweep : public ::testing::TestWithParam<Operation> {};
+  bool Run() override { return operation_.run(stage_); }
+  [[nodiscard]] HWND Window() const override { return stage_.Window(); }
+  [[nodiscard]] bool TakesInput() const override { return stage_.ClickReachesTheButton(); }
+  void PaintAfresh() const override { stage_.PaintAfresh(); }
+
+ private:
+  const Operation& operation_;
+  Stage stage_;
+};
 
 TEST_P(FaultSweep, EachFaultLeavesAWorkingWindowAndNothingBehind) {
   const Operation& operation = GetParam();
-  ParkPointer();
-
-  // Undisturbed, twice: the first round fills what the process keeps (decoded pictures, fonts), so
-  // that the second, counted, makes the very calls every later round makes; its pixels after a
-  // full paint are what a round must show once its fault is gone.
-  std::vector<CountedCall> calls;
-  std::optional<ClientShot> undisturbed;
-  for (const bool counted : {false, true}) {
-    {
-      const Stage stage(operation.skinnedBefore);
-      const runtime::ResourceFailureWatch failures;
-      {
-        const Injection counting(0);
-        ASSERT_TRUE(operation.run(stage)) << operation.name << " failed undisturbed";
-        if (counted) calls = counting.Calls();
-      }
-      ASSERT_FALSE(failures.Failed()) << "a call failed for want of resources undisturbed";
-      ASSERT_TRUE(stage.ClickReachesTheButton()) << "a click undisturbed did not reach the button";
-      stage.PaintAfresh();
-      if (counted) undisturbed.emplace(stage.Window());
-    }
-  }
-  ASSERT_FALSE(calls.empty()) << operation.name << " makes no call that could fail";
-
-  const GdiObjectKinds atStart = GdiObjectKinds::Now();
-  GdiObjectKinds lastRound = atStart;
-  const unsigned seed = RunSeed();
-  const std::vector<int> faults = CallsToFail(calls, seed);
-  int leaks = 0, misdrawn = 0, deaf = 0, reportedFailed = 0;
-  for (const int k : faults) {
-    const std::string site = runtime::faults::SiteOf(calls[k - 1]);
-    SCOPED_TRACE("call " + std::to_string(k) + " of " + std::to_string(calls.size()) + ": " + site);
-    {
-      const Stage stage(operation.skinnedBefore);
-      bool worked = false;
-      {
-        const Injection fault(k, FailureFor(k));
-        worked = operation.run(stage);
-        const std::vector<CountedCall> made = fault.Calls();
-        ASSERT_GE(made.size(), static_cast<size_t>(k)) << "the operation took another path";
-        EXPECT_EQ(runtime::faults::SiteOf(made[k - 1]), site) << "the operation took another path";
-      }
-      ASSERT_TRUE(IsWindow(stage.Window()));
-      if (!worked) {
-        ++reportedFailed;
-        EXPECT_TRUE(operation.run(stage)) << "asked again without the fault, it failed again";
-      }
-      deaf += !stage.ClickReachesTheButton();
-      stage.PaintAfresh();
-      const int differences = ClientShot(stage.Window()).Differences(*undisturbed);
-      misdrawn += differences != 0;
-      EXPECT_EQ(differences, 0) << "the next full paint is not the undisturbed one";
-    }
-    const GdiObjectKinds now = GdiObjectKinds::Now();
-    const std::string gained = Gained(lastRound, now, false);
-    leaks += !gained.empty();
-    EXPECT_EQ(gained, "") << "GDI objects left behind";
-    lastRound = now;
-  }
-  EXPECT_EQ(Gained(atStart, GdiObjectKinds::Now(), true), "") << "GDI objects left by the sweep";
-  EXPECT_EQ(deaf, 0) << "windows a click no longer reached";
-  std::printf(
-      "fault sweep: %s: %zu calls at %zu sites, %zu faults injected (seed %u), none crashed, %d "
-      "reported as failed, %d leaks, %d misdrawn, %d deaf to a click\n",
-      operation.name, calls.size(), SiteCount(calls), faults.size(), seed, reportedFailed, leaks,
-      misdrawn, deaf);
+  fault_sweep::Sweep({operation.name, [&]() -> std::unique_ptr<fault_sweep::Round> {
+                        operation.prepare();
+                        return std::make_unique<StageRound>(operation);
+                      }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FaultSweep, ::testing::ValuesIn(kOperations),
@@ -340,7 +295,7 @@ namespace {
 // which then draws the caption as if nothing had failed.
 TEST(FaultSweepOfControls, AButtonWhoseFontCouldNotBeReadReadsItAgainAtItsNextPaint) {
   ASSERT_TRUE(quizmoor::SetControlOptions({}));
-  ParkPointer();
+  fault_sweep::ParkPointer();
   const auto buttonShot = [](const Stage& stage) {
     stage.PaintAfresh();
     return ClientShot(stage.Button());
@@ -373,6 +328,52 @@ TEST(FaultSweepOfControls, AButtonWhoseFontCouldNotBeReadReadsItAgainAtItsNextPa
     EXPECT_EQ(buttonShot(stage).Differences(*undisturbed), 0);
   }
   ASSERT_TRUE(quizmoor::SetControlOptions({.skinControls = false}));
+}
+
+// A background whose picture could not be read for want of memory is not set half-read: the call
+// fails and the old background stays, and the next paint of a skinned window sets it, as a program
+// that does not look at the status expects.
+TEST(FaultSweepOfPictures, ABackgroundThatCouldNotBeReadIsSetAtTheNextPaint) {
+  fault_sweep::ParkPointer();
+  std::optional<ClientShot> withOther;
+  {
+    const Stage stage(true);
+    ASSERT_TRUE(SetTheBackground(OtherFramePicture()));
+    stage.PaintAfresh();
+    withOther.emplace(stage.Window());
+  }
+  ASSERT_TRUE(SetTheBackground(FramePicture()));
+  const COLORREF before = quizmoor::BackgroundColour();
+  for (const char* failing : {"GdipGetImageWidth", "GdipBitmapGetPixel"}) {
+    SCOPED_TRACE(failing);
+    ForgetDecodedPictures();
+    const Stage stage(true);
+    int failAt = 0;
+    {
+      const Injection counting(0);
+      ASSERT_TRUE(SetTheBackground(OtherFramePicture()));
+      const std::vector<CountedCall> calls = counting.Calls();
+      for (size_t k = 0; k < calls.size() && !failAt; ++k) {
+        if (std::string(calls[k].name) == failing) failAt = static_cast<int>(k) + 1;
+      }
+    }
+    ASSERT_NE(failAt, 0) << "setting the background makes no such call";
+    ASSERT_TRUE(SetTheBackground(FramePicture()));
+    ForgetDecodedPictures();
+    stage.PaintAfresh();
+    {
+      const Injection fault(failAt);
+      const quizmoor::Status status = SetTheBackground(OtherFramePicture());
+      ASSERT_TRUE(fault.Injected());
+      EXPECT_FALSE(status);
+      EXPECT_NE(status.message().find("want of memory"), std::string::npos) << status.message();
+    }
+    EXPECT_EQ(quizmoor::BackgroundColour(), before) << "the background changed half-read";
+    stage.PaintAfresh();
+    EXPECT_EQ(ClientShot(stage.Window()).Differences(*withOther), 0)
+        << "the next paint did not set the background";
+    ASSERT_TRUE(SetTheBackground(FramePicture()));
+  }
 }
 
 }  // namespace

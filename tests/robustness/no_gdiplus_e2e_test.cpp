@@ -7,7 +7,6 @@
 
 #include "tests/app/quiz_under_test.h"
 #include "tests/gallery/gallery_under_test.h"
-#include "tests/support/keyboard.h"
 #include "tests/support/process_modules.h"
 #include "tests/support/window_lists.h"
 
@@ -54,13 +53,6 @@ class WithoutGdiplus : public Program {
       ASSERT_NO_FATAL_FAILURE(Program::SetUp());
     }
     ASSERT_EQ(test_support::HasModule(this->pid_, "gdiplus.dll"), false);
-  }
-
-  // Alt+F4 on the program's window, made active first.
-  void PressAltF4() {
-    SetForegroundWindow(this->window_);
-    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == this->window_; })) << "not active";
-    test_support::PressChord({VK_MENU, VK_F4});
   }
 };
 

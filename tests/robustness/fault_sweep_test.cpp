@@ -31,6 +31,7 @@
 #include "tests/support/pixels.h"
 #include "tests/support/pointer.h"
 #include "tests/support/pump.h"
+#include "tests/support/skinned_windows.h"
 
 namespace {
 
@@ -132,14 +133,7 @@ class Stage {
   }
 
   // The whole window painted afresh: the frame composed anew, every child painted.
-  void PaintAfresh() const {
-    if (const int index = skin::FindRecordIndex(window_)) {
-      skin::WindowRegistry[index].needsFullRepaint = 1;
-    }
-    RedrawWindow(window_, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    test_support::Pump();
-  }
+  void PaintAfresh() const { test_support::PaintAfresh(window_); }
 
   // Whether a real click on the button reaches the window.
   [[nodiscard]] bool ClickReachesTheButton() const {
@@ -149,18 +143,7 @@ class Stage {
     test_support::ClickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
     const bool reached = test_support::WaitFor([&] { return ButtonClicks() == before + 1; }, 3000);
     ParkPointer();
-    return reached && Settled();
-  }
-
-  // Whether the window came to rest: no control lit, no title button lit or fading.
-  [[nodiscard]] bool Settled() const {
-    return test_support::WaitFor([&] {
-      const int index = skin::FindRecordIndex(window_);
-      if (index == 0) return true;
-      const skin::SkinWindowRecord& record = skin::WindowRegistry[index];
-      return record.hotEntry == 0 && record.hoveredTitleButton == 0 && record.fadeIn.button == 0 &&
-             record.fadeOut.button == 0;
-    });
+    return reached && test_support::WaitUntilSkinAtRest(window_);
   }
 
  private:

@@ -60,10 +60,7 @@ TEST_F(QuizNearlyOutOfGdiObjects, PlaysThePrankMocksEveryAnswerAndEndsWithExitCo
 }
 
 TEST_F(GalleryNearlyOutOfGdiObjects, TakesClicksAndEndsWithExitCodeZero) {
-  for (int id = gallery::kFirstControl; id <= gallery::kLastControl; ++id) {
-    const HWND control = Control(static_cast<gallery::ControlId>(id));
-    EXPECT_TRUE(control && IsWindowVisible(control)) << "control " << id;
-  }
+  ExpectEveryControlShown();
   // Check boxes turn over, a radio button is chosen: on the window, in a group box, in the panel.
   const struct {
     gallery::ControlId id;

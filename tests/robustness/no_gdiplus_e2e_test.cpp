@@ -74,10 +74,7 @@ TEST_F(QuizWithoutGdiplus, ShowsTheSystemLookPlaysThePrankAndEndsWithExitCodeZer
 }
 
 TEST_F(GalleryWithoutGdiplus, ShowsTheSystemLookTakesClicksAndEndsWithExitCodeZero) {
-  for (int id = gallery::kFirstControl; id <= gallery::kLastControl; ++id) {
-    const HWND control = Control(static_cast<gallery::ControlId>(id));
-    EXPECT_TRUE(control && IsWindowVisible(control)) << "control " << id;
-  }
+  ExpectEveryControlShown();
   EXPECT_EQ(PixelsOffThePlainBackground(window_), 0);
 
   const HWND grid = Control(gallery::kGridCheckBox);

@@ -4,10 +4,12 @@
 #include <shellapi.h>
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "app/skin_setup.h"
 #include "gallery/gallery_window.h"
+#include "runtime/gdi_ballast.h"
 #include "runtime/program.h"
 
 namespace {
@@ -30,8 +32,11 @@ std::filesystem::path SkinArgument() {
 // Start-up as the quiz's: the form runtime, then the skin (engine, exit routine, GDI+, icon,
 // defaults); then the gallery window, dressed, in the skin file given by `--skin path` if any, and
 // shown. The message loop runs until the window is destroyed (it posts the quit message); the exit
-// routine then ends the skin.
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+// routine then ends the skin. With "--gdi-headroom=N" the program first takes every GDI object it
+// may make but N and holds them to its end (runtime/gdi_ballast.h).
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
+  const std::optional<runtime::GdiBallast> ballast =
+      runtime::BallastAskedFor(commandLine ? commandLine : "");
   runtime::Program program;
   quiz::StartSkin(program);
   if (!gallery::CreateGalleryWindow(SkinArgument())) return 1;

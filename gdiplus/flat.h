@@ -21,6 +21,7 @@ class NativeWrapper;
 // GDI+ status values the layer produces itself.
 inline constexpr int kOk = 0;
 inline constexpr int kInvalidParameter = 2;
+inline constexpr int kOutOfMemory = 3;     // also a call the layer refuses for want of memory
 inline constexpr int kNotImplemented = 6;  // the function is missing from gdiplus.dll
 
 // Whether `status` says the call failed for want of memory or handles (GenericError, OutOfMemory,

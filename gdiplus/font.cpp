@@ -5,6 +5,7 @@
 
 #include "gdiplus/graphics.h"
 #include "runtime/gdi_creations.h"
+#include "runtime/scoped_gdi.h"
 
 namespace gdip {
 
@@ -40,13 +41,33 @@ class ScreenDc {
   HDC dc_;
 };
 
+// Whether GDI can make the font `logFont` now. GDI+ makes a GDI font of every font it is given as
+// a DC's font, a handle or a logical font, to read its metrics; wine's goes on with one it could
+// not make (none left of the process's GDI objects) and crashes. So such a font is asked of GDI+
+// only once GDI has made it here (and let it go); else the creation fails for want of handles.
+bool GdiMakesFont(const LOGFONTA& logFont) {
+  return runtime::OwnedFont(runtime::gdi::CreateFontIndirectA(&logFont)).Get() != nullptr;
+}
+bool GdiMakesFont(const LOGFONTW& logFont) {
+  return runtime::OwnedFont(runtime::gdi::CreateFontIndirectW(&logFont)).Get() != nullptr;
+}
+
 }  // namespace
+
+bool Font::GdipCreateFontFromDC(HDC dc) {
+  LOGFONTW selected{};
+  if (GetObjectW(GetCurrentObject(dc, OBJ_FONT), sizeof selected, &selected) &&
+      !GdiMakesFont(selected)) {
+    return Record(kOutOfMemory);
+  }
+  return Create(GDIP_FLAT(GdipCreateFontFromDC), dc);
+}
 
 bool Font::CreateDefaultFont() {
   const LogFontBuffer buffer = AllocLogFont();
   if (!ReadLogFont(GetStockObject(DEFAULT_GUI_FONT), buffer)) return false;
   const ScreenDc screen;
-  return Create(GDIP_FLAT(GdipCreateFontFromLogfontA), screen.Get(), buffer.get());
+  return GdipCreateFontFromLogfontA(screen.Get(), buffer.get());
 }
 
 bool Font::CreateFontByName(std::string_view name, REAL emSize, FontStyle style, Unit unit) {
@@ -66,16 +87,18 @@ bool Font::CreateFontFromHandle(HDC dc, HFONT font) {
   if (font == nullptr) return GdipCreateFontFromDC(dc);
   const LogFontBuffer buffer = AllocLogFont();
   if (!ReadLogFont(font, buffer)) return GdipCreateFontFromDC(dc);
-  return Create(GDIP_FLAT(GdipCreateFontFromLogfontA), dc, buffer.get());
+  return GdipCreateFontFromLogfontA(dc, buffer.get());
 }
 
 bool Font::GdipCreateFontFromLogfontA(HDC dc, const LOGFONTA* logFont) {
   if (logFont == nullptr) return GdipCreateFontFromDC(dc);
+  if (!GdiMakesFont(*logFont)) return Record(kOutOfMemory);
   return Create(GDIP_FLAT(GdipCreateFontFromLogfontA), dc, logFont);
 }
 
 bool Font::GdipCreateFontFromLogfontW(HDC dc, const LOGFONTW* logFont) {
   if (logFont == nullptr) return GdipCreateFontFromDC(dc);
+  if (!GdiMakesFont(*logFont)) return Record(kOutOfMemory);
   return Create(GDIP_FLAT(GdipCreateFontFromLogfontW), dc, logFont);
 }
 

@@ -19,7 +19,6 @@ class Graphics;
     (const FontFamily& family, REAL emSize, FontStyle style GDIP_OPT(FontStyle::Regular),          \
      Unit unit GDIP_OPT(Unit::World)),                                                             \
     (, family, emSize, style, unit))                                                               \
-  ROW(CREATE, GdipCreateFontFromDC, (HDC dc), (, dc))                                              \
   ROW(INTO, GdipCloneFont, (SameKind<Font> target), ())                                            \
   /* the target receives a new family, which it owns */                                            \
   ROW(INTO, GdipGetFamily, (SameKind<FontFamily> target), ())                                      \
@@ -44,6 +43,10 @@ class Font : public NativeWrapper {
 #undef GDIP_ROW
 #undef GDIP_OPT
 
+  // The creations from a GDI font (the font of a DC, a handle, a logical font) fail as for want of
+  // handles, without asking GDI+, when GDI cannot make that font now (see font.cpp).
+  // The font selected into `dc`.
+  bool GdipCreateFontFromDC(HDC dc);
   // The stock DEFAULT_GUI_FONT for the screen. False, with no GDI+ call, when the stock font cannot
   // be read.
   bool CreateDefaultFont();

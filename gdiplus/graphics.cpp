@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "runtime/scoped_gdi.h"
+
 namespace gdip {
 
 bool Graphics::ScaleAt(REAL sx, REAL sy, const PointF& centre, MatrixOrder order) {
@@ -24,6 +26,10 @@ bool Graphics::GdipDrawString(std::string_view text, const Font& font, const Bru
 
 bool Graphics::GdipDrawString(const runtime::ByteSet& wide, const Font& font, const Brush& brush,
                               const RectF& layout, const StringFormat& format) {
+  // Wine's GDI+ draws text into an image through a memory DC of its own, and crashes when it cannot
+  // make one (none left of the process's GDI objects): the text is drawn only once one could be
+  // made here.
+  if (onImage_ && !runtime::OwnedMemoryDc(nullptr).Get()) return Record(kOutOfMemory);
   return Action(GDIP_FLAT(GdipDrawString), graphics_, WideData(wide), WideLength(wide), font,
                 &layout, format, brush);
 }

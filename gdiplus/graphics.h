@@ -332,17 +332,20 @@ class Graphics : public NativeWrapper {
   }
   // GdipCreateFromHWNDICM when colour management is asked for.
   bool GdipCreateFromHWND(HWND window, bool colourManaged = false) {
+    onImage_ = false;
     return colourManaged ? Create(GDIP_FLAT(GdipCreateFromHWNDICM), window)
                          : Create(GDIP_FLAT(GdipCreateFromHWND), window);
   }
   // GdipCreateFromHDC2 when a device handle is given.
   bool GdipCreateFromHDC(HDC dc, std::optional<HANDLE> device = std::nullopt) {
+    onImage_ = false;
     return device ? Create(GDIP_FLAT(GdipCreateFromHDC2), dc, *device)
                   : Create(GDIP_FLAT(GdipCreateFromHDC), dc);
   }
   // A graphics that draws into the image.
   bool GdipGetImageGraphicsContext(const Image& image) {
-    return Create(GDIP_FLAT(GdipGetImageGraphicsContext), image);
+    onImage_ = Create(GDIP_FLAT(GdipGetImageGraphicsContext), image);
+    return onImage_;
   }
 
 #define GDIP_OPT(value) = value
@@ -360,7 +363,9 @@ class Graphics : public NativeWrapper {
     return colour;
   }
 
-  // Text, first as ANSI text, then as wide text (UTF-16 with a terminating zero unit).
+  // Text, first as ANSI text, then as wide text (UTF-16 with a terminating zero unit). Drawing it
+  // into an image fails for want of handles, without asking GDI+, when no memory DC can be made now
+  // (see graphics.cpp).
   bool GdipDrawString(std::string_view text, const Font& font, const Brush& brush,
                       const RectF& layout, const StringFormat& format);
   bool GdipDrawString(const runtime::ByteSet& wide, const Font& font, const Brush& brush,
@@ -412,6 +417,7 @@ class Graphics : public NativeWrapper {
 
  private:
   Native* graphics_ = nullptr;
+  bool onImage_ = false;  // made by GdipGetImageGraphicsContext
 };
 
 }  // namespace gdip

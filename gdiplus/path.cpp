@@ -21,8 +21,6 @@ GDIP_PATH_TABLE(GDIP_ROW)
 
 namespace {
 
-constexpr int kOutOfMemory = 3;
-
 // A buffer from GdipAlloc, returned with GdipFree when it goes out of scope.
 struct GdipFreer {
   void operator()(void* pointer) const { NativeWrapper::Free(pointer); }

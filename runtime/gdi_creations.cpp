@@ -42,6 +42,18 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
              : Noted(::CreatePatternBrush(bitmap));
 }
 
+HFONT CreateFontIndirectA(const LOGFONTA* logFont) {
+  return Fails("CreateFontIndirectA", __builtin_return_address(0))
+             ? nullptr
+             : Noted(::CreateFontIndirectA(logFont));
+}
+
+HFONT CreateFontIndirectW(const LOGFONTW* logFont) {
+  return Fails("CreateFontIndirectW", __builtin_return_address(0))
+             ? nullptr
+             : Noted(::CreateFontIndirectW(logFont));
+}
+
 HRGN CreateRectRgnIndirect(const RECT* rect) {
   return Fails("CreateRectRgnIndirect", __builtin_return_address(0))
              ? nullptr

@@ -10,6 +10,8 @@ namespace runtime::gdi {
 HDC CreateCompatibleDC(HDC dc);
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
+HFONT CreateFontIndirectA(const LOGFONTA* logFont);
+HFONT CreateFontIndirectW(const LOGFONTW* logFont);
 HRGN CreateRectRgnIndirect(const RECT* rect);
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth,
                         int cornerHeight);

@@ -1,10 +1,12 @@
-// Owning and scoped GDI helpers: an owned GDI object or icon, a BeginPaint/EndPaint scope, a scoped
-// selection.
+// Owning and scoped GDI helpers: an owned GDI object, icon or memory DC, a BeginPaint/EndPaint
+// scope, a scoped selection.
 #pragma once
 
 #include <windows.h>
 
 #include <utility>
+
+#include "runtime/gdi_creations.h"
 
 namespace runtime {
 
@@ -53,6 +55,22 @@ class OwnedGdiObject {
 using OwnedFont = OwnedGdiObject<HFONT>;
 using OwnedBrush = OwnedGdiObject<HBRUSH>;
 using OwnedIcon = OwnedGdiObject<HICON, DestroyIconHandle>;
+
+// A DC made with CreateCompatibleDC; deleted when it goes.
+class OwnedMemoryDc {
+ public:
+  explicit OwnedMemoryDc(HDC compatibleWith) : dc_(gdi::CreateCompatibleDC(compatibleWith)) {}
+  OwnedMemoryDc(const OwnedMemoryDc&) = delete;
+  OwnedMemoryDc& operator=(const OwnedMemoryDc&) = delete;
+  ~OwnedMemoryDc() {
+    if (dc_) DeleteDC(dc_);
+  }
+
+  [[nodiscard]] HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
 
 // BeginPaint on construction, EndPaint on destruction.
 class ScopedPaint {

@@ -9,6 +9,7 @@
 #include "runtime/dpi.h"
 #include "runtime/fatal_error.h"
 #include "runtime/resource_failures.h"
+#include "runtime/scoped_gdi.h"
 #include "skin/controls/control_common.h"
 #include "skin/core/property_names.h"
 #include "skin/core/registry.h"
@@ -122,14 +123,39 @@ FaceBox DesignBox(const FaceInput& face, REAL factor) {
           static_cast<REAL>(face.height) / factor};
 }
 
+// The system's push button, for a face that could not be composed (no memory DC or bitmap left to
+// be had): the raised or pushed frame, the caption in the button's own font and the focus
+// rectangle, drawn with nothing made.
+void DrawPlainPushButton(HWND button, HDC target, UINT state, const RECT& rect,
+                         const runtime::Text& caption) {
+  RECT face = rect;
+  const UINT look = DFCS_BUTTONPUSH | ((state & ODS_SELECTED) ? DFCS_PUSHED : 0u) |
+                    ((state & ODS_DISABLED) ? DFCS_INACTIVE : 0u);
+  DrawFrameControl(target, &face, DFC_BUTTON, look);
+  const runtime::ScopedSelect font(target,
+                                   reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)));
+  SetBkMode(target, TRANSPARENT);
+  SetTextColor(target, GetSysColor((state & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+  DrawTextA(target, caption.c_str(), static_cast<int>(caption.size()), &face,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  if (ShowsFocusCue(button, state)) {
+    const int inset = GetSystemMetrics(SM_CXEDGE) + 1;
+    InflateRect(&face, -inset, -inset);
+    DrawFocusRect(target, &face);
+  }
+}
+
 // The steps every painter shares: the face is drawn by `draw` on the background under `rect`, then
-// copied to the target in one BitBlt.
+// copied to the target in one BitBlt; the system's push button where no background can be composed.
 template <typename DrawFace>
 void PaintFace(HWND button, HDC target, UINT state, const RECT& rect, DrawFace draw) {
   ButtonEntry& entry = FaceEntry(button);
   if (!entry.fontRead) TakeControlFont(entry, button);
   const ComposedBackground background(button, rect);
-  if (!background.Get()) return;
+  if (!background.Get()) {
+    DrawPlainPushButton(button, target, state, rect, entry.caption);
+    return;
+  }
   const FaceInput face{button,
                        entry,
                        state,

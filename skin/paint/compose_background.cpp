@@ -17,7 +17,8 @@ namespace skin {
 namespace {
 
 // A MemoryDcTable DC holding a fully transparent 32-bit ARGB bitmap of width x height; null, with
-// nothing listed or left behind, when no DC can be made.
+// nothing listed or left behind, when no DC can be made, or no bitmap for an area that has pixels
+// (a DC left with its own one-pixel monochrome bitmap would show black wherever it is copied).
 HDC NewMemoryDc(int width, int height) {
   runtime::OwnedGdiObject<HBITMAP> bitmap;
   {
@@ -25,6 +26,7 @@ HDC NewMemoryDc(int width, int height) {
     canvas.CreateBitmap(width, height);
     bitmap = canvas.GdipCreateHBITMAPFromBitmap(0);
   }
+  if (!bitmap.Get() && width > 0 && height > 0) return nullptr;
   HDC dc = runtime::gdi::CreateCompatibleDC(nullptr);
   if (!dc) return nullptr;  // the bitmap goes with its owner
   const HGDIOBJ displaced = bitmap.Get() ? SelectObject(dc, bitmap.Get()) : nullptr;

@@ -5,26 +5,14 @@
 #include <windows.h>
 
 #include "runtime/gdi_creations.h"
+#include "runtime/scoped_gdi.h"
 #include "runtime/scoped_window_dc.h"
 
 namespace skin {
 
-// A DC made with CreateCompatibleDC; deleted when it goes.
-class OwnedMemoryDc {
- public:
-  explicit OwnedMemoryDc(HDC compatibleWith)
-      : dc_(runtime::gdi::CreateCompatibleDC(compatibleWith)) {}
-  OwnedMemoryDc(const OwnedMemoryDc&) = delete;
-  OwnedMemoryDc& operator=(const OwnedMemoryDc&) = delete;
-  ~OwnedMemoryDc() {
-    if (dc_) DeleteDC(dc_);
-  }
-
-  [[nodiscard]] HDC Get() const { return dc_; }
-
- private:
-  HDC dc_;
-};
+// A DC made with CreateCompatibleDC; deleted when it goes (the runtime's, which the GDI+ layer
+// needs too).
+using runtime::OwnedMemoryDc;
 
 // GetDC on construction, ReleaseDC on destruction (the runtime's, which needs it too).
 using runtime::ScopedWindowDc;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "gdiplus/graphics.h"
@@ -18,6 +19,7 @@
 #include "runtime/unique_handle.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/support/job_reports.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/log_pixels.h"
 #include "tests/support/pixels.h"
 #include "tests/support/pointer.h"
@@ -138,8 +140,8 @@ class ProgramTest : public ::testing::Test {
     }
   }
 
-  // Starts the program `exeName` beside this test; call under ASSERT_NO_FATAL_FAILURE. The
-  // caller then finds the program's window and sets `window_`.
+  // Starts the program `exeName` beside this test with `arguments_`; call under
+  // ASSERT_NO_FATAL_FAILURE. The caller then finds the program's window and sets `window_`.
   void Start(const char* exeName) {
     // The pointer starts in a corner of the screen, away from where the window opens: left where an
     // earlier test put it, it could light a title button before this test has looked.
@@ -148,9 +150,10 @@ class ProgramTest : public ::testing::Test {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     const runtime::Text program = ProgramBesideThisTest(exeName);
+    std::string commandLine = "\"" + program + "\"" + (arguments_.empty() ? "" : " " + arguments_);
     // Started suspended and put in a job first, so that the job reports every process it starts.
-    ASSERT_TRUE(CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                               nullptr, nullptr, &startup, &info))
+    ASSERT_TRUE(CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                               CREATE_SUSPENDED, nullptr, nullptr, &startup, &info))
         << program << ": error " << GetLastError();
     process_ = runtime::UniqueHandle(info.hProcess);
     const runtime::UniqueHandle thread(info.hThread);
@@ -189,6 +192,13 @@ class ProgramTest : public ::testing::Test {
     EXPECT_EQ(exitCode, 0u);
   }
 
+  // Alt+F4 on the program's window, made active first.
+  void PressAltF4() {
+    SetForegroundWindow(window_);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window_; })) << "not active";
+    test_support::PressChord({VK_MENU, VK_F4});
+  }
+
   // A point of the program window's client area, on the screen.
   POINT OnScreen(int x, int y) {
     POINT point{x, y};
@@ -202,6 +212,7 @@ class ProgramTest : public ::testing::Test {
   // A click at a point of the program window's client area.
   void ClickAtClient(int x, int y) { ClickAt(OnScreen(x, y)); }
 
+  std::string arguments_;  // the program's command line after its name
   runtime::UniqueHandle process_;
   test_support::JobReports job_;  // holds the program, so that it reports the processes it starts
   DWORD pid_ = 0;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/gdi_ballast.h"
 #include "runtime/scoped_gdi.h"
 #include "skin/controls/button_skin.h"
 #include "skin/controls/control_common.h"
@@ -431,7 +432,7 @@ TEST_F(PanelTest, APanelThatCannotBeComposedIsLeftToItselfAndComposedAtTheNextPa
     Cover(panel);
     control_test::Reached().clear();
     {
-      const test_support::HeldGdiHandles held;
+      const runtime::GdiBallast held;
       InvalidateRect(panel, nullptr, FALSE);
       UpdateWindow(panel);
     }

@@ -25,10 +25,7 @@ TEST_F(Gallery, ShowsTheSkinnedWindowWithEveryControl) {
   GetClientRect(window_, &client);
   EXPECT_EQ(client.right, gallery::kClientWidth);
   EXPECT_EQ(client.bottom, gallery::kClientHeight);
-  for (int id = gallery::kFirstControl; id <= gallery::kLastControl; ++id) {
-    const HWND control = Control(static_cast<gallery::ControlId>(id));
-    EXPECT_TRUE(control && IsWindowVisible(control)) << "control " << id;
-  }
+  ExpectEveryControlShown();
 
   // The quiz's picture stretched over the client area, seen between the control groups and in the
   // title area away from the caption and the title buttons.

@@ -13,25 +13,26 @@
 #include "runtime/program.h"
 #include "skin/core/registry.h"
 #include "tests/support/pump.h"
+#include "tests/support/skinned_windows.h"
 
 namespace gallery_test {
+
+// Puts the pointer onto the picture of the title area of the gallery `window`, over no control and
+// no title button, and runs the queue until no control is lit and no title button is lit or
+// fading; whether that came.
+inline bool ParkPointerOn(HWND window) {
+  POINT point{420, 60};
+  ClientToScreen(window, &point);
+  SetCursorPos(point.x, point.y);
+  return test_support::WaitUntilSkinAtRest(window);
+}
 
 class GalleryEnvironment : public ::testing::Environment {
  public:
   static HWND Window() { return window_; }
 
-  // Puts the pointer onto the picture of the title area, over no control and no title button, and
-  // runs the queue until no control is lit and no title button is lit or fading; whether that came.
-  static bool ParkPointer() {
-    POINT point{420, 60};
-    ClientToScreen(window_, &point);
-    SetCursorPos(point.x, point.y);
-    return test_support::WaitFor([] {
-      const skin::SkinWindowRecord& record = skin::WindowRegistry[skin::FindRecordIndex(window_)];
-      return record.hotEntry == 0 && record.hoveredTitleButton == 0 && record.fadeIn.button == 0 &&
-             record.fadeOut.button == 0;
-    });
-  }
+  // The pointer parked on the title area of the environment's gallery (ParkPointerOn).
+  static bool ParkPointer() { return ParkPointerOn(window_); }
 
   void SetUp() override {
     program_ = new runtime::Program;

@@ -31,6 +31,14 @@ class Gallery : public ProgramTest {
 
   HWND Control(gallery::ControlId id) { return gallery::FindControl(window_, id); }
 
+  // Expects every control of the gallery to be there and visible.
+  void ExpectEveryControlShown() {
+    for (int id = gallery::kFirstControl; id <= gallery::kLastControl; ++id) {
+      const HWND control = Control(static_cast<gallery::ControlId>(id));
+      EXPECT_TRUE(control && IsWindowVisible(control)) << "control " << id;
+    }
+  }
+
   // The drawn close button, last of the title strip (the gallery's own buttons, main menu,
   // minimize, close): 38 by 18 pixels, one pixel below the top and one in from the client area's
   // right edge.

@@ -7,10 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "gdiplus/brush.h"
 #include "gdiplus/font_collection.h"
 #include "gdiplus/font_family.h"
 #include "gdiplus/graphics.h"
+#include "gdiplus/image.h"
 #include "gdiplus/string_format.h"
+#include "runtime/gdi_ballast.h"
 #include "runtime/scoped_gdi.h"
 #include "tests/gdiplus/gdiplus_fixture.h"
 #include "tests/support/gdi_objects.h"
@@ -225,6 +228,51 @@ TEST_F(FontsOfADc, LogicalFontsWithoutARecordTakeTheFontOfTheDc) {
     ASSERT_TRUE(c.wide ? font.GdipCreateFontFromLogfontW(surface.Dc(), c.record ? &logFontW : nullptr)
                        : font.GdipCreateFontFromLogfontA(surface.Dc(), c.record ? &logFontA : nullptr));
     EXPECT_NEAR(font.GdipGetFontSize(), c.size, 1);
+  }
+}
+
+// With no GDI object left to make, each creation from a GDI font (which wine's GDI+, asked then,
+// crashes in) and text drawn into an image (the same) fails for want of memory without a crash;
+// with one left, each works.
+TEST_F(FontsOfADc, WithNoGdiObjectLeftFontsFromGdiAndTextInAnImageFailForWantOfMemory) {
+  const LOGFONTA logFontA = LogFont(other.Get());
+  LOGFONTW logFontW{};
+  GetObjectW(other.Get(), sizeof logFontW, &logFontW);
+  Font drawn;
+  ASSERT_TRUE(drawn.CreateFontFromHandle(surface.Dc(), other.Get()));
+  Bitmap canvas;
+  ASSERT_TRUE(canvas.CreateBitmap(40, 20));
+  Graphics onCanvas;
+  ASSERT_TRUE(onCanvas.GdipGetImageGraphicsContext(canvas));
+  SolidBrush ink;
+  ASSERT_TRUE(ink.GdipCreateSolidFill(0xFF000000));
+  StringFormat format;
+  ASSERT_TRUE(format.GdipCreateStringFormat());
+  const struct {
+    const char* what;
+    std::function<bool()> call;
+  } calls[] = {
+      {"the font of a DC", [&] { return Font().GdipCreateFontFromDC(surface.Dc()); }},
+      {"a handle", [&] { return Font().CreateFontFromHandle(surface.Dc(), other.Get()); }},
+      {"a logical font (A)",
+       [&] { return Font().GdipCreateFontFromLogfontA(surface.Dc(), &logFontA); }},
+      {"a logical font (W)",
+       [&] { return Font().GdipCreateFontFromLogfontW(surface.Dc(), &logFontW); }},
+      {"the default font", [&] { return Font().CreateDefaultFont(); }},
+      {"text in an image",
+       [&] {
+         return onCanvas.GdipDrawString(kShi, drawn, ink, RectF{0, 0, 40, 20}, format);
+       }},
+  };
+  for (const int headroom : {0, 1}) {
+    for (const auto& [what, call] : calls) {
+      SCOPED_TRACE(std::string(what) + ", headroom " + std::to_string(headroom));
+      const runtime::GdiBallast ballast(headroom);
+      EXPECT_EQ(call(), headroom > 0);
+      if (headroom == 0) {
+        EXPECT_EQ(LastGdipStatus, kOutOfMemory);
+      }
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // ComposeBackground in each of its owner cases, with and without veils, read back pixel by pixel;
 // the veiled control backgrounds; and the table and GDI handles it leaves behind.
 #include "skin/paint/compose_background.h"
+#include "runtime/gdi_ballast.h"
 #include "skin/core/property_names.h"
 
 #include "skin/core/settings.h"
@@ -206,7 +207,7 @@ TEST_F(ComposeTest, WithNoGdiHandleLeftNothingIsComposedAndNothingStays) {
   const int table = skin::MemoryDcTable.Count();
   bool composed = true;
   {
-    const test_support::HeldGdiHandles held;
+    const runtime::GdiBallast held;
     const skin::ComposedBackground background(button, {0, 0, 50, 20});
     composed = background.Get() != nullptr;
   }

@@ -14,7 +14,6 @@
 
 #include "runtime/injected_faults.h"
 #include "runtime/resource_failures.h"
-#include "skin/core/registry.h"
 #include "tests/support/gdi_objects.h"
 #include "tests/support/pixels.h"
 #include "tests/support/pump.h"
@@ -102,26 +101,7 @@ size_t SiteCount(const std::vector<CountedCall>& calls) {
 
 }  // namespace
 
-void PaintWindowAfresh(HWND window) {
-  if (const int index = skin::FindRecordIndex(window)) {
-    skin::WindowRegistry[index].needsFullRepaint = 1;
-  }
-  RedrawWindow(window, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  test_support::Pump();
-}
-
 void ParkPointer() { SetCursorPos(5, 700); }
-
-bool AtRest(HWND window) {
-  return test_support::WaitFor([&] {
-    const int index = skin::FindRecordIndex(window);
-    if (index == 0) return true;
-    const skin::SkinWindowRecord& record = skin::WindowRegistry[index];
-    return record.hotEntry == 0 && record.hoveredTitleButton == 0 && record.fadeIn.button == 0 &&
-           record.fadeOut.button == 0;
-  });
-}
 
 void Sweep(const Scenario& scenario) {
   ParkPointer();

@@ -39,13 +39,7 @@ struct Scenario {
 // deaf to input.
 void Sweep(const Scenario& scenario);
 
-// The skinned `window` painted afresh: its frame composed anew, every child painted.
-void PaintWindowAfresh(HWND window);
-
 // The pointer where it lights nothing of a window the sweep makes.
 void ParkPointer();
-
-// Whether the skinned `window` comes to rest: no control lit, no title button lit or fading.
-bool AtRest(HWND window);
 
 }  // namespace fault_sweep

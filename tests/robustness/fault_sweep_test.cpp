@@ -25,6 +25,7 @@
 #include "tests/support/pixels.h"
 #include "tests/support/pointer.h"
 #include "tests/support/pump.h"
+#include "tests/support/skinned_windows.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ class Stage {
     return quizmoor::SkinWindow(window_, {.statusBarHeight = 22, .statusPaneWidths = {120, -1}});
   }
 
-  void PaintAfresh() const { fault_sweep::PaintWindowAfresh(window_); }
+  void PaintAfresh() const { test_support::PaintAfresh(window_); }
 
   // Whether a real click on the button reaches the window.
   [[nodiscard]] bool ClickReachesTheButton() const {
@@ -154,7 +155,7 @@ class Stage {
     test_support::ClickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
     const bool reached = test_support::WaitFor([&] { return ButtonClicks() == before + 1; }, 3000);
     fault_sweep::ParkPointer();
-    return reached && fault_sweep::AtRest(window_);
+    return reached && test_support::WaitUntilSkinAtRest(window_);
   }
 
  private:

@@ -7,7 +7,6 @@
 
 #include "tests/app/quiz_under_test.h"
 #include "tests/gallery/gallery_under_test.h"
-#include "tests/support/keyboard.h"
 #include "tests/support/process_modules.h"
 #include "tests/support/window_lists.h"
 
@@ -55,13 +54,6 @@ class WithoutGdiplus : public Program {
     }
     ASSERT_EQ(test_support::HasModule(this->pid_, "gdiplus.dll"), false);
   }
-
-  // Alt+F4 on the program's window, made active first.
-  void PressAltF4() {
-    SetForegroundWindow(this->window_);
-    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == this->window_; })) << "not active";
-    test_support::PressChord({VK_MENU, VK_F4});
-  }
 };
 
 constexpr char kQuizProgram[] = "quizmoor.exe";
@@ -82,10 +74,7 @@ TEST_F(QuizWithoutGdiplus, ShowsTheSystemLookPlaysThePrankAndEndsWithExitCodeZer
 }
 
 TEST_F(GalleryWithoutGdiplus, ShowsTheSystemLookTakesClicksAndEndsWithExitCodeZero) {
-  for (int id = gallery::kFirstControl; id <= gallery::kLastControl; ++id) {
-    const HWND control = Control(static_cast<gallery::ControlId>(id));
-    EXPECT_TRUE(control && IsWindowVisible(control)) << "control " << id;
-  }
+  ExpectEveryControlShown();
   EXPECT_EQ(PixelsOffThePlainBackground(window_), 0);
 
   const HWND grid = Control(gallery::kGridCheckBox);

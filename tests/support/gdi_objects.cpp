@@ -67,12 +67,4 @@ std::string GainedBesideWindowDcCache(const GdiObjectKinds& before, const GdiObj
   return text;
 }
 
-HeldGdiHandles::HeldGdiHandles() {
-  while (const HRGN region = CreateRectRgn(0, 0, 1, 1)) held_.push_back(region);
-}
-
-HeldGdiHandles::~HeldGdiHandles() {
-  for (const HRGN region : held_) DeleteObject(region);
-}
-
 }  // namespace test_support

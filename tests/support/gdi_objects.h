@@ -1,12 +1,11 @@
-// The exact number of GDI objects (DCs included) alive in this process, for leak checks; and the
-// process's GDI handles used up, for what fails when none is left.
+// The exact number of GDI objects (DCs included) alive in this process, for leak checks. What fails
+// when the process's GDI handles are used up is tested with runtime::GdiBallast.
 #pragma once
 
 #include <windows.h>
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace test_support {
 
@@ -37,21 +36,5 @@ struct GdiObjectKinds {
 // not prevent it). Such a gain, as many DCs as regions, is left out; any other, and any loss, is
 // named.
 std::string GainedBesideWindowDcCache(const GdiObjectKinds& before, const GdiObjectKinds& now);
-
-// Takes every GDI handle this process can still get and holds them until it goes: the state of a
-// program that has used up the system's GDI handles, in which whatever needs a new GDI object
-// (a region, a bitmap, a memory DC) fails.
-class HeldGdiHandles {
- public:
-  HeldGdiHandles();
-  HeldGdiHandles(const HeldGdiHandles&) = delete;
-  HeldGdiHandles& operator=(const HeldGdiHandles&) = delete;
-  ~HeldGdiHandles();
-
-  [[nodiscard]] int Count() const { return static_cast<int>(held_.size()); }
-
- private:
-  std::vector<HRGN> held_;
-};
 
 }  // namespace test_support

@@ -1,7 +1,7 @@
 // The live GDI object count every leak check relies on: it rises by exactly the objects made, of
-// every kind a skin makes, and falls back when they are deleted; and the used-up handles that the
-// failure tests rely on; and the comparison by kind that leaves out what wine's cache of window DCs
-// gains.
+// every kind a skin makes, and falls back when they are deleted; the ballast that the failure tests
+// and the programs' `--gdi-headroom` switch rely on; and the comparison by kind that leaves out
+// what wine's cache of window DCs gains.
 #include "tests/support/gdi_objects.h"
 
 #include <windows.h>
@@ -9,8 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "runtime/gdi_ballast.h"
 
 namespace {
 
@@ -53,16 +58,60 @@ TEST(LiveGdiObjects, RisesByExactlyTheObjectsMadeAndFallsBackWhenTheyGo) {
   }
 }
 
-// While the handles are held no object of any kind is had; afterwards every handle is back.
-TEST(HeldGdiHandles, LeaveNoHandleToBeHadAndGiveThemAllBack) {
+// How many GDI objects of the kinds above, made in turn, the process can still make; none is kept.
+int ObjectsLeftToMake() {
+  std::vector<std::pair<const ObjectKind*, HGDIOBJ>> made;
+  for (size_t k = 0;; ++k) {
+    const ObjectKind& kind = kKinds[k % std::size(kKinds)];
+    const HGDIOBJ object = kind.make();
+    if (!object) break;
+    made.emplace_back(&kind, object);
+  }
+  for (const auto& [kind, object] : made) kind->release(object);
+  return static_cast<int>(made.size());
+}
+
+// While the ballast is held exactly its headroom of objects can be made, whatever their kinds;
+// afterwards every handle is back.
+TEST(GdiBallast, LeavesExactlyItsHeadroomAndGivesEveryHandleBack) {
   const int before = LiveGdiObjects();
-  {
-    const test_support::HeldGdiHandles held;
-    EXPECT_GT(held.Count(), 0);
-    for (const ObjectKind& kind : kKinds) {
-      const HGDIOBJ made = kind.make();
-      EXPECT_EQ(made, nullptr) << kind.name;
-      if (made) kind.release(made);
+  for (const int headroom : {0, 1, 50}) {
+    SCOPED_TRACE(headroom);
+    {
+      const runtime::GdiBallast ballast(headroom);
+      EXPECT_GT(ballast.Count(), 1000);
+      EXPECT_EQ(ObjectsLeftToMake(), headroom);
+    }
+    EXPECT_EQ(LiveGdiObjects(), before);
+  }
+}
+
+// `--gdi-headroom=N` among a program's arguments takes a ballast with headroom N; without it, or
+// with anything but a whole number from 0 after it, none is taken.
+TEST(BallastAskedFor, TakesTheHeadroomTheSwitchNames) {
+  struct Case {
+    const char* arguments;
+    std::optional<int> headroom;
+  };
+  const Case cases[] = {
+      {"", std::nullopt},
+      {"--no-skin", std::nullopt},
+      {"--gdi-headroom=50", 50},
+      {"--skin \"C:\\my skins\\a.json\"\t--gdi-headroom=7 --no-skin", 7},
+      {"  --gdi-headroom=0  ", 0},
+      {"--gdi-headroom=", std::nullopt},
+      {"--gdi-headroom=-1", std::nullopt},
+      {"--gdi-headroom=5x", std::nullopt},
+      {"--gdi-headroom 5", std::nullopt},
+      {"x--gdi-headroom=5", std::nullopt},
+  };
+  const int before = LiveGdiObjects();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const std::optional<runtime::GdiBallast> ballast = runtime::BallastAskedFor(c.arguments);
+    ASSERT_EQ(ballast.has_value(), c.headroom.has_value());
+    if (ballast) {
+      EXPECT_EQ(ObjectsLeftToMake(), *c.headroom);
     }
   }
   EXPECT_EQ(LiveGdiObjects(), before);

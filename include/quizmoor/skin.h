@@ -261,8 +261,7 @@ Status SetPanelVeilAlpha(HWND panel, int alpha);
 Status SkinColourKeyedControl(HWND control, const ColourKeyOptions& options = {});
 // The text colour the skin's painters give a control (of a combo box: its edit).
 Status SetControlTextColour(HWND control, COLORREF colour);
-// A flat button with `picture` beside or above its caption. Like SetImageButton, fails leaving the
-// button as it was when a picture could not be read for want of memory or GDI objects.
+// A flat button with `picture` beside or above its caption.
 Status SetIconButton(HWND button, const Picture& picture, IconPlacement placement,
                      const Text& tip = {});
 Status SetImageButton(HWND button, const ImageButtonPictures& pictures, const Text& tip = {});

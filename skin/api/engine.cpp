@@ -8,7 +8,6 @@
 #include "gdiplus/native_wrapper.h"
 #include "quizmoor/skin.h"
 #include "skin/api/conversions.h"
-#include "skin/controls/picture_buttons.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
@@ -43,7 +42,7 @@ constexpr char kNoEngine[] = "no quizmoor::Engine is running";
 constexpr char kNoGdiplus[] = "GDI+ is not available (gdiplus.dll could not be loaded)";
 constexpr char kNoPicture[] = "the picture is empty";
 constexpr char kPictureNotRead[] =
-    "the picture could not be read for want of memory or GDI objects; nothing was changed";
+    "the picture could not be read for want of memory or GDI objects; it is set at the next paint";
 
 // Whether the system lets this process load gdiplus.dll.
 bool GdiplusLoads() { return gdip::flat::Find("GdiplusStartup") != nullptr; }
@@ -289,32 +288,24 @@ Status SetControlTextColour(HWND control, COLORREF colour) {
 // The picture buttons' operations answer 0 for a button without a skinned top-level window.
 constexpr char kButtonNotSkinned[] = "the button is not in a skinned window";
 
-// Ok when a picture button's operation answered 1, else failed with why it did not.
-Status PictureButtonAnswer(int result, const char* operation) {
-  return Answer(result == 1, operation,
-                result == skin::kPicturesNotRead ? kPictureNotRead : kButtonNotSkinned);
-}
-
 Status SetIconButton(HWND button, const Picture& picture, IconPlacement placement,
                      const Text& tip) {
   return WithEngine("SetIconButton", [&](skin::SkinEngine& engine) {
     if (picture.Empty()) return Failed("SetIconButton", kNoPicture);
-    return PictureButtonAnswer(
-        engine.SetIconButton(button, detail::ToByteSet(picture), placement == IconPlacement::Beside,
-                             detail::ToAnsi(tip)),
-        "SetIconButton");
+    return Answer(engine.SetIconButton(button, detail::ToByteSet(picture),
+                                       placement == IconPlacement::Beside, detail::ToAnsi(tip)),
+                  "SetIconButton", kButtonNotSkinned);
   });
 }
 
 Status SetImageButton(HWND button, const ImageButtonPictures& pictures, const Text& tip) {
   return WithEngine("SetImageButton", [&](skin::SkinEngine& engine) {
     if (pictures.normal.Empty()) return Failed("SetImageButton", "the normal picture is empty");
-    return PictureButtonAnswer(
-        engine.SetImageButton(button, detail::ToByteSet(pictures.normal),
-                              detail::ToByteSet(pictures.hover),
-                              detail::ToByteSet(pictures.pressed),
-                              detail::ToByteSet(pictures.disabled), detail::ToAnsi(tip)),
-        "SetImageButton");
+    return Answer(engine.SetImageButton(button, detail::ToByteSet(pictures.normal),
+                                        detail::ToByteSet(pictures.hover),
+                                        detail::ToByteSet(pictures.pressed),
+                                        detail::ToByteSet(pictures.disabled), detail::ToAnsi(tip)),
+                  "SetImageButton", kButtonNotSkinned);
   });
 }
 

@@ -151,9 +151,12 @@ template <typename DrawFace>
 void PaintFace(HWND button, HDC target, UINT state, const RECT& rect, DrawFace draw) {
   ButtonEntry& entry = FaceEntry(button);
   if (!entry.fontRead) TakeControlFont(entry, button);
+  const runtime::ResourceFailureWatch failures;
   const ComposedBackground background(button, rect);
   if (!background.Get()) {
-    DrawPlainPushButton(button, target, state, rect, entry.caption);
+    // None for want of objects; none without a skinned owner either, and then the button is not
+    // the skin's to paint.
+    if (failures.Failed()) DrawPlainPushButton(button, target, state, rect, entry.caption);
     return;
   }
   const FaceInput face{button,

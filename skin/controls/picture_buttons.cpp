@@ -6,13 +6,11 @@
 
 #include <windows.h>
 
-#include <array>
 #include <optional>
 #include <utility>
 
 #include "gdiplus/image.h"
 #include "runtime/byte_set.h"
-#include "runtime/resource_failures.h"
 #include "runtime/text.h"
 #include "skin/controls/button_skin.h"
 #include "skin/controls/control_common.h"
@@ -111,33 +109,24 @@ int MakePictureButton(HWND button, ButtonEntryKind kind, const runtime::Text& ti
 // The picture kept for a button: a copy of `bytes`, or none when they do not decode, so that the
 // face painters draw the look of a button without that picture (a state without its own picture
 // shows the normal one with an effect; an icon button without a picture centres its caption).
+// GDI+ answers a picture it cannot read and a want of memory alike (out of memory): a picture that
+// did not load is tried once more before it is taken for one that does not decode.
 runtime::ByteSet Decodable(const runtime::ByteSet& bytes) {
-  gdip::Image image;
-  if (bytes.Empty() || !image.LoadFromBytes(bytes)) return {};
-  return bytes;
-}
-
-// The pictures of a button, each kept as Decodable keeps it; none when one could not be decoded for
-// want of memory or handles, which says nothing of the picture itself.
-template <size_t N>
-std::optional<std::array<runtime::ByteSet, N>> DecodablePictures(
-    const std::array<const runtime::ByteSet*, N>& pictures) {
-  const runtime::ResourceFailureWatch failures;
-  std::array<runtime::ByteSet, N> kept;
-  for (size_t k = 0; k < N; ++k) kept[k] = Decodable(*pictures[k]);
-  if (failures.Failed()) return std::nullopt;
-  return kept;
+  if (bytes.Empty()) return {};
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    gdip::Image image;
+    if (image.LoadFromBytes(bytes)) return bytes;
+  }
+  return {};
 }
 
 }  // namespace
 
 int SetIconButton(HWND button, const runtime::ByteSet& picture, bool pictureBeside,
                   const runtime::Text& tip) {
-  auto kept = DecodablePictures<1>({&picture});
-  if (!kept) return kPicturesNotRead;
   return MakePictureButton(button, ButtonEntryKind::FlatPictureButton, tip,
                            [&](ButtonEntry& entry) {
-                             entry.pictures[kNormalSlot] = std::move((*kept)[0]);
+                             entry.pictures[kNormalSlot] = Decodable(picture);
                              entry.pictureBeside = pictureBeside ? 1 : 0;
                              entry.caption = runtime::WindowText(button);
                            });
@@ -146,13 +135,11 @@ int SetIconButton(HWND button, const runtime::ByteSet& picture, bool pictureBesi
 int SetImageButton(HWND button, const runtime::ByteSet& normal, const runtime::ByteSet& hover,
                    const runtime::ByteSet& pressed, const runtime::ByteSet& disabled,
                    const runtime::Text& tip) {
-  auto kept = DecodablePictures<4>({&normal, &hover, &pressed, &disabled});
-  if (!kept) return kPicturesNotRead;
   return MakePictureButton(button, ButtonEntryKind::PictureButton, tip, [&](ButtonEntry& entry) {
-    entry.pictures[kNormalSlot] = std::move((*kept)[0]);
-    entry.pictures[kHoverSlot] = std::move((*kept)[1]);
-    entry.pictures[kPressedSlot] = std::move((*kept)[2]);
-    entry.pictures[kDisabledSlot] = std::move((*kept)[3]);
+    entry.pictures[kNormalSlot] = Decodable(normal);
+    entry.pictures[kHoverSlot] = Decodable(hover);
+    entry.pictures[kPressedSlot] = Decodable(pressed);
+    entry.pictures[kDisabledSlot] = Decodable(disabled);
   });
 }
 

@@ -110,9 +110,11 @@ int SetSkinBackground(const FrameShared& shared, const SkinBackground& backgroun
     const COLORREF colour = backgroundColour.value_or(mean);
     const PictureMode pictureMode = mode.value_or(kDefaultBackgroundMode);
     runtime::ByteSet picture = PictureForMode(pictureBytes, file, pictureMode, colour);
-    // A picture read only in part (its size, some pixels, its faded form) would give the wrong
-    // colours or none: the background stays as it was.
-    if (failures.Failed()) return 0;
+    // A picture that decoded but was then read only in part (its size, some pixels, its faded
+    // form) would give the wrong colours or none: the background stays as it was. (One that did
+    // not decode is taken as it always was: GDI+ answers a picture it cannot read and a want of
+    // memory alike.)
+    if (decoded && failures.Failed()) return 0;
     BackgroundColour = colour;
     BackgroundPictureMode = pictureMode;
     BackgroundPicture = std::move(picture);

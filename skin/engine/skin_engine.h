@@ -78,10 +78,9 @@ class SkinEngine : protected FrameOperations {
   int SetStatusBarStyle(HWND window, const StatusBarStyle& style);
 
   // --- Picture buttons and title-bar pictures ---
-  // The button operations return 1 when done, 0 when `button` has no skinned top-level ancestor,
-  // and kPicturesNotRead when a picture could not be read for want of memory or handles (the button
-  // is left as it was). A button registered already keeps its subclassing: only its kind, pictures
-  // and tip change. An empty tip leaves the tooltip as it is.
+  // The button operations return 0 when `button` has no skinned top-level ancestor, else 1. A
+  // button registered already keeps its subclassing: only its kind, pictures and tip change. An
+  // empty tip leaves the tooltip as it is.
   // Turns `button` into a flat button with `picture` left of its caption (`pictureBeside`) or above
   // it, the caption being its current window text.
   int SetIconButton(HWND button, const runtime::ByteSet& picture, bool pictureBeside,

@@ -19,7 +19,7 @@ export LC_ALL=zh_CN.UTF-8
 
 quizmoor_prefix() {
   # The stamp names the settings below: a prefix made with older ones is set anew.
-  local stamp="$WINEPREFIX/.quizmoor-ready-3"
+  local stamp="$WINEPREFIX/.quizmoor-ready-4"
   [ -f "$stamp" ] && return 0
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
@@ -39,7 +39,10 @@ quizmoor_prefix() {
   # The virtual display has no window manager, and wine waits two seconds for one to withdraw each
   # window it hands to one (a skinned window has a system menu) when the window is hidden. The fault
   # sweep hides hundreds: its windows are left to wine itself.
-  "$WINELOADER" reg add 'HKCU\Software\Wine\AppDefaults\robustness_fault_sweep_test.exe\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  local sweep
+  for sweep in robustness_fault_sweep_test.exe robustness_fault_sweep_programs_test.exe; do
+    "$WINELOADER" reg add "HKCU\\Software\\Wine\\AppDefaults\\$sweep\\X11 Driver" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  done
   "$WINESERVER" -w
   touch "$stamp"
 }

@@ -8,22 +8,30 @@
 #include "gdiplus/image.h"
 #include "gdiplus/image_records.h"
 #include "gdiplus/pen.h"
+#include "runtime/resource_failures.h"
 
 namespace gallery {
 namespace {
 
-// A width x height picture drawn by `draw` on a transparent canvas, as the bytes of a PNG file.
+// A width x height picture drawn by `draw` on a transparent canvas, as the bytes of a PNG file. A
+// drawing that missed a part for want of memory or handles is drawn once more; none (no bytes) when
+// that one misses a part too.
 template <typename Draw>
 runtime::ByteSet DrawnPicture(int width, int height, Draw draw) {
-  gdip::Bitmap canvas;
-  canvas.CreateBitmap(width, height);
-  {
-    gdip::Graphics graphics;
-    graphics.GdipGetImageGraphicsContext(canvas);
-    graphics.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
-    draw(graphics);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    const runtime::ResourceFailureWatch failures;
+    gdip::Bitmap canvas;
+    canvas.CreateBitmap(width, height);
+    {
+      gdip::Graphics graphics;
+      graphics.GdipGetImageGraphicsContext(canvas);
+      graphics.GdipSetSmoothingMode(gdip::SmoothingMode::AntiAlias);
+      draw(graphics);
+    }
+    runtime::ByteSet bytes = canvas.SaveToBytes(gdip::kPngFormat);
+    if (!failures.Failed()) return bytes;
   }
-  return canvas.SaveToBytes(gdip::kPngFormat);
+  return {};
 }
 
 void FillDisc(gdip::Graphics& graphics, gdip::ARGB colour, gdip::REAL x, gdip::REAL y,

@@ -32,6 +32,29 @@ fi
 
 export QUIZMOOR_DEATHS="$QUIZMOOR_BUILD/test-deaths.log"
 rm -f "$QUIZMOOR_DEATHS"
+
+# The sweep of the programs' own windows takes as long as the rest of a suite: it runs beside the
+# rest, on a virtual display and a copy of the wine prefix of its own, so that its windows and its
+# real input meet no other test's. A run given ctest arguments runs it among the rest.
+apart=robustness_fault_sweep_programs_test
+apart_prefix="$WINEPREFIX-apart"
+if [ $# -eq 0 ]; then
+  rm -rf "$apart_prefix"
+  cp -a "$WINEPREFIX" "$apart_prefix"
+fi
+# Runs the test apart from `folder`'s suite; its output goes to `log`.
+run_apart() {
+  local folder="$1" log="$2"
+  (
+    export QUIZMOOR_WINEPREFIX="$apart_prefix" WINEPREFIX="$apart_prefix"
+    QUIZMOOR_XVFB_PID=
+    trap quizmoor_end EXIT
+    quizmoor_display force
+    quizmoor_start_wine
+    cd "$folder/tests/robustness"
+    timeout 1800 bash "$top/scripts/wine-exec.sh" "$folder/bin/$apart.exe" --gtest_color=no
+  ) >"$log" 2>&1
+}
 suites=("64-bit:$QUIZMOOR_BUILD")
 [ "$QUIZMOOR_PE32" = yes ] && suites+=("PE32:$QUIZMOOR_BUILD/i686")
 summaries=()
@@ -43,9 +66,30 @@ for suite in "${suites[@]}"; do
   folder="${suite#*:}"
   echo "== $label suite"
   log="$folder/ctest-output.log"
+  apart_log="$folder/$apart.log"
   set +e
-  (cd "$folder" && ctest --output-on-failure "$@") 2>&1 | tee "$log"
-  code=${PIPESTATUS[0]}
+  if [ $# -eq 0 ]; then
+    run_apart "$folder" "$apart_log" &
+    apart_pid=$!
+    (cd "$folder" && ctest --output-on-failure -E "^$apart\$") 2>&1 | tee "$log"
+    code=${PIPESTATUS[0]}
+    echo "-- $apart, run apart:"
+    wait "$apart_pid"
+    apart_code=$?
+    cat "$apart_log"
+    if [ "$apart_code" -eq 0 ]; then
+      passes=$((passes + 1))
+      summaries+=("$label: $apart (run apart) passed")
+    else
+      failures=$((failures + 1))
+      failed=1
+      summaries+=("$label: $apart (run apart) FAILED (exit code $apart_code)")
+    fi
+  else
+    rm -f "$apart_log"
+    (cd "$folder" && ctest --output-on-failure "$@") 2>&1 | tee "$log"
+    code=${PIPESTATUS[0]}
+  fi
   set -e
   [ "$code" -eq 0 ] || failed=1
   line="$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)"
@@ -60,8 +104,8 @@ echo "== summary"
 printf '%s\n' "${summaries[@]}"
 # The fault sweep's line for each operation (ctest shows a passing test's output only in its log).
 for suite in "${suites[@]}"; do
-  grep -h '^fault sweep:' "${suite#*:}/Testing/Temporary/LastTest.log" 2>/dev/null |
-    sed "s/^/${suite%%:*} /" || true
+  grep -h '^fault sweep:' "${suite#*:}/Testing/Temporary/LastTest.log" "${suite#*:}/$apart.log" \
+    2>/dev/null | sed "s/^/${suite%%:*} /" || true
 done
 [ "$QUIZMOOR_PE32" = yes ] || echo "PE32: not run (this machine does not run 32-bit code)"
 if [ -s "$QUIZMOOR_DEATHS" ]; then

@@ -366,29 +366,31 @@ void DrawFocusCue(gdip::Graphics& graphics, const gdip::RectF& box, UINT dpi) {
 ControlFont ReadControlFont(HWND window) {
   // The font belongs to whoever gave it to the control (WM_SETFONT) and stays selected for it, so
   // it is only read here, never deleted.
+  const runtime::ResourceFailureWatch failures;
   const auto handle = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
   const ScopedWindowDc dc(window);
   ControlFont result;
   gdip::Font font;
-  if (!font.CreateFontFromHandle(dc.Get(), handle)) return result;
-  result.size = static_cast<int>(font.GdipGetFontSize());
-  result.style = static_cast<int>(font.GdipGetFontStyle());
-  gdip::FontFamily family;
-  if (font.GdipGetFamily(family)) result.family = family.GetFamilyName();
+  if (font.CreateFontFromHandle(dc.Get(), handle)) {
+    result.size = static_cast<int>(font.GdipGetFontSize());
+    result.style = static_cast<int>(font.GdipGetFontStyle());
+    gdip::FontFamily family;
+    if (font.GdipGetFamily(family)) result.family = family.GetFamilyName();
+  }
+  result.whole = !failures.Failed();
   return result;
 }
 
 void TakeControlFont(ButtonEntry& entry, HWND button) {
   constexpr const char* kDefaultFontFamily = "\xCB\xCE\xCC\xE5";  // SimSun in code page 936
   constexpr int kDefaultFontSize = 12;
-  const runtime::ResourceFailureWatch failures;
   ControlFont font = ReadControlFont(button);
   const bool choice =
       entry.kind == ButtonEntryKind::CheckBox || entry.kind == ButtonEntryKind::RadioButton;
   entry.fontFamily = font.family.empty() && !choice ? kDefaultFontFamily : std::move(font.family);
   entry.fontSize = font.size == 0 && !choice ? kDefaultFontSize : font.size;
   entry.fontStyle = font.style;
-  entry.fontRead = !failures.Failed();
+  entry.fontRead = font.whole;
 }
 
 void PaintPushButtonFace(HWND button, HDC target, UINT state, const RECT& rect) {

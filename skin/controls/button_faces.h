@@ -16,10 +16,11 @@ struct ControlFont {
   runtime::Text family;  // empty when GDI+ cannot make a font of it
   int size = 0;          // em size, truncated toward zero
   int style = 0;         // GDI+ font style bits
+  bool whole = true;     // false: a part could not be read for want of memory or handles
 };
 
 // The control's own font (WM_GETFONT), or its DC's font when it has none. The font handle stays
-// the control's owner's.
+// the control's owner's. A font not read whole is read again before the control's next paint.
 ControlFont ReadControlFont(HWND window);
 
 // The button's font read into its entry: a push or picture button whose font GDI+ cannot make

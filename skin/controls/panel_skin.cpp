@@ -223,6 +223,15 @@ constexpr Route kRoutes[] = {
     {WM_NOTIFY, OnControlMessage},
 };
 
+// The group box's caption font read into its entry.
+void TakeCaptionFont(PanelEntry& box) {
+  ControlFont font = ReadControlFont(box.window);
+  box.fontFamily = std::move(font.family);
+  box.fontSize = font.size;
+  box.fontStyle = font.style;
+  box.fontRead = font.whole;
+}
+
 }  // namespace
 
 int RegisterPanel(HWND window, const PanelOptions& options) {
@@ -241,11 +250,8 @@ int RegisterPanel(HWND window, const PanelOptions& options) {
     panel.paintsBackground = options.paintsBackground;
     panel.needsRepaint = 1;
     if (IsGroupBox(window)) {
-      ControlFont font = ReadControlFont(window);
       panel.groupBox = 1;
-      panel.fontFamily = std::move(font.family);
-      panel.fontSize = font.size;
-      panel.fontStyle = font.style;
+      TakeCaptionFont(panel);
     }
   }
   // The installers append to the record's lists; the entry is not held across them.
@@ -298,7 +304,8 @@ void PresentPanel(int recordIndex, int position) {
 }
 
 void PaintGroupBox(int recordIndex, int position, HDC canvas) {
-  const PanelEntry& box = WindowRegistry[recordIndex].panelList[position];
+  PanelEntry& box = WindowRegistry[recordIndex].panelList[position];
+  if (!box.fontRead) TakeCaptionFont(box);
   const RECT client = ClientRect(box.window);
   const UINT dpi = ControlDpi(box.window);
 

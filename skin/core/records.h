@@ -98,6 +98,7 @@ struct HeaderEntry {
   runtime::Text fontFamily;  // the owning list view's font; empty for a stand-alone header
   int fontStyle = 0;
   int fontSize = 0;
+  bool fontRead = true;  // false: the list view's font missed a part; read again before a paint
   HIMAGELIST imageList = nullptr;  // borrowed from the header
 };
 
@@ -114,6 +115,7 @@ struct PanelEntry {
   runtime::Text fontFamily;  // group boxes only: caption font
   int fontSize = 0;
   int fontStyle = 0;
+  bool fontRead = true;  // false: the last read missed a part; read again before the next paint
 };
 
 // Control laid over the skin with one colour left out.

@@ -99,6 +99,16 @@ size_t SiteCount(const std::vector<CountedCall>& calls) {
   return sites.size();
 }
 
+// The window's own frame drawn by the system once: a window whose rounded region could not be
+// made shows it, and the first time the system draws a caption it makes objects it keeps for the
+// program's life (a small copy of the window's icon, a pen). Here the window gives up its region
+// and has its frame drawn; its next full paint gives it back.
+void DrawSystemFrame(HWND window) {
+  SetWindowRgn(window, nullptr, TRUE);
+  RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  test_support::Pump();
+}
+
 }  // namespace
 
 void ParkPointer() { SetCursorPos(5, 700); }
@@ -106,9 +116,10 @@ void ParkPointer() { SetCursorPos(5, 700); }
 void Sweep(const Scenario& scenario) {
   ParkPointer();
 
-  // Undisturbed, twice: the first round fills what the process keeps (decoded pictures, fonts), so
-  // that the second, counted, makes the very calls every later round makes; its pixels after a
-  // full paint are what a round must show once its fault is gone.
+  // Undisturbed, twice: the first round fills what the process keeps (decoded pictures, fonts, what
+  // the system keeps once it drew the window's own frame), so that the second, counted, makes the
+  // very calls every later round makes; its pixels after a full paint are what a round must show
+  // once its fault is gone.
   std::vector<CountedCall> calls;
   std::optional<ClientShot> undisturbed;
   std::map<DWORD, int> leftByTheSystem;
@@ -123,6 +134,7 @@ void Sweep(const Scenario& scenario) {
         if (counted) calls = counting.Calls();
       }
       ASSERT_FALSE(failures.Failed()) << "a call failed for want of resources undisturbed";
+      if (!counted) DrawSystemFrame(round->Window());
       ASSERT_TRUE(round->TakesInput()) << "real input undisturbed did not reach the window";
       round->PaintAfresh();
       if (counted) undisturbed.emplace(round->Window());

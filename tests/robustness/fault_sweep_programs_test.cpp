@@ -1,7 +1,8 @@
-// GDI+ and GDI failing anywhere while the quiz makes its skinned window (tests/robustness/
+// GDI+ and GDI failing anywhere while the programs make their skinned windows (tests/robustness/
 // fault_sweep.h): the quiz window loaded under the skin the quiz started, dressed and shown, to its
-// first composed frame. Each round is made as the program makes it, in this process; one that did
-// not come up skinned is made again without the fault.
+// first composed frame; and the gallery's window, one of every control skin, made, dressed and
+// shown. Each round is made as the program makes it, in this process; one that did not come up
+// skinned is made again without the fault.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "app/quiz_window.h"
 #include "app/skin_setup.h"
+#include "gallery/gallery_window.h"
 #include "runtime/form.h"
 #include "runtime/program.h"
 #include "skin/core/registry.h"
@@ -90,16 +92,59 @@ class QuizRound : public fault_sweep::Round {
 
 TEST(FaultSweepOfThePrograms, TheQuizWindowLoadedToItsFirstFrame) {
   runtime::Program program;
-  // A window whose rounded region could not be made shows the system's own frame, and the first
-  // time the system draws that caption it makes the small copy of the window's icon it keeps for
-  // the program's life (three 16 x 16 bitmaps). An unskinned quiz window shown first has it made.
-  {
-    QuizRound unskinned(program);
-    EXPECT_FALSE(unskinned.Run()) << "the quiz window was skinned before the skin started";
-  }
   quiz::StartSkin(program);
   fault_sweep::Sweep({"the quiz window loaded to its first frame",
                       [&] { return std::make_unique<QuizRound>(program); }});
+  PostQuitMessage(0);
+  program.RunMessageLoop();  // its exit routine ends the skin
+}
+
+// --- The gallery ---
+
+// The gallery's window, made as gallery.exe makes it under a skin started once for the sweep.
+class GalleryRound : public fault_sweep::Round {
+ public:
+  ~GalleryRound() override { Close(); }
+
+  bool Run() override {
+    window_ = gallery::CreateGalleryWindow();
+    test_support::Pump();
+    return window_ && ComposedSkinned(window_);
+  }
+  [[nodiscard]] HWND Window() const override { return window_; }
+
+  // A real click on the grid check box turns it over.
+  [[nodiscard]] bool TakesInput() const override {
+    const HWND grid = gallery::FindControl(window_, gallery::kGridCheckBox);
+    const LRESULT before = SendMessageA(grid, BM_GETCHECK, 0, 0);
+    test_support::ClickAt(MiddleOf(grid));
+    const bool turned =
+        test_support::WaitFor([&] { return SendMessageA(grid, BM_GETCHECK, 0, 0) != before; });
+    fault_sweep::ParkPointer();
+    return turned && test_support::WaitUntilSkinAtRest(window_);
+  }
+  void PaintAfresh() const override { test_support::PaintAfresh(window_); }
+
+ private:
+  // The gallery window goes; the quit message it posts, as its program's only window, is taken.
+  void Close() {
+    if (!window_) return;
+    DestroyWindow(window_);
+    window_ = nullptr;
+    test_support::Pump();
+    MSG quit;
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+  }
+
+  HWND window_ = nullptr;
+};
+
+TEST(FaultSweepOfThePrograms, TheGalleryWindowMadeDressedAndShown) {
+  runtime::Program program;
+  quiz::StartSkin(program);
+  fault_sweep::Sweep(
+      {"the gallery's window made and skinned", [] { return std::make_unique<GalleryRound>(); }});
   PostQuitMessage(0);
   program.RunMessageLoop();  // its exit routine ends the skin
 }

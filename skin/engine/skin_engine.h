@@ -175,8 +175,10 @@ class SkinEngine : protected FrameOperations {
                                                WPARAM wParam, LPARAM lParam);
   static void CALLBACK TitleButtonActionEntry(SkinEngine* const* engine, int recordIndex,
                                               int button);
-  // The frame window procedure (method 2), reached through the frame thunk.
-  LRESULT FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // The frame window procedure (method 2), reached through the frame thunk, with the window's
+  // previous procedure as its entry read it.
+  LRESULT FrameWindowProc(WNDPROC previous, HWND window, UINT message, WPARAM wParam,
+                          LPARAM lParam);
 
   ExecutableThunk frameCode_;
   ExecutableThunk actionCode_;

@@ -610,10 +610,8 @@ constexpr Route kRoutes[] = {
 
 }  // namespace
 
-LRESULT FrameWindowProc(const FrameProcedureState& state, HWND window, UINT message, WPARAM wParam,
-                        LPARAM lParam) {
-  // Read first: WM_NCDESTROY forgets the window before the message goes on.
-  const auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, property::Hw_hProc));
+LRESULT FrameWindowProc(const FrameProcedureState& state, WNDPROC previous, HWND window,
+                        UINT message, WPARAM wParam, LPARAM lParam) {
   // A window whose Hw_lbID was removed or spoilt is still forgotten at its destruction, so that its
   // record and the DCs and bitmaps it holds do not outlive it.
   int recordIndex = RecordIndexOf(window);

@@ -562,7 +562,9 @@ Answer OnSettingChange(const FrameMessage& m) {
 }
 
 // A child made on the window is not among the children's places its presents keep: the next
-// present takes them anew. (One destroyed is seen gone by the present itself.)
+// present takes them anew. This hears of the children that other threads make; the engine's
+// ChildCreationWatch, of those its own thread makes, told or not. (One destroyed is seen gone by
+// the present itself.)
 Answer OnParentNotify(const FrameMessage& m) {
   if (LOWORD(m.wParam) == WM_CREATE) m.Record().childPlacesTaken = false;
   return kPassOn;

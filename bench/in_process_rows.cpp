@@ -18,6 +18,7 @@
 #include "quizmoor/skin.h"
 #include "runtime/program.h"
 #include "runtime/scoped_gdi.h"
+#include "skin/core/property_names.h"
 #include "skin/core/registry.h"
 #include "skin/core/settings.h"
 #include "skin/engine/skin_engine.h"
@@ -148,9 +149,10 @@ RECT BesideTheQuiz(HWND quiz) {
   return frame;
 }
 
-// Where a steady paint's time goes, against it: presenting the back buffer alone, the paint of a
-// window that draws nothing, and the whole window invalidated with its children, which then paint
-// too (the quiz window does not clip them).
+// Where a steady paint's time goes, against it: presenting the back buffer alone, the children cut
+// out of its clip as a present does and as the system would list them, one of the properties the
+// frame procedure reads for every message, the paint of a window that draws nothing, and the whole
+// window invalidated with its children, which then paint too (the quiz window does not clip them).
 void SteadyPaintSteps(const Repetitions& how, HWND quiz, double steady, std::vector<Row>& rows) {
   const int recordIndex = RecordOf(quiz);
   const auto step = [&](const std::string& name, const std::function<void()>& work) {
@@ -160,9 +162,13 @@ void SteadyPaintSteps(const Repetitions& how, HWND quiz, double steady, std::vec
   {
     const skin::ScopedWindowDc screen(quiz);
     step("PresentFrame to a window DC", [&] { skin::PresentFrame(recordIndex, screen.Get()); });
-    step("the visible children cut out of a window DC's clip",
+    step("the visible children cut out of a window DC's clip, from the places kept (a present's)",
+         [&] { skin::ExcludeKeptChildWindows(skin::WindowRegistry[recordIndex], screen.Get()); });
+    step("the visible children cut out of a window DC's clip, asked of the system",
          [&] { skin::ExcludeChildWindows(quiz, screen.Get()); });
   }
+  // The frame procedure reads two properties of the window for every message (Hw_hProc, Hw_lbID).
+  step("one window property read (GetPropA)", [&] { GetPropA(quiz, skin::property::Hw_hProc); });
   {
     const PlainWindow plain(BesideTheQuiz(quiz));
     step("WM_PAINT of a window that draws nothing (same size)", [&] {

@@ -253,7 +253,8 @@ struct SkinWindowRecord {
   Fade fadeOut;
   int fadeTimerRunning = 0;
   // Every direct child as the last present found it, so that a present does not ask the system
-  // for the children again; valid only while childPlacesTaken (a child created since clears it).
+  // for the children again; valid only while childPlacesTaken (a child created since clears it:
+  // WM_PARENTNOTIFY, or the engine's ChildCreationWatch for one that does not notify).
   std::vector<ChildPlace> childPlaces;
   bool childPlacesTaken = false;
 };

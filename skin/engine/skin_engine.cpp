@@ -58,8 +58,11 @@ SkinEngine::~SkinEngine() {
 
 LRESULT CALLBACK SkinEngine::FrameWindowProcEntry(SkinEngine* const* engine, HWND window,
                                                   UINT message, WPARAM wParam, LPARAM lParam) {
-  return runtime::GuardedMessage(PreviousProc(window), window, message, wParam, lParam, [&] {
-    return (*engine)->FrameWindowProc(window, message, wParam, lParam);
+  // Read once, before the message is handled: WM_NCDESTROY forgets the window before the message
+  // goes on, and each read of a property asks the window server.
+  const WNDPROC previous = PreviousProc(window);
+  return runtime::GuardedMessage(previous, window, message, wParam, lParam, [&] {
+    return (*engine)->FrameWindowProc(previous, window, message, wParam, lParam);
   });
 }
 
@@ -74,9 +77,10 @@ FrameShared SkinEngine::Shared() { return {pictures_, backgrounds_, gripWidth}; 
 
 // ---- the method table ----
 
-LRESULT SkinEngine::FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return skin::FrameWindowProc({*this, Shared(), hoveredButton, actionThunkAddress != 0}, window,
-                               message, wParam, lParam);
+LRESULT SkinEngine::FrameWindowProc(WNDPROC previous, HWND window, UINT message, WPARAM wParam,
+                                    LPARAM lParam) {
+  return skin::FrameWindowProc({*this, Shared(), hoveredButton, actionThunkAddress != 0}, previous,
+                               window, message, wParam, lParam);
 }
 
 void SkinEngine::TitleButtonAction(int recordIndex, int button) {

@@ -21,6 +21,7 @@
 #include "skin/core/records.h"
 #include "skin/core/settings.h"
 #include "skin/engine/thunk.h"
+#include "skin/frame/child_creation_watch.h"
 #include "skin/frame/frame_proc.h"
 #include "skin/paint/kept_backgrounds.h"
 #include "skin/paint/picture_cache.h"
@@ -175,8 +176,10 @@ class SkinEngine : protected FrameOperations {
                                                WPARAM wParam, LPARAM lParam);
   static void CALLBACK TitleButtonActionEntry(SkinEngine* const* engine, int recordIndex,
                                               int button);
-  // The frame window procedure (method 2), reached through the frame thunk.
-  LRESULT FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // The frame window procedure (method 2), reached through the frame thunk, with the window's
+  // previous procedure as its entry read it.
+  LRESULT FrameWindowProc(WNDPROC previous, HWND window, UINT message, WPARAM wParam,
+                          LPARAM lParam);
 
   ExecutableThunk frameCode_;
   ExecutableThunk actionCode_;
@@ -187,6 +190,8 @@ class SkinEngine : protected FrameOperations {
   // A background whose picture could not be read for want of memory or handles: set again before
   // each composition of a frame until it is, or until another background takes its place.
   std::optional<SkinBackground> pendingBackground_;
+  // Children made on the skinned windows by the thread that made the engine, for their presents.
+  ChildCreationWatch childCreations_;
 };
 
 }  // namespace skin

@@ -562,7 +562,9 @@ Answer OnSettingChange(const FrameMessage& m) {
 }
 
 // A child made on the window is not among the children's places its presents keep: the next
-// present takes them anew. (One destroyed is seen gone by the present itself.)
+// present takes them anew. This hears of the children that other threads make; the engine's
+// ChildCreationWatch, of those its own thread makes, told or not. (One destroyed is seen gone by
+// the present itself.)
 Answer OnParentNotify(const FrameMessage& m) {
   if (LOWORD(m.wParam) == WM_CREATE) m.Record().childPlacesTaken = false;
   return kPassOn;
@@ -610,10 +612,8 @@ constexpr Route kRoutes[] = {
 
 }  // namespace
 
-LRESULT FrameWindowProc(const FrameProcedureState& state, HWND window, UINT message, WPARAM wParam,
-                        LPARAM lParam) {
-  // Read first: WM_NCDESTROY forgets the window before the message goes on.
-  const auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, property::Hw_hProc));
+LRESULT FrameWindowProc(const FrameProcedureState& state, WNDPROC previous, HWND window,
+                        UINT message, WPARAM wParam, LPARAM lParam) {
   // A window whose Hw_lbID was removed or spoilt is still forgotten at its destruction, so that its
   // record and the DCs and bitmaps it holds do not outlive it.
   int recordIndex = RecordIndexOf(window);

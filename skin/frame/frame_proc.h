@@ -50,10 +50,11 @@ struct FrameProcedureState {
 
 // Keeps the drawn frame painted, sizes and drags the window by it, fades and clicks the title
 // buttons, answers the child controls' colour messages and forgets the window when it is
-// destroyed. Nearly every message then goes on to the window's previous procedure (Hw_hProc), and
-// every message of a window without a record does.
-LRESULT FrameWindowProc(const FrameProcedureState& state, HWND window, UINT message, WPARAM wParam,
-                        LPARAM lParam);
+// destroyed. Nearly every message then goes on to the window's previous procedure `previous`
+// (its Hw_hProc, read by the caller before the message is handled, since WM_NCDESTROY removes it;
+// DefWindowProcA when null), and every message of a window without a record does.
+LRESULT FrameWindowProc(const FrameProcedureState& state, WNDPROC previous, HWND window,
+                        UINT message, WPARAM wParam, LPARAM lParam);
 // A press at `point` (client coordinates; `client` the client rectangle): sizing from the drawn
 // edges and corners, or dragging by the drawn title bar.
 void FrameMouseDown(const FrameShared& shared, int recordIndex, POINT point, const RECT& client);

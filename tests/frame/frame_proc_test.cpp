@@ -518,9 +518,9 @@ TEST_F(FrameProcTest, PaintComposesWhenNeededAndOtherwisePresentsTheBackBuffer) 
 }
 
 // A present clips the children out from the places it keeps, taking them anew after a child is
-// moved, sized, hidden, shown, made transparent or opaque, created or destroyed: after each change
-// its pixels, alpha included, are those of clipping the children as they stand now, and it leaves
-// no GDI object behind.
+// moved, sized, hidden, shown, made transparent or opaque, created (announced by WM_PARENTNOTIFY or
+// not) or destroyed: after each change its pixels, alpha included, are those of clipping the
+// children as they stand now, and it leaves no GDI object behind.
 TEST_F(FrameProcTest, APresentClipsTheChildrenAsTheyStandAfterEachChange) {
   Skin();
   const HWND moving = Child(window_, 20, 40, 40, 30);
@@ -545,6 +545,10 @@ TEST_F(FrameProcTest, APresentClipsTheChildrenAsTheyStandAfterEachChange) {
        [&] {
          DestroyWindow(made);
          made = Child(window_, 10, 150, 30, 20, "STATIC");
+       }},
+      {"created without telling its parent",
+       [&] {
+         Window("STATIC", WS_CHILD | WS_VISIBLE, 250, 20, 40, 30, window_, WS_EX_NOPARENTNOTIFY);
        }},
   };
   constexpr uint32_t kUnpainted = 0x11223344;

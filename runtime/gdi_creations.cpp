@@ -21,6 +21,30 @@ Handle Noted(Handle made) {
   return made;
 }
 
+// A DC for `window`, clipped as GetDC (`client`) or GetWindowDC clips by the window's styles, whose
+// visible region the system makes afresh: null when it cannot. A DC of the system's cache that was
+// handed out while the process's GDI quota was full kept the visible region (and the surface) of
+// the window it served before, for lack of a region to make the new one in; the system hands it
+// out so for the same window until that window moves, and drawing through it lands elsewhere or
+// nowhere. Asked for with a clip region of its own, here an empty one to leave out, the system
+// makes the visible region anew every time.
+HDC FreshDc(HWND window, bool client) {
+  const HRGN nothing = ::CreateRectRgn(0, 0, 0, 0);
+  if (!nothing) return nullptr;
+  const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+  DWORD flags = DCX_CACHE | DCX_EXCLUDERGN;
+  if (style & WS_CLIPSIBLINGS) flags |= DCX_CLIPSIBLINGS;
+  if (!client) {
+    flags |= DCX_WINDOW;
+  } else {
+    if (GetClassLongPtrA(window, GCL_STYLE) & CS_PARENTDC) flags |= DCX_PARENTCLIP;
+    if ((style & WS_CLIPCHILDREN) && !(style & WS_MINIMIZE)) flags |= DCX_CLIPCHILDREN;
+  }
+  const HDC dc = GetDCEx(window, nothing, flags);  // which owns the region from here on
+  if (!dc) DeleteObject(nothing);
+  return dc;
+}
+
 }  // namespace
 
 // Each one is out of line, so that its return address is in the skin's own caller.
@@ -68,11 +92,13 @@ HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidt
 }
 
 HDC GetDC(HWND window) {
-  return Fails("GetDC", __builtin_return_address(0)) ? nullptr : Noted(::GetDC(window));
+  if (Fails("GetDC", __builtin_return_address(0))) return nullptr;
+  return Noted(window ? FreshDc(window, true) : ::GetDC(nullptr));
 }
 
 HDC GetWindowDC(HWND window) {
-  return Fails("GetWindowDC", __builtin_return_address(0)) ? nullptr : Noted(::GetWindowDC(window));
+  if (Fails("GetWindowDC", __builtin_return_address(0))) return nullptr;
+  return Noted(FreshDc(window, false));
 }
 
 }  // namespace runtime::gdi

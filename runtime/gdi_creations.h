@@ -15,6 +15,9 @@ HFONT CreateFontIndirectW(const LOGFONTW* logFont);
 HRGN CreateRectRgnIndirect(const RECT* rect);
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int cornerWidth,
                         int cornerHeight);
+// A window's DC as the system's GetDC and GetWindowDC give it, but with its visible region made
+// afresh: a DC the system's cache handed out while the GDI quota was full may keep another
+// window's. GetDC(nullptr) is the screen's DC.
 HDC GetDC(HWND window);
 HDC GetWindowDC(HWND window);
 

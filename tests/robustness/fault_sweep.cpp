@@ -25,8 +25,10 @@ namespace {
 using runtime::faults::CountedCall;
 using runtime::faults::GdiplusFailure;
 using runtime::faults::Injection;
+using test_support::AfterRounds;
 using test_support::ClientShot;
 using test_support::GdiObjectKinds;
+using test_support::LeftByTheSystem;
 
 // Faults sampled by the seed in each operation, besides one at every call site.
 constexpr int kSampledFaults = 16;
@@ -70,27 +72,6 @@ std::string Gained(const GdiObjectKinds& before, const GdiObjectKinds& now, bool
       floor.counts[kind] = now.Count(kind);
   }
   return test_support::GainedBesideWindowDcCache(floor, now);
-}
-
-// The objects of each kind an undisturbed round leaves (DCs and regions aside), which every round
-// leaves as well: those its window's maker keeps (the quiz's forms keep their fonts for the
-// program's life) or the system's own controls never give back (wine's month calendar keeps two
-// fonts for each font it is given). The skin's own objects are counted exactly by the soak tests.
-std::map<DWORD, int> LeftByTheSystem(const GdiObjectKinds& before, const GdiObjectKinds& after) {
-  std::map<DWORD, int> left;
-  for (const auto& [kind, count] : after.counts) {
-    if (kind != OBJ_DC && kind != OBJ_REGION && count > before.Count(kind)) {
-      left[kind] = count - before.Count(kind);
-    }
-  }
-  return left;
-}
-
-// `counts` with what `rounds` rounds leave by the system added.
-GdiObjectKinds AfterRounds(GdiObjectKinds counts, const std::map<DWORD, int>& leftByTheSystem,
-                           int rounds) {
-  for (const auto& [kind, left] : leftByTheSystem) counts.counts[kind] += left * rounds;
-  return counts;
 }
 
 size_t SiteCount(const std::vector<CountedCall>& calls) {

@@ -1,17 +1,19 @@
-// Windows made and skinned while all but 50 of the GDI objects the process may make are taken: a
-// window dressed as the quiz. It neither crashes nor shows an error, a real click reaches its
-// controls, and once the objects are given back the next full paint is pixel for pixel that of an
-// undisturbed window; when it goes, nothing the skin made is left behind.
+// Windows made and skinned while all but 50 of the GDI objects the process may make are taken: the
+// gallery window and a window dressed as the quiz. Neither crashes nor shows an error, a real click
+// reaches their controls, and once the objects are given back the next full paint is pixel for
+// pixel that of an undisturbed window; when they go, nothing the skin made is left behind.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/skin_setup.h"
+#include "gallery/gallery_window.h"
 #include "runtime/gdi_ballast.h"
 #include "runtime/program.h"
 #include "tests/gallery/gallery_environment.h"
@@ -23,8 +25,10 @@
 
 namespace {
 
+using test_support::AfterRounds;
 using test_support::ClientShot;
 using test_support::GdiObjectKinds;
+using test_support::LeftByTheSystem;
 using test_support::WaitFor;
 
 // GDI objects left to make while a window is made and used: those `--gdi-headroom=50` leaves.
@@ -38,7 +42,7 @@ class SkinEnvironment : public ::testing::Environment {
     quiz::StartSkin(*program_);
   }
   void TearDown() override {
-    PostQuitMessage(0);  // no window of the loop is left to end it
+    PostQuitMessage(0);  // the gallery's own quit messages went with the test's message pumps
     program_->RunMessageLoop();  // which runs the skin's exit routine
     program_.reset();
   }
@@ -53,6 +57,20 @@ POINT MiddleOf(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
   return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Whether a real click on `control` makes its state (BM_GETCHECK) `state`.
+bool ClickMakes(HWND control, LRESULT state) {
+  test_support::ClickAt(MiddleOf(control));
+  return WaitFor([&] { return SendMessageA(control, BM_GETCHECK, 0, 0) == state; }, 3000);
+}
+
+// ---- the gallery ----
+
+// Whether real clicks reach two of the gallery's check boxes: the grid's turns off, the other on.
+bool GalleryTakesClicks(HWND window) {
+  return ClickMakes(gallery::FindControl(window, gallery::kGridCheckBox), BST_UNCHECKED) &&
+         ClickMakes(gallery::FindControl(window, gallery::kSaveCheckBox), BST_CHECKED);
 }
 
 // ---- a window dressed as the quiz ----
@@ -130,6 +148,7 @@ HWND MakeActive(const Subject& subject) {
 }
 
 const Subject kSubjects[] = {
+    {"Gallery", [] { return gallery::CreateGalleryWindow(); }, GalleryTakesClicks},
     {"QuizLike", MakeQuizLikeWindow, QuizLikeTakesClicks},
 };
 
@@ -153,12 +172,15 @@ TEST_P(NearlyOutOfGdiObjects, TheWindowWorksAndShowsTheWholeSkinOnceTheObjectsAr
   // Undisturbed, twice: the first fills what the process keeps (decoded pictures, fonts, the
   // common controls' own objects); the second's full paint is what the disturbed window must show.
   std::optional<ClientShot> undisturbed;
+  std::map<DWORD, int> leftByTheSystem;
   for (int round = 0; round < 2; ++round) {
+    const GdiObjectKinds beforeRound = GdiObjectKinds::Now();
     const HWND window = MakeActive(subject);
     ASSERT_TRUE(IsWindow(window));
     ASSERT_TRUE(subject.takesClicks(window)) << "undisturbed, a click did not reach the control";
     undisturbed.emplace(AtRestPaintedAfresh(window));
     Close(window);
+    leftByTheSystem = LeftByTheSystem(beforeRound, GdiObjectKinds::Now());
   }
 
   const GdiObjectKinds before = GdiObjectKinds::Now();
@@ -173,7 +195,9 @@ TEST_P(NearlyOutOfGdiObjects, TheWindowWorksAndShowsTheWholeSkinOnceTheObjectsAr
   EXPECT_EQ(AtRestPaintedAfresh(window).Differences(*undisturbed), 0)
       << "the first full paint with the objects back is not the undisturbed one";
   Close(window);
-  EXPECT_EQ(test_support::GainedBesideWindowDcCache(before, GdiObjectKinds::Now()), "")
+  EXPECT_EQ(test_support::GainedBesideWindowDcCache(AfterRounds(before, leftByTheSystem, 1),
+                                                    GdiObjectKinds::Now()),
+            "")
       << "GDI objects left behind";
 }
 

@@ -67,4 +67,20 @@ std::string GainedBesideWindowDcCache(const GdiObjectKinds& before, const GdiObj
   return text;
 }
 
+std::map<DWORD, int> LeftByTheSystem(const GdiObjectKinds& before, const GdiObjectKinds& after) {
+  std::map<DWORD, int> left;
+  for (const auto& [kind, count] : after.counts) {
+    if (kind != OBJ_DC && kind != OBJ_REGION && count > before.Count(kind)) {
+      left[kind] = count - before.Count(kind);
+    }
+  }
+  return left;
+}
+
+GdiObjectKinds AfterRounds(GdiObjectKinds counts, const std::map<DWORD, int>& leftByTheSystem,
+                           int rounds) {
+  for (const auto& [kind, left] : leftByTheSystem) counts.counts[kind] += left * rounds;
+  return counts;
+}
+
 }  // namespace test_support

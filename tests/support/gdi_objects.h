@@ -37,4 +37,16 @@ struct GdiObjectKinds {
 // named.
 std::string GainedBesideWindowDcCache(const GdiObjectKinds& before, const GdiObjectKinds& now);
 
+// The objects of each kind a round of making, using and closing a window leaves when nothing fails
+// (DCs and regions aside), between `before` and `after` such a round: those its window's maker
+// keeps (the quiz's forms keep their fonts for the program's life) or the system's own controls
+// never give back (wine's month calendar keeps two fonts for each font it is given). Every other
+// round of the same window leaves them as well; the skin's own objects are counted exactly by the
+// soak tests.
+std::map<DWORD, int> LeftByTheSystem(const GdiObjectKinds& before, const GdiObjectKinds& after);
+
+// `counts` with what `rounds` rounds leave by the system added.
+GdiObjectKinds AfterRounds(GdiObjectKinds counts, const std::map<DWORD, int>& leftByTheSystem,
+                           int rounds);
+
 }  // namespace test_support

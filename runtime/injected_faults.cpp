@@ -11,8 +11,8 @@ std::atomic<Injection*> armed{nullptr};
 
 }  // namespace
 
-Injection::Injection(int failAt, GdiplusFailure status)
-    : thread_(GetCurrentThreadId()), failAt_(failAt), status_(status) {
+Injection::Injection(int failAt, GdiplusFailure status, Lasting lasting)
+    : thread_(GetCurrentThreadId()), failAt_(failAt), status_(status), lasting_(lasting) {
   armed.store(this);
 }
 
@@ -35,7 +35,10 @@ bool Fails(Family family, const char* name, const void* returnAddress) {
   if (injection == nullptr || injection->thread_ != GetCurrentThreadId()) return false;
   const std::lock_guard<std::mutex> lock(injection->mutex_);
   injection->calls_.push_back({family, name, returnAddress});
-  return static_cast<int>(injection->calls_.size()) == injection->failAt_;
+  const int k = static_cast<int>(injection->calls_.size());
+  return injection->failAt_ > 0 &&
+         (k == injection->failAt_ ||
+          (k > injection->failAt_ && injection->lasting_ == Lasting::FromThenOn));
 }
 
 bool Armed() {

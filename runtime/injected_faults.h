@@ -33,11 +33,16 @@ int FailureStatus();
 // Whether an Injection counts this thread's calls (to spare a caller finding the name otherwise).
 bool Armed();
 
+// How long an injected fault lasts: the one call, or that call and every later one (memory or
+// handles that stay short).
+enum class Lasting { OneCall, FromThenOn };
+
 // While it lives, the calls its thread makes are counted and the one numbered `failAt` (from 1)
-// fails (0: none fails). One Injection at a time.
+// fails (0: none fails), and with Lasting::FromThenOn every later one too. One Injection at a time.
 class Injection {
  public:
-  explicit Injection(int failAt, GdiplusFailure status = GdiplusFailure::OutOfMemory);
+  explicit Injection(int failAt, GdiplusFailure status = GdiplusFailure::OutOfMemory,
+                     Lasting lasting = Lasting::OneCall);
   Injection(const Injection&) = delete;
   Injection& operator=(const Injection&) = delete;
   ~Injection();
@@ -55,6 +60,7 @@ class Injection {
   const DWORD thread_;
   const int failAt_;
   const GdiplusFailure status_;
+  const Lasting lasting_;
   mutable std::mutex mutex_;
   std::vector<CountedCall> calls_;
 };

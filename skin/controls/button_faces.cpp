@@ -53,6 +53,9 @@ class Picture {
     height_ = static_cast<int>(image_.GdipGetImageHeight());
   }
 
+  // Whether the bytes decoded to a picture with pixels: a button's picture that does not decode,
+  // or not for want of memory now, is drawn as none.
+  [[nodiscard]] bool Loaded() const { return width_ > 0 && height_ > 0; }
   [[nodiscard]] int Width() const { return width_; }
   [[nodiscard]] int Height() const { return height_; }
 
@@ -287,8 +290,8 @@ void DrawFlatPictureButton(gdip::Graphics& graphics, const FaceInput& face) {
   gdip::StringFormat format;
   format.GdipCreateStringFormat();
   format.GdipSetStringFormatAlign(gdip::StringAlignment::Centre);
-  const bool hasPicture = !entry.pictures[0].Empty();
   const Picture picture(entry.pictures[0]);
+  const bool hasPicture = picture.Loaded();
   RECT client{};
   GetClientRect(face.button, &client);
   gdip::RectF layout{0, 0, w, h};
@@ -335,8 +338,8 @@ void DrawPictureButton(gdip::Graphics& graphics, const FaceInput& face) {
   };
   for (const PictureStateLook& look : looks) {
     if (!face.Has(look.bit)) continue;
-    if (!entry.pictures[look.slot].Empty()) {
-      Picture(entry.pictures[look.slot]).DrawNatural(graphics, 2, 2);
+    if (const Picture own(entry.pictures[look.slot]); own.Loaded()) {
+      own.DrawNatural(graphics, 2, 2);
       return;
     }
     const RoundedPath frame(0, 0, pw + look.grow, ph + look.grow, look.corner);

@@ -1,15 +1,12 @@
-// Picture buttons and title-bar pictures: the engine operations that turn a push button into a
-// flat button with an icon (kind 1) or a picture button with a picture per state (kind 3), painted
-// by the push-button face painters; the replacement of the built-in title buttons' glyphs; and two
-// questions about the skin (the title-button strip, the background colour).
+// Picture buttons: the engine operations that turn a push button into a flat button with an icon
+// (kind 1) or a picture button with a picture per state (kind 3), painted by the push-button face
+// painters.
 #include "skin/controls/picture_buttons.h"
 
 #include <windows.h>
 
 #include <optional>
-#include <utility>
 
-#include "gdiplus/image.h"
 #include "runtime/byte_set.h"
 #include "runtime/text.h"
 #include "skin/controls/button_skin.h"
@@ -33,9 +30,6 @@ constexpr int kDisabledSlot = 4;
 // The one tool of a picture button's tooltip.
 constexpr UINT_PTR kButtonTool = 1;
 
-// A button registered here without a readable font draws its caption in 宋体, 12 pixels, as the
-// push-button installer's buttons do (the family name is GBK).
-
 // Where a picture button's entry is: record index and buttonList position.
 struct PictureButtonEntry {
   int recordIndex = 0;
@@ -56,7 +50,8 @@ std::optional<PictureButtonEntry> OwnEntry(HWND button) {
 }
 
 // Registers and subclasses a button that no skin holds yet, in the record of its nearest skinned
-// ancestor, with the font it draws its caption in.
+// ancestor, with the font it draws its caption in (宋体, 12 pixels, when it has none GDI+ can
+// make, as the push-button installer's buttons).
 PictureButtonEntry RegisterPictureButton(int recordIndex, HWND button) {
   const int position =
       RegisterControl(recordIndex, &SkinWindowRecord::buttonList, button, ButtonSkinProc);
@@ -106,27 +101,13 @@ int MakePictureButton(HWND button, ButtonEntryKind kind, const runtime::Text& ti
   return 1;
 }
 
-// The picture kept for a button: a copy of `bytes`, or none when they do not decode, so that the
-// face painters draw the look of a button without that picture (a state without its own picture
-// shows the normal one with an effect; an icon button without a picture centres its caption).
-// GDI+ answers a picture it cannot read and a want of memory alike (out of memory): a picture that
-// did not load is tried once more before it is taken for one that does not decode.
-runtime::ByteSet Decodable(const runtime::ByteSet& bytes) {
-  if (bytes.Empty()) return {};
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    gdip::Image image;
-    if (image.LoadFromBytes(bytes)) return bytes;
-  }
-  return {};
-}
-
 }  // namespace
 
 int SetIconButton(HWND button, const runtime::ByteSet& picture, bool pictureBeside,
                   const runtime::Text& tip) {
   return MakePictureButton(button, ButtonEntryKind::FlatPictureButton, tip,
                            [&](ButtonEntry& entry) {
-                             entry.pictures[kNormalSlot] = Decodable(picture);
+                             entry.pictures[kNormalSlot] = picture;
                              entry.pictureBeside = pictureBeside ? 1 : 0;
                              entry.caption = runtime::WindowText(button);
                            });
@@ -136,10 +117,10 @@ int SetImageButton(HWND button, const runtime::ByteSet& normal, const runtime::B
                    const runtime::ByteSet& pressed, const runtime::ByteSet& disabled,
                    const runtime::Text& tip) {
   return MakePictureButton(button, ButtonEntryKind::PictureButton, tip, [&](ButtonEntry& entry) {
-    entry.pictures[kNormalSlot] = Decodable(normal);
-    entry.pictures[kHoverSlot] = Decodable(hover);
-    entry.pictures[kPressedSlot] = Decodable(pressed);
-    entry.pictures[kDisabledSlot] = Decodable(disabled);
+    entry.pictures[kNormalSlot] = normal;
+    entry.pictures[kHoverSlot] = hover;
+    entry.pictures[kPressedSlot] = pressed;
+    entry.pictures[kDisabledSlot] = disabled;
   });
 }
 

@@ -2,7 +2,9 @@
 // a picture per state.
 // The button operations return 0 when the button has no skinned top-level ancestor, else 1. A
 // button registered already keeps its subclassing: only its kind, pictures and tip change. An empty
-// tip leaves the tooltip as it is.
+// tip leaves the tooltip as it is. The pictures are kept as given: one that does not decode at a
+// paint (its bytes are no picture, or memory is short then) is drawn as none, and a picture that
+// could not be decoded for want of memory shows at the first paint once the memory is back.
 #pragma once
 
 #include <windows.h>

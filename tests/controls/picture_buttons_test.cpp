@@ -1,8 +1,9 @@
 // Picture buttons and title-bar pictures: which buttons the picture-button operations take and how
 // (subclassed once only, pictures and tip replaced on a second call), the looks the face painters
 // draw from the stored pictures (state pictures, the normal picture with an effect, pictures that
-// do not decode), the GDI objects left after many repaints, the glyphs that SetTitleButtonPictures
-// replaces and repaints, and the title-button strip rectangle.
+// do not decode, pictures given while memory stays short), the GDI objects left after many
+// repaints, the glyphs that SetTitleButtonPictures replaces and repaints, and the title-button
+// strip rectangle.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/injected_faults.h"
 #include "skin/controls/button_skin.h"
 #include "skin/core/property_names.h"
 #include "skin/engine/skin_engine.h"
@@ -240,6 +242,31 @@ TEST_F(PictureButtonTest, ImageButtonWithOnlyTheNormalPictureDrawsTheFallbackLoo
     const Pixels look = LookOf(undecodableIcon, state);
     EXPECT_FALSE(control_test::Untouched(look)) << "nothing painted";
     EXPECT_TRUE(control_test::Same(look, LookOf(emptyIcon, state)));
+  }
+}
+
+// Memory that stays short while the pictures are given and the button is painted loses none of
+// them: the operation reports success, and the first paint once the memory is back shows each
+// state's own picture.
+TEST_F(PictureButtonTest, PicturesGivenWhileMemoryStaysShortShowOnceItIsBack) {
+  using runtime::faults::Injection;
+  HWND button = Button("", 10, 10);
+  const runtime::ByteSet red = SolidPng(10, 10, kRed), green = SolidPng(10, 10, kGreen),
+                         blue = SolidPng(10, 10, kBlue), yellow = SolidPng(10, 10, kYellow);
+  {
+    const Injection shortage(1, runtime::faults::GdiplusFailure::OutOfMemory,
+                             runtime::faults::Lasting::FromThenOn);
+    ASSERT_EQ(engine_.SetImageButton(button, red, green, blue, yellow, "tip"), 1);
+    skin::RepaintButtonState(button, ODS_HOTLIGHT, false);
+    EXPECT_TRUE(shortage.Injected()) << "the paint made no call that could fail";
+  }
+  const struct {
+    UINT state;
+    Rgb shown;
+  } cases[] = {{0, kRed}, {ODS_HOTLIGHT, kGreen}, {ODS_SELECTED, kBlue}, {ODS_DISABLED, kYellow}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "state " << c.state);
+    EXPECT_EQ(LookOf(button, c.state).At(6, 6), c.shown);
   }
 }
 

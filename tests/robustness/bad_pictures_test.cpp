@@ -87,12 +87,16 @@ class PictureCase {
   }
 
   // The push button's face painted through its window procedure into a bitmap of its size.
-  void PaintButton() {
+  Pixels PaintButton() {
     RECT client{};
     GetClientRect(button_, &client);
     paint_test::Picture face(client.right, client.bottom, [](int, int) { return 0; });
     SendMessageA(button_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(face.Dc()), PRF_CLIENT);
     UpdateWindow(button_);
+    return Pixels::Of(face.Dc());
+  }
+  skin::ButtonEntry& ButtonEntry() {
+    return Record().buttonList[skin::PropertyInt(button_, skin::property::Hw_lbID)];
   }
 
  private:
@@ -212,23 +216,24 @@ void SetTitleButtonPictures(skin::SkinEngine& engine, const runtime::ByteSet& pi
   });
 }
 
-// A picture button keeps no picture that does not decode: its face is drawn as without one.
+// A picture button keeps the bytes it was given (memory may have been short), and draws a picture
+// that does not decode as none: its face is the one with no pictures at all.
+void ExpectButtonAsWithoutPicture(PictureCase& c) {
+  const Pixels given = c.PaintButton();
+  for (runtime::ByteSet& slot : c.ButtonEntry().pictures) slot = {};
+  EXPECT_EQ(FirstDifference(given, c.PaintButton()), "");
+}
+
 void SetIconButton(skin::SkinEngine& engine, const runtime::ByteSet& picture) {
   PictureCase c(engine);
   EXPECT_EQ(engine.SetIconButton(c.Button(), picture, true, "tip"), 1);
-  const int position = skin::PropertyInt(c.Button(), skin::property::Hw_lbID);
-  EXPECT_TRUE(c.Record().buttonList[position].pictures[0].Empty());
-  c.PaintButton();
+  ExpectButtonAsWithoutPicture(c);
 }
 
 void SetImageButton(skin::SkinEngine& engine, const runtime::ByteSet& picture) {
   PictureCase c(engine);
   EXPECT_EQ(engine.SetImageButton(c.Button(), picture, picture, picture, picture, "tip"), 1);
-  const int position = skin::PropertyInt(c.Button(), skin::property::Hw_lbID);
-  for (const runtime::ByteSet& slot : c.Record().buttonList[position].pictures) {
-    EXPECT_TRUE(slot.Empty());
-  }
-  c.PaintButton();
+  ExpectButtonAsWithoutPicture(c);
 }
 
 struct NamedOperation {

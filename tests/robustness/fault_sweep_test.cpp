@@ -224,7 +224,7 @@ const Operation kOperations[] = {
        ASSERT_TRUE(SetTheBackground(FramePicture()));
        ForgetDecodedPictures();
      }},
-    {"SetImageButton, its pictures decoded", true,
+    {"SetImageButton and the paint that decodes its pictures", true,
      [](const Stage& stage) {
        const bool ok = static_cast<bool>(quizmoor::SetImageButton(
            stage.Button(),

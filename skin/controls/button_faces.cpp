@@ -390,10 +390,9 @@ void TakeControlFont(ButtonEntry& entry, HWND button) {
   ControlFont font = ReadControlFont(button);
   const bool choice =
       entry.kind == ButtonEntryKind::CheckBox || entry.kind == ButtonEntryKind::RadioButton;
-  entry.fontFamily = font.family.empty() && !choice ? kDefaultFontFamily : std::move(font.family);
-  entry.fontSize = font.size == 0 && !choice ? kDefaultFontSize : font.size;
-  entry.fontStyle = font.style;
-  entry.fontRead = font.whole;
+  if (font.family.empty() && !choice) font.family = kDefaultFontFamily;
+  if (font.size == 0 && !choice) font.size = kDefaultFontSize;
+  KeepFont(entry, std::move(font));
 }
 
 void PaintPushButtonFace(HWND button, HDC target, UINT state, const RECT& rect) {

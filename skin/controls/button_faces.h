@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "gdiplus/graphics.h"
 #include "runtime/text.h"
 #include "skin/core/records.h"
@@ -18,6 +20,16 @@ struct ControlFont {
   int style = 0;         // GDI+ font style bits
   bool whole = true;     // false: a part could not be read for want of memory or handles
 };
+
+// `font` kept in a control's entry (a button's, a list-view header's or a group box's), whose
+// fontRead then says whether it was read whole.
+template <typename Entry>
+void KeepFont(Entry& entry, ControlFont font) {
+  entry.fontFamily = std::move(font.family);
+  entry.fontSize = font.size;
+  entry.fontStyle = font.style;
+  entry.fontRead = font.whole;
+}
 
 // The control's own font (WM_GETFONT), or its DC's font when it has none. The font handle stays
 // the control's owner's. A font not read whole is read again before the control's next paint.

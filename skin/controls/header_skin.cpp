@@ -54,14 +54,6 @@ std::optional<RECT> ItemRect(HWND header, int item) {
 
 // ---- installing ----
 
-// The owning list view's font kept in the header's entry.
-void TakeListViewFont(HeaderEntry& entry, const ControlFont& font) {
-  entry.fontFamily = font.family;
-  entry.fontStyle = font.style;
-  entry.fontSize = font.size;
-  entry.fontRead = font.whole;
-}
-
 void RegisterHeader(int recordIndex, HWND header, const ControlFont* listViewFont) {
   if (IsSkinnedControl(header)) return;
   const int position =
@@ -69,7 +61,7 @@ void RegisterHeader(int recordIndex, HWND header, const ControlFont* listViewFon
   HeaderEntry& entry = EntryAt(recordIndex, position);
   entry.buttons = (GetWindowLongPtrA(header, GWL_STYLE) & HDS_BUTTONS) != 0 ? 1 : 0;
   entry.imageList = reinterpret_cast<HIMAGELIST>(SendMessageA(header, HDM_GETIMAGELIST, 0, 0));
-  if (listViewFont) TakeListViewFont(entry, *listViewFont);
+  if (listViewFont) KeepFont(entry, *listViewFont);
 }
 
 // ---- painting ----
@@ -78,7 +70,7 @@ void RegisterHeader(int recordIndex, HWND header, const ControlFont* listViewFon
 // last read missed a part), or for a stand-alone header its own font (the default GUI font when it
 // has none).
 void MakeItemFont(gdip::Font& font, HWND header, HeaderEntry& entry) {
-  if (!entry.fontRead) TakeListViewFont(entry, ReadControlFont(GetParent(header)));
+  if (!entry.fontRead) KeepFont(entry, ReadControlFont(GetParent(header)));
   if (!entry.fontFamily.empty()) {
     font.CreateFontByName(entry.fontFamily, static_cast<REAL>(entry.fontSize),
                           static_cast<gdip::FontStyle>(entry.fontStyle));

@@ -223,15 +223,6 @@ constexpr Route kRoutes[] = {
     {WM_NOTIFY, OnControlMessage},
 };
 
-// The group box's caption font read into its entry.
-void TakeCaptionFont(PanelEntry& box) {
-  ControlFont font = ReadControlFont(box.window);
-  box.fontFamily = std::move(font.family);
-  box.fontSize = font.size;
-  box.fontStyle = font.style;
-  box.fontRead = font.whole;
-}
-
 }  // namespace
 
 int RegisterPanel(HWND window, const PanelOptions& options) {
@@ -251,7 +242,7 @@ int RegisterPanel(HWND window, const PanelOptions& options) {
     panel.needsRepaint = 1;
     if (IsGroupBox(window)) {
       panel.groupBox = 1;
-      TakeCaptionFont(panel);
+      KeepFont(panel, ReadControlFont(panel.window));
     }
   }
   // The installers append to the record's lists; the entry is not held across them.
@@ -305,7 +296,7 @@ void PresentPanel(int recordIndex, int position) {
 
 void PaintGroupBox(int recordIndex, int position, HDC canvas) {
   PanelEntry& box = WindowRegistry[recordIndex].panelList[position];
-  if (!box.fontRead) TakeCaptionFont(box);
+  if (!box.fontRead) KeepFont(box, ReadControlFont(box.window));
   const RECT client = ClientRect(box.window);
   const UINT dpi = ControlDpi(box.window);
 

@@ -86,7 +86,9 @@ quizmoor_stop_display() {
 # Wine's server, kept up between programs, and wine's own services, started detached from the
 # caller's output pipes (ctest would otherwise wait for them).
 quizmoor_start_wine() {
-  "$WINESERVER" -p
+  # A server left running on the prefix (a persistent one of an earlier run) makes -p fail with
+  # code 2; that server serves as well.
+  "$WINESERVER" -p || echo "wine's server already runs on $WINEPREFIX: it is used as it is"
   "$WINELOADER" cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
 }
 
